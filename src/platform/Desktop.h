@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Symbol.h"
+
+#include <QString>
+
+class Laufwerke;
+
+// Everything the system does to the world outside its own windows goes
+// through here, so that tests can replace it with a recording fake. Failing
+// operations throw PlatformError.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // Starts a program by full DOS path or bare command word in the current
+    // drive and directory; returns once the child exists.
+    virtual void StartProgram(const QString &befehl) = 0;
+    // The first character of text names the drive.
+    virtual void ChangeDrive(const QString &text) = 0;
+    virtual void ChangeDirectory(const QString &pfad) = 0;
+    // Full DOS path, drive letter first.
+    virtual QString CurrentDirectory() = 0;
+    // Modal, OK only, titled "KT-Flinko V1.0"; returns when closed.
+    virtual void ShowMessage(const QString &text, Symbol symbol) = 0;
+    // Ends the system at once; programs it started keep running.
+    virtual void EndProgram() = 0;
+    // The whole screen, in twips.
+    virtual double ScreenWidth() = 0;
+    virtual double ScreenHeight() = 0;
+
+    // The drive model behind the DOS paths (current drive and directories,
+    // DOS to native path mapping).
+    virtual Laufwerke &Drives() = 0;
+};

@@ -1,0 +1,49 @@
+#include "FakeDesktop.h"
+
+#include "platform/PlatformError.h"
+
+FakeDesktop::FakeDesktop(const QList<Laufwerk> &laufwerke, const QString &nativeCwd)
+    : laufwerkListe(laufwerke)
+{
+    laufwerke_ = std::make_unique<Laufwerke>([this] { return laufwerkListe; }, nativeCwd);
+}
+
+void FakeDesktop::StartProgram(const QString &befehl)
+{
+    protokoll << QStringLiteral("StartProgram ") + befehl;
+    startVerzeichnisBeimStart = laufwerke_->AktuellesVerzeichnis();
+    if (startFehler != 0)
+        throw PlatformError(startFehler, befehl);
+    gestartet << befehl;
+}
+
+void FakeDesktop::ChangeDrive(const QString &text)
+{
+    protokoll << QStringLiteral("ChangeDrive ") + text.left(1);
+    laufwerke_->WechsleLaufwerk(text);
+}
+
+void FakeDesktop::ChangeDirectory(const QString &pfad)
+{
+    protokoll << QStringLiteral("ChangeDirectory ") + pfad;
+    laufwerke_->WechsleVerzeichnis(pfad);
+}
+
+QString FakeDesktop::CurrentDirectory()
+{
+    return laufwerke_->AktuellesVerzeichnis();
+}
+
+void FakeDesktop::ShowMessage(const QString &text, Symbol symbol)
+{
+    protokoll << QStringLiteral("ShowMessage %1 %2").arg(int(symbol)).arg(text);
+    meldungen << Meldung{text, symbol};
+    if (beiMeldung)
+        beiMeldung(meldungen.last());
+}
+
+void FakeDesktop::EndProgram()
+{
+    protokoll << QStringLiteral("EndProgram");
+    beendet = true;
+}

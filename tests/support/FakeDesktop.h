@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/Desktop.h"
+#include "platform/Laufwerke.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// A Desktop that records what the system asks of it. Drives are real
+// directories (temp folders), so drive and directory changes behave as on the
+// real desktop, but the process's working directory is never touched. Message
+// boxes return at once; a program start only records the command unless a
+// failure code is set for it.
+class FakeDesktop : public Desktop {
+public:
+    struct Meldung {
+        QString text;
+        Symbol symbol;
+    };
+
+    // laufwerke: letter -> native root; C: is required by most tests.
+    explicit FakeDesktop(const QList<Laufwerk> &laufwerke, const QString &nativeCwd);
+
+    void StartProgram(const QString &befehl) override;
+    void ChangeDrive(const QString &text) override;
+    void ChangeDirectory(const QString &pfad) override;
+    QString CurrentDirectory() override;
+    void ShowMessage(const QString &text, Symbol symbol) override;
+    void EndProgram() override;
+    double ScreenWidth() override { return bildschirmBreite; }
+    double ScreenHeight() override { return bildschirmHoehe; }
+    Laufwerke &Drives() override { return *laufwerke_; }
+
+    // Every operation in call order, e.g. "ChangeDrive K", "StartProgram X",
+    // "ShowMessage 64 text", "EndProgram".
+    QStringList protokoll;
+    QList<Meldung> meldungen;
+    QStringList gestartet;
+    bool beendet = false;
+    QString startVerzeichnisBeimStart;  // DOS cwd at the last StartProgram
+
+    int startFehler = 0;  // non-zero: StartProgram throws this code
+    double bildschirmBreite = 9600;
+    double bildschirmHoehe = 7200;
+    // Called while a message box is "open", e.g. to check what the user sees then.
+    std::function<void(const Meldung &)> beiMeldung;
+
+    // The drive list the fake was made with can be changed (a drive going away).
+    QList<Laufwerk> laufwerkListe;
+
+private:
+    std::unique_ptr<Laufwerke> laufwerke_;
+};
