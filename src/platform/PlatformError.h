@@ -10,6 +10,7 @@ namespace Fehlercode {
 constexpr int KeinLaufwerk = 1000;      // the letter names no drive
 constexpr int LaufwerkNichtBereit = 1001; // the drive's mount point is gone
 constexpr int KeineZahl = 1002;         // a setting that must be a number is not
+constexpr int DateiZuKurz = 1003;       // the settings file ends before its last line
 }
 
 class PlatformError : public std::runtime_error {

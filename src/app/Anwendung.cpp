@@ -1,0 +1,73 @@
+#include "app/Anwendung.h"
+
+#include "bar/LeistenPositionieren.h"
+#include "bar/TastenBeschriften.h"
+#include "platform/Desktop.h"
+#include "platform/PlatformError.h"
+#include "platform/Schritte.h"
+#include "settings/EinstellDaten.h"
+#include "settings/Einstellungsdatei.h"
+
+#include <cmath>
+
+namespace {
+const QStringList kPositionen = {
+    QStringLiteral("Topleiste"), QStringLiteral("Oben mitte"), QStringLiteral("Links oben"),
+    QStringLiteral("Rechts oben"), QStringLiteral("Links unten"), QStringLiteral("Rechts unten"),
+    QStringLiteral("Links unten +"), QStringLiteral("Rechts unten +"), QStringLiteral("Mitte"),
+};
+}
+
+Anwendung::Anwendung(Desktop &desktop, EinstellDaten &daten)
+    : desktop_(desktop)
+    , daten_(daten)
+{
+    // Until the settings dialog provides its position list, the position
+    // step only derives the index from the entry, as the list would.
+    PositionWaehlen = [this](int i) {
+        daten_.PositionsIndex = (i >= 1 && i < kPositionen.size()) ? QString::number(i) : QStringLiteral("0");
+    };
+    for (int k = 1; k <= 5; ++k) {
+        HauptForm &form = leisten_.Form(k);
+        connect(&form, &HauptForm::BeendenGeklickt, this, [this] { desktop_.EndProgram(); });
+    }
+}
+
+void Anwendung::StartAblauf()
+{
+    daten_.StartVerzeichnis = desktop_.CurrentDirectory();
+    const auto fehlerPfad = [this](const PlatformError &f) { FehlerPfad(f); };
+    SchritteAusfuehren({
+        [this] { EinstellungenLaden(daten_, desktop_); },
+        [this] { Positionsschritt(); },
+        [this] { LeistenPositionieren(daten_, leisten_, desktop_); },
+        [this] {
+            for (int k = 1; k <= 5; ++k)
+                if (daten_.LeistenNummer == QString::number(k))
+                    leisten_.Form(k).show();
+        },
+        [this] { TastenBeschriften(daten_, leisten_); },
+    }, fehlerPfad);
+}
+
+void Anwendung::Positionsschritt()
+{
+    // Whole number as the settings file may hold it; a fraction rounds half
+    // to even.
+    const double i = std::nearbyint(AlsZahl(daten_.PositionsIndex));
+    PositionWaehlen(i >= 0 && i <= 8 ? int(i) : -1);
+}
+
+void Anwendung::FehlerPfad(const PlatformError &)
+{
+    try {
+        EinstellungenNeuAnlegen(daten_, desktop_);
+    } catch (const PlatformError &fehler) {
+        // The defaults could not be written: saying they were would be false.
+        // The record holds the defaults all the same, and the old file is untouched.
+        desktop_.ShowMessage(QStringLiteral("KtFlinko.ini konnte nicht neu angelegt werden!\nFehlercode: %1").arg(fehler.code()),
+                             Symbol::Warnung);
+        return;
+    }
+    desktop_.ShowMessage(QStringLiteral("KtFlinko.ini wurde neu angelegt!"), Symbol::Keins);
+}

@@ -1,0 +1,130 @@
+#include "bar/HauptForm.h"
+
+#include "platform/Aussehen.h"
+#include "platform/Twips.h"
+
+#include <QColor>
+
+namespace {
+
+constexpr double kHorizontalBreite = 9555, kHorizontalHoehe = 285;
+constexpr double kVertikalBreite = 1560, kTasteBreite = 1545, kTasteHoehe = 375, kZeile = 360;
+
+// Left and width of the horizontal bar's buttons: Programm1 … 6, settings, quit.
+constexpr std::array<std::pair<double, double>, 8> kHorizontal = {{
+    {0, 1185}, {1170, 1185}, {2340, 1185}, {3510, 1185}, {4680, 1185}, {5850, 1185}, {7020, 1365}, {8370, 1185},
+}};
+
+const QColor kWerkzeugFarbe(0, 0, 192);
+const QColor kEinstellungFarbe(0, 128, 0);
+const QColor kBeendenFarbe(255, 0, 0);
+
+}
+
+HauptForm::HauptForm(int nummer)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    , nummer_(nummer)
+{
+    setObjectName(QStringLiteral("HauptForm%1").arg(nummer));
+    setWindowTitle(QStringLiteral("Flinko V1.0"));
+    setWindowIcon(Aussehen::ProgrammSymbol());
+    setFont(Aussehen::Schrift());
+    setFixedSize(Twips::ZuPixel(Breite()), Twips::ZuPixel(Hoehe()));
+
+    const auto taste = [this](const QString &name, const QString &text) {
+        auto *t = new QPushButton(text, this);
+        t->setObjectName(name);
+        t->setAutoDefault(false);
+        return t;
+    };
+    // Created in tab order, so the focus chain is the tab order: quit first,
+    // then the slots, with the settings button between slot 3 and 4 on the
+    // bars without tools and after the tools on the others.
+    beenden_ = taste(QStringLiteral("TasteBeenden"), QStringLiteral("Beenden"));
+    const bool einstellungMitten = nummer <= 2;
+    for (int n = 1; n <= 6; ++n) {
+        programm_[n - 1] = taste(QStringLiteral("Programm%1").arg(n), QStringLiteral("Programm %1").arg(n));
+        if (n == 3 && einstellungMitten)
+            einstellung_ = taste(QStringLiteral("TasteEinstellung"), QStringLiteral("Einstellungen"));
+    }
+    for (int n = 7; n < 7 + Werkzeuge(); ++n)
+        programm_[n - 1] = taste(QStringLiteral("Programm%1").arg(n), QStringLiteral("Programm %1").arg(n));
+    if (!einstellungMitten)
+        einstellung_ = taste(QStringLiteral("TasteEinstellung"), QStringLiteral("Einstellungen"));
+
+    const QIcon symbol = Aussehen::ProgrammSymbol();
+    for (QPushButton *t : {programm_[0], programm_[1], programm_[2], programm_[3], programm_[4], programm_[5], einstellung_, beenden_}) {
+        t->setIcon(symbol);
+        t->setIconSize(QSize(12, 12));
+    }
+    for (int n = 7; n < 7 + Werkzeuge(); ++n)
+        Aussehen::Textfarbe(programm_[n - 1], kWerkzeugFarbe);
+    Aussehen::Textfarbe(einstellung_, kEinstellungFarbe);
+    Aussehen::Textfarbe(beenden_, kBeendenFarbe);
+
+    if (nummer == 1) {
+        for (int n = 1; n <= 6; ++n)
+            programm_[n - 1]->setGeometry(Aussehen::Rechteck(kHorizontal[n - 1].first, 0, kHorizontal[n - 1].second, kHorizontalHoehe));
+        einstellung_->setGeometry(Aussehen::Rechteck(kHorizontal[6].first, 0, kHorizontal[6].second, kHorizontalHoehe));
+        beenden_->setGeometry(Aussehen::Rechteck(kHorizontal[7].first, 0, kHorizontal[7].second, kHorizontalHoehe));
+    } else {
+        int zeile = 0;
+        for (int n = 1; n < 7 + Werkzeuge(); ++n)
+            programm_[n - 1]->setGeometry(Aussehen::Rechteck(0, kZeile * zeile++, kTasteBreite, kTasteHoehe));
+        einstellung_->setGeometry(Aussehen::Rechteck(0, kZeile * zeile++, kTasteBreite, kTasteHoehe));
+        beenden_->setGeometry(Aussehen::Rechteck(0, kZeile * zeile, kTasteBreite, kTasteHoehe));
+    }
+
+    for (int n = 1; n <= 6; ++n)
+        connect(programm_[n - 1], &QPushButton::clicked, this, [this, n] { emit ProgrammGeklickt(n); });
+    for (int n = 7; n < 7 + Werkzeuge(); ++n) {
+        QPushButton *t = programm_[n - 1];
+        connect(t, &QPushButton::clicked, this, [this, t] { emit WerkzeugGeklickt(t); });
+    }
+    connect(einstellung_, &QPushButton::clicked, this, &HauptForm::EinstellungGeklickt);
+    connect(beenden_, &QPushButton::clicked, this, &HauptForm::BeendenGeklickt);
+
+    Bewegen();
+}
+
+int HauptForm::Werkzeuge() const
+{
+    return nummer_ <= 2 ? 0 : nummer_ - 2;
+}
+
+QPushButton *HauptForm::Programm(int n) const
+{
+    return n >= 1 && n <= 9 ? programm_[n - 1] : nullptr;
+}
+
+double HauptForm::Breite() const
+{
+    return nummer_ == 1 ? kHorizontalBreite : kVertikalBreite;
+}
+
+double HauptForm::Hoehe() const
+{
+    // Six slot rows, the tools, settings and quit, and a 15-twip strip below.
+    return nummer_ == 1 ? kHorizontalHoehe : kZeile * (8 + Werkzeuge()) - kZeile + kTasteHoehe + 15;
+}
+
+void HauptForm::SetzePosition(double top, double left)
+{
+    top_ = top;
+    left_ = left;
+    Bewegen();
+}
+
+void HauptForm::Bewegen()
+{
+    const QPoint ziel(Twips::ZuPixel(left_), Twips::ZuPixel(top_));
+    if (pos() != ziel)
+        move(ziel);
+}
+
+void HauptForm::SetzeBeschriftung(int n, const QString &text)
+{
+    QPushButton *t = Programm(n);
+    if (t && t->text() != text)
+        t->setText(text);
+}

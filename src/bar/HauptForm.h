@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+
+// One of the five bar forms: number 1 is the horizontal top bar, 2 to 5 the
+// vertical bars with none to three tool buttons. Position and size are kept
+// in twips; the window only moves when its pixel position really changes.
+class HauptForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit HauptForm(int nummer);
+
+    int Nummer() const { return nummer_; }
+    int Werkzeuge() const;  // tool buttons: 0 … 3
+
+    // Programm1 … Programm9 (n = 1 … 9); nullptr where the form has none.
+    QPushButton *Programm(int n) const;
+    QPushButton *TasteEinstellung() const { return einstellung_; }
+    QPushButton *TasteBeenden() const { return beenden_; }
+
+    double Breite() const;  // twips
+    double Hoehe() const;
+    double Top() const { return top_; }
+    double Left() const { return left_; }
+    // Top, then Left, in one move of the window.
+    void SetzePosition(double top, double left);
+
+    // Sets a program or tool button's caption if it differs.
+    void SetzeBeschriftung(int n, const QString &text);
+
+signals:
+    void ProgrammGeklickt(int slot);          // 1 … 6
+    void WerkzeugGeklickt(QPushButton *taste); // Programm7 … 9
+    void EinstellungGeklickt();
+    void BeendenGeklickt();
+
+private:
+    void Bewegen();
+
+    int nummer_;
+    std::array<QPushButton *, 9> programm_{};
+    QPushButton *einstellung_ = nullptr;
+    QPushButton *beenden_ = nullptr;
+    double top_ = 345;
+    double left_ = 60;
+};

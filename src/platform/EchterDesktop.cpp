@@ -1,0 +1,119 @@
+#include "platform/EchterDesktop.h"
+
+#include "platform/PlatformError.h"
+#include "platform/ProgrammStart.h"
+#include "platform/Twips.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+const QString kTitel = QStringLiteral("KT-Flinko V1.0");
+
+bool IstPfad(const QString &befehl)
+{
+    return befehl.contains(QLatin1Char('\\')) || (befehl.size() >= 2 && befehl.at(1) == QLatin1Char(':'));
+}
+}
+
+EchterDesktop::EchterDesktop()
+{
+    laufwerke_ = std::make_unique<Laufwerke>(Laufwerke::SystemQuelle(), QDir::currentPath());
+    // Started programs are never waited for; let the kernel reap them rather
+    // than leave zombies behind for the bar's whole life.
+    struct sigaction sa {};
+    sa.sa_handler = SIG_DFL;
+    sa.sa_flags = SA_NOCLDWAIT;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGCHLD, &sa, nullptr);
+}
+
+EchterDesktop::~EchterDesktop() = default;
+
+void EchterDesktop::StartProgram(const QString &befehl)
+{
+    if (IstPfad(befehl)) {
+        // A full path names one file; nothing is searched for it.
+        ProgrammStart::StarteDatei(laufwerke_->ZuNativ(befehl));
+        return;
+    }
+    const QString gefunden = ProgrammStart::SucheImPfad(befehl, qEnvironmentVariable("PATH"));
+    if (!gefunden.isEmpty()) {
+        ProgrammStart::StarteDatei(gefunden);
+        return;
+    }
+    if (befehl == QLatin1String("Explorer")) {
+        // No program of that name here: the desktop's file manager stands in,
+        // opened on the current directory.
+        const QString xdgOpen = ProgrammStart::SucheImPfad(QStringLiteral("xdg-open"), qEnvironmentVariable("PATH"));
+        if (!xdgOpen.isEmpty()) {
+            ProgrammStart::StarteDatei(xdgOpen, {QDir::currentPath()});
+            return;
+        }
+    }
+    throw PlatformError(ENOENT, befehl);
+}
+
+void EchterDesktop::FolgeAktuellemVerzeichnis()
+{
+    const QByteArray nativ = QFile::encodeName(laufwerke_->ZuNativ(laufwerke_->AktuellesVerzeichnis()));
+    if (::chdir(nativ.constData()) != 0)
+        ThrowErrno(laufwerke_->AktuellesVerzeichnis());
+}
+
+void EchterDesktop::ChangeDrive(const QString &text)
+{
+    laufwerke_->WechsleLaufwerk(text);
+    FolgeAktuellemVerzeichnis();
+}
+
+void EchterDesktop::ChangeDirectory(const QString &pfad)
+{
+    laufwerke_->WechsleVerzeichnis(pfad);
+    FolgeAktuellemVerzeichnis();
+}
+
+QString EchterDesktop::CurrentDirectory()
+{
+    return laufwerke_->AktuellesVerzeichnis();
+}
+
+void EchterDesktop::ShowMessage(const QString &text, Symbol symbol)
+{
+    QMessageBox box;
+    box.setWindowTitle(kTitel);
+    // Plain text: program paths hold '<' and '>' and must show as typed.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    switch (symbol) {
+    case Symbol::Keins: box.setIcon(QMessageBox::NoIcon); break;
+    case Symbol::Warnung: box.setIcon(QMessageBox::Warning); break;
+    case Symbol::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+void EchterDesktop::EndProgram()
+{
+    std::fflush(nullptr);
+    ::_exit(0);
+}
+
+double EchterDesktop::ScreenWidth()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? Twips::AusPixel(screen->geometry().width(), Twips::BildschirmDpi()) : 0;
+}
+
+double EchterDesktop::ScreenHeight()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? Twips::AusPixel(screen->geometry().height(), Twips::BildschirmDpi()) : 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Desktop.h"
+#include "platform/Laufwerke.h"
+
+#include <memory>
+
+// The desktop as it really is: Qt message boxes, POSIX program start and
+// working directory, the primary screen.
+class EchterDesktop : public Desktop {
+public:
+    EchterDesktop();
+    ~EchterDesktop() override;
+
+    void StartProgram(const QString &befehl) override;
+    void ChangeDrive(const QString &text) override;
+    void ChangeDirectory(const QString &pfad) override;
+    QString CurrentDirectory() override;
+    void ShowMessage(const QString &text, Symbol symbol) override;
+    [[noreturn]] void EndProgram() override;
+    double ScreenWidth() override;
+    double ScreenHeight() override;
+    Laufwerke &Drives() override { return *laufwerke_; }
+
+private:
+    void FolgeAktuellemVerzeichnis();
+
+    std::unique_ptr<Laufwerke> laufwerke_;
+};

@@ -1,0 +1,324 @@
+#include "platform/Laufwerke.h"
+
+#include "platform/PlatformError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cerrno>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <utility>
+
+namespace {
+
+constexpr QChar DosTrenner = u'\\';
+
+// Where extra file systems get mounted on a desktop: USB sticks, CDs, shares.
+const char *const MountOrte[] = {"/media", "/run/media", "/mnt"};
+
+// D: to Z: — DOS has no letter after Z, so further mounts get none.
+constexpr int MaxZusatzLaufwerke = 'Z' - 'D' + 1;
+
+// Is pfad the root itself or below it (both clean, absolute)? Whole components
+// are compared, so "/media/usb2" does not lie on "/media/usb". rest receives
+// the native part below the root, "" for the root itself.
+bool LiegtUnter(const QString &wurzel, const QString &pfad, QString &rest)
+{
+    if (wurzel == u"/") {
+        if (!pfad.startsWith(u'/'))
+            return false;
+        rest = pfad.mid(1);
+        return true;
+    }
+    if (pfad == wurzel) {
+        rest.clear();
+        return true;
+    }
+    if (pfad.size() > wurzel.size() && pfad.startsWith(wurzel) && pfad.at(wurzel.size()) == u'/') {
+        rest = pfad.mid(wurzel.size() + 1);
+        return true;
+    }
+    return false;
+}
+
+struct Fundstelle {
+    Laufwerk laufwerk;
+    QString rest;  // native, below the root
+};
+
+// The drive whose root is the longest prefix of the native path.
+std::optional<Fundstelle> DraufLiegend(const QList<Laufwerk> &liste, const QString &nativPfad)
+{
+    const QString pfad = QDir::cleanPath(nativPfad);
+    std::optional<Fundstelle> beste;
+    qsizetype besteLaenge = -1;
+    for (const Laufwerk &l : liste) {
+        const QString wurzel = QDir::cleanPath(l.wurzel);
+        QString rest;
+        if (LiegtUnter(wurzel, pfad, rest) && wurzel.size() > besteLaenge) {
+            besteLaenge = wurzel.size();
+            beste = Fundstelle{l, rest};
+        }
+    }
+    return beste;
+}
+
+std::optional<Laufwerk> Suche(const QList<Laufwerk> &liste, QChar buchstabe)
+{
+    const QChar gross = buchstabe.toUpper();
+    for (const Laufwerk &l : liste) {
+        if (l.buchstabe.toUpper() == gross)
+            return l;
+    }
+    return std::nullopt;
+}
+
+// A DOS path taken apart: the drive it is on and its components below that
+// drive's root, with "." and ".." already applied.
+struct Zerlegt {
+    QChar laufwerk;
+    QStringList teile;
+};
+
+Zerlegt Zerlege(const QString &dosPfad, QChar aktuell, const QHash<QChar, QString> &verzeichnisse)
+{
+    QString pfad = dosPfad;
+    pfad.replace(u'/', DosTrenner);
+
+    Zerlegt z{aktuell, {}};
+    if (pfad.size() >= 2 && pfad.at(1) == u':') {
+        z.laufwerk = pfad.at(0).toUpper();
+        pfad.remove(0, 2);
+    }
+
+    QStringList roh;
+    if (!pfad.startsWith(DosTrenner))
+        roh = verzeichnisse.value(z.laufwerk).split(DosTrenner, Qt::SkipEmptyParts);
+    roh += pfad.split(DosTrenner, Qt::SkipEmptyParts);
+
+    for (const QString &teil : std::as_const(roh)) {
+        if (teil == u".")
+            continue;
+        if (teil == u"..") {
+            // Like DOS: ".." at the root stays at the root.
+            if (!z.teile.isEmpty())
+                z.teile.removeLast();
+            continue;
+        }
+        z.teile << teil;
+    }
+    return z;
+}
+
+QString Verbinde(const QString &wurzel, const QStringList &teile)
+{
+    const QString basis = QDir::cleanPath(wurzel);
+    if (teile.isEmpty())
+        return basis;
+    return (basis == u"/" ? QString() : basis) + u'/' + teile.join(u'/');
+}
+
+// lstat rather than stat: an entry that is a dangling symlink still has
+// exactly this name and must win over a case-insensitive look-alike.
+bool EintragDa(const QString &pfad)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0;
+}
+
+// Maps each component to the name on disk. Listing a directory is the
+// expensive part, so it only happens when the exact name is not there.
+QStringList Aufloesen(const QString &wurzel, const QStringList &teile)
+{
+    QStringList namen;
+    namen.reserve(teile.size());
+    QString verzeichnis = QDir::cleanPath(wurzel);
+    bool gefunden = true;
+    for (const QString &teil : teile) {
+        // Below a component that is not there nothing can be found either.
+        if (!gefunden) {
+            namen << teil;
+            continue;
+        }
+        const QString exakt = Verbinde(verzeichnis, {teil});
+        if (EintragDa(exakt)) {
+            namen << teil;
+            verzeichnis = exakt;
+            continue;
+        }
+
+        const QStringList eintraege = QDir(verzeichnis).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+        QString wahl;
+        for (const QString &e : eintraege) {
+            if (e.compare(teil, Qt::CaseInsensitive) == 0 && (wahl.isNull() || e < wahl))
+                wahl = e;
+        }
+        if (wahl.isNull()) {
+            gefunden = false;
+            namen << teil;
+        } else {
+            namen << wahl;
+            verzeichnis = Verbinde(verzeichnis, {wahl});
+        }
+    }
+    return namen;
+}
+
+QString Anzeige(QChar buchstabe, const QString &unterWurzel)
+{
+    return QString(buchstabe) + u':' + DosTrenner + unterWurzel;
+}
+
+// /proc/self/mounts writes space, tab, newline and backslash in a path as
+// octal escapes ("\040").
+QByteArray Entschluessele(const std::string &feld)
+{
+    QByteArray aus;
+    aus.reserve(qsizetype(feld.size()));
+    for (size_t i = 0; i < feld.size(); ++i) {
+        const auto oktal = [&](size_t k) { return k < feld.size() && feld[k] >= '0' && feld[k] <= '7'; };
+        if (feld[i] == '\\' && oktal(i + 1) && oktal(i + 2) && oktal(i + 3)) {
+            aus += char(((feld[i + 1] - '0') << 6) | ((feld[i + 2] - '0') << 3) | (feld[i + 3] - '0'));
+            i += 3;
+        } else {
+            aus += feld[i];
+        }
+    }
+    return aus;
+}
+
+QStringList ZusatzMountpunkte()
+{
+    QStringList punkte;
+    std::ifstream mounts("/proc/self/mounts");
+    std::string zeile;
+    while (std::getline(mounts, zeile)) {
+        // device, mount point, type, options, dump, pass
+        const size_t a = zeile.find(' ');
+        if (a == std::string::npos)
+            continue;
+        const size_t b = zeile.find(' ', a + 1);
+        const QString punkt = QDir::cleanPath(
+            QFile::decodeName(Entschluessele(zeile.substr(a + 1, b == std::string::npos ? b : b - a - 1))));
+        for (const char *ort : MountOrte) {
+            QString rest;
+            if (LiegtUnter(QString::fromLatin1(ort), punkt, rest) && !rest.isEmpty()) {
+                punkte << punkt;
+                break;
+            }
+        }
+    }
+    punkte.sort();
+    // A file system mounted twice on the same place is still one drive.
+    punkte.removeDuplicates();
+    return punkte;
+}
+
+}  // namespace
+
+Laufwerke::Laufwerke(Quelle quelle, const QString &nativeCwd)
+    : quelle_(std::move(quelle))
+{
+    const QList<Laufwerk> liste = quelle_();
+    if (const auto f = DraufLiegend(liste, nativeCwd)) {
+        aktuell_ = f->laufwerk.buchstabe.toUpper();
+        verzeichnisse_[aktuell_] = QString(f->rest).replace(u'/', DosTrenner);
+    } else {
+        // A working directory on no drive: start at the root of the first one.
+        aktuell_ = liste.isEmpty() ? QChar(u'C') : liste.first().buchstabe.toUpper();
+    }
+}
+
+Laufwerke::Quelle Laufwerke::SystemQuelle()
+{
+    return [] {
+        QList<Laufwerk> liste{Laufwerk{QChar(u'C'), QStringLiteral("/"), QString()}};
+        const QStringList punkte = ZusatzMountpunkte();
+        for (qsizetype i = 0; i < punkte.size() && i < MaxZusatzLaufwerke; ++i)
+            liste << Laufwerk{QChar(char16_t(u'D' + i)), punkte.at(i), QFileInfo(punkte.at(i)).fileName()};
+        return liste;
+    };
+}
+
+QList<Laufwerk> Laufwerke::Liste() const
+{
+    return quelle_();
+}
+
+QChar Laufwerke::AktuellesLaufwerk() const
+{
+    return aktuell_;
+}
+
+QString Laufwerke::AktuellesVerzeichnis() const
+{
+    // No look at the disk: a directory removed behind our back is still where
+    // the user "is", exactly as DOS reports it.
+    return Anzeige(aktuell_, verzeichnisse_.value(aktuell_));
+}
+
+QString Laufwerke::AktuellesVerzeichnis(QChar buchstabe) const
+{
+    const Laufwerk l = Finde(buchstabe);
+    const QChar b = l.buchstabe.toUpper();
+    return Anzeige(b, verzeichnisse_.value(b));
+}
+
+void Laufwerke::WechsleLaufwerk(const QString &text)
+{
+    if (text.isEmpty())
+        throw PlatformError(Fehlercode::KeinLaufwerk, text);
+    aktuell_ = Finde(text.at(0)).buchstabe.toUpper();
+}
+
+void Laufwerke::WechsleVerzeichnis(const QString &dosPfad)
+{
+    const Zerlegt z = Zerlege(dosPfad, aktuell_, verzeichnisse_);
+    const Laufwerk l = Finde(z.laufwerk);
+    const QStringList namen = Aufloesen(l.wurzel, z.teile);
+    const QString nativ = Verbinde(l.wurzel, namen);
+
+    struct stat st;
+    if (::stat(QFile::encodeName(nativ).constData(), &st) != 0)
+        throw PlatformError(errno, dosPfad);
+    if (!S_ISDIR(st.st_mode))
+        throw PlatformError(ENOTDIR, dosPfad);
+
+    verzeichnisse_[l.buchstabe.toUpper()] = namen.join(DosTrenner);
+}
+
+QString Laufwerke::ZuNativ(const QString &dosPfad) const
+{
+    const Zerlegt z = Zerlege(dosPfad, aktuell_, verzeichnisse_);
+    // A drive that is not ready still maps; opening the result then fails
+    // with the errno the caller reports anyway.
+    const auto l = Suche(quelle_(), z.laufwerk);
+    if (!l)
+        throw PlatformError(Fehlercode::KeinLaufwerk, dosPfad);
+    return Verbinde(l->wurzel, Aufloesen(l->wurzel, z.teile));
+}
+
+QString Laufwerke::ZuDos(const QString &nativPfad) const
+{
+    const auto f = DraufLiegend(quelle_(), nativPfad);
+    // Only possible with a drive list that has no "/"; the system's always has.
+    if (!f)
+        throw PlatformError(Fehlercode::KeinLaufwerk, nativPfad);
+    return Anzeige(f->laufwerk.buchstabe.toUpper(), QString(f->rest).replace(u'/', DosTrenner));
+}
+
+Laufwerk Laufwerke::Finde(QChar buchstabe) const
+{
+    const auto l = Suche(quelle_(), buchstabe);
+    if (!l)
+        throw PlatformError(Fehlercode::KeinLaufwerk, QString(buchstabe) + u':');
+    if (!QFileInfo(l->wurzel).isDir())
+        throw PlatformError(Fehlercode::LaufwerkNichtBereit, QString(buchstabe) + u':');
+    return *l;
+}

@@ -1,0 +1,96 @@
+#include "platform/ProgrammStart.h"
+
+#include "platform/PlatformError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+bool IstAusfuehrbar(const QString &pfad)
+{
+    const QFileInfo info(pfad);
+    return info.isFile() && info.isExecutable();
+}
+
+// The environment for a started program: ours, less what would tie it to the
+// bar's own start-up (a desktop treats a reused startup id as the bar's).
+std::vector<char *> Umgebung()
+{
+    std::vector<char *> env;
+    for (char **e = environ; e && *e; ++e) {
+        if (std::strncmp(*e, "DESKTOP_STARTUP_ID=", 19) == 0
+            || std::strncmp(*e, "DESKTOP_AUTOSTART_ID=", 21) == 0)
+            continue;
+        env.push_back(*e);
+    }
+    env.push_back(nullptr);
+    return env;
+}
+
+}
+
+namespace ProgrammStart {
+
+void StarteDatei(const QString &nativPfad, const QStringList &argumente)
+{
+    const QByteArray datei = QFile::encodeName(nativPfad);
+    std::vector<QByteArray> argBytes{datei};
+    for (const QString &a : argumente)
+        argBytes.push_back(a.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &a : argBytes)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<char *> env = Umgebung();
+
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t leer, standard;
+    sigemptyset(&leer);
+    sigemptyset(&standard);
+    for (int sig : {SIGPIPE, SIGCHLD, SIGHUP, SIGINT, SIGTERM, SIGQUIT})
+        sigaddset(&standard, sig);
+    posix_spawnattr_setsigmask(&attr, &leer);
+    posix_spawnattr_setsigdefault(&attr, &standard);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    pid_t pid = 0;
+    const int fehler = posix_spawn(&pid, datei.constData(), &aktionen, &attr, argv.data(), env.data());
+    posix_spawnattr_destroy(&attr);
+    posix_spawn_file_actions_destroy(&aktionen);
+    if (fehler != 0)
+        throw PlatformError(fehler, nativPfad);
+}
+
+QString SucheImPfad(const QString &wort, const QString &suchPfad)
+{
+    if (wort.isEmpty() || wort.contains(QLatin1Char('/')))
+        return {};
+    const QStringList verzeichnisse = suchPfad.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString &verzeichnis : verzeichnisse) {
+        const QString genau = verzeichnis + QLatin1Char('/') + wort;
+        if (IstAusfuehrbar(genau))
+            return genau;
+        QStringList namen = QDir(verzeichnis).entryList(QDir::Files | QDir::Executable | QDir::System, QDir::Name);
+        for (const QString &name : namen) {
+            if (name.compare(wort, Qt::CaseInsensitive) == 0 && IstAusfuehrbar(verzeichnis + QLatin1Char('/') + name))
+                return verzeichnis + QLatin1Char('/') + name;
+        }
+    }
+    return {};
+}
+
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// The one record of everything the bar remembers. Every field holds text;
+// flags are "1" (on) and anything else (off). The six slots live in arrays:
+// slot n is index n - 1.
+struct EinstellDaten {
+    // Kept in the settings file, in this order (see Einstellungsdatei.cpp).
+    std::array<QString, 6> ProgrammVerzeichnis;
+    std::array<QString, 6> ProgrammDatei;
+    std::array<QString, 6> TastenName;
+    QString ZusatzAktiv;
+    QString FlipperWert;
+    QString Zusatz1Wert;
+    QString Zusatz2Wert;
+    QString Zusatz3Wert;
+    QString LeistenNummer;
+    QString EndCheckWert;
+    QString ExplorerCheckWert;
+    QString DefragCheckWert;
+    QString ScanDiskCheckWert;
+    QString PositionsIndex;
+    QString TaskleistenAbstand;
+
+    // Run-time only.
+    QString StartVerzeichnis;
+    QString WerkzeugName7;
+    QString WerkzeugName8;
+    QString WerkzeugName9;
+    QString StartLaufwerk;
+    QString AufrufName;
+    QString PfadOk;
+    QString InfoText1;
+    QString InfoText2;
+};
+
+// Texts the record uses as markers.
+namespace Einstellung {
+inline const QString KeinProgramm = QStringLiteral("Kein Start-Programm definiert!");
+inline const QString Frei = QStringLiteral("Frei");
+inline const QString An = QStringLiteral("1");
+inline const QString Aus = QStringLiteral("0");
+inline bool IstAn(const QString &flag) { return flag == An; }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+class Desktop;
+struct EinstellDaten;
+
+// The settings file "KtFlinko.ini" in the start directory: exactly 30 lines,
+// Windows-1252, CR LF. All three operations enter the start directory first
+// and leave it current; failures throw PlatformError.
+
+struct DateiFeld {
+    const char *name;
+    QString &(*feld)(EinstellDaten &);
+    const char *standard;
+};
+
+// The 30 persisted fields in file order, with their defaults.
+const std::array<DateiFeld, 30> &DateiFelder();
+
+inline const QString Einstellungsdatei = QStringLiteral("KtFlinko.ini");
+// Where a file replaced by the defaults is kept.
+inline const QString Sicherungsdatei = QStringLiteral("KtFlinko.ini.bak");
+
+void EinstellungenLaden(EinstellDaten &daten, Desktop &desktop);
+void EinstellungenSpeichern(EinstellDaten &daten, Desktop &desktop);
+void EinstellungenNeuAnlegen(EinstellDaten &daten, Desktop &desktop);

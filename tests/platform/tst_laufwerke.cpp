@@ -1,0 +1,401 @@
+#include "platform/Laufwerke.h"
+#include "platform/PlatformError.h"
+
+#include "TestVerzeichnis.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <cerrno>
+
+namespace {
+
+// Drives made of temp folders, C: = <tmp>/c, D: = <tmp>/d, and E: = <tmp>/c/mnt/usb,
+// a drive mounted inside C:'s tree next to a plain folder "usb2" whose name
+// starts the same. C: holds mixed-case names, including three folders that
+// differ only in case.
+struct Baum {
+    TestVerzeichnis t;
+    QList<Laufwerk> liste;
+
+    Baum()
+    {
+        t.ordner("c/Programme/Spiele");
+        t.ordner("c/daten");
+        t.ordner("c/dAten");
+        t.ordner("c/DATEN");
+        t.datei("c/Texte/brief.txt", "Hallo");
+        t.ordner("c/mnt/usb/Stick");
+        t.ordner("c/mnt/usb2");
+        t.ordner("d/Sub");
+        liste = {
+            {QChar(u'C'), t.pfad("c"), QString()},
+            {QChar(u'D'), t.pfad("d"), QStringLiteral("d")},
+            {QChar(u'E'), t.pfad("c/mnt/usb"), QStringLiteral("usb")},
+        };
+    }
+
+    // Asks the list afresh on every call, so a test can take a drive away.
+    Laufwerke::Quelle quelle()
+    {
+        return [this] { return liste; };
+    }
+};
+
+// The PlatformError code f throws, 0 if it throws none.
+template <typename F>
+int CodeVon(F &&f)
+{
+    try {
+        f();
+    } catch (const PlatformError &e) {
+        return e.code();
+    }
+    return 0;
+}
+
+}  // namespace
+
+class TestLaufwerke : public QObject {
+    Q_OBJECT
+
+private slots:
+    void zuNativ_data();
+    void zuNativ();
+    void wechsleVerzeichnis_data();
+    void wechsleVerzeichnis();
+    void wechsleVerzeichnisFehler_data();
+    void wechsleVerzeichnisFehler();
+    void wechsleLaufwerk_data();
+    void wechsleLaufwerk();
+    void jedesLaufwerkBehaeltSeinVerzeichnis();
+    void laufwerkNichtBereit_data();
+    void laufwerkNichtBereit();
+    void verschwundenesVerzeichnisBleibtAktuell();
+    void startverzeichnis_data();
+    void startverzeichnis();
+    void nativUndDos_data();
+    void nativUndDos();
+    void nativAufKeinemLaufwerk();
+    void systemQuelle();
+};
+
+// Resolution with C:\Programme as the current directory of the current drive
+// C: and D:\Sub as the current directory of D:.
+void TestLaufwerke::zuNativ_data()
+{
+    QTest::addColumn<QString>("dos");
+    QTest::addColumn<QString>("nativ");  // below the temp folder
+
+    QTest::newRow("Wurzel") << "C:\\" << "c";
+    QTest::newRow("exakte Namen") << "C:\\Programme\\Spiele" << "c/Programme/Spiele";
+    QTest::newRow("Gross/klein egal") << "c:\\PROGRAMME\\spiele" << "c/Programme/Spiele";
+    QTest::newRow("Datei") << "C:\\texte\\BRIEF.TXT" << "c/Texte/brief.txt";
+    QTest::newRow("exakt gewinnt klein") << "C:\\daten" << "c/daten";
+    QTest::newRow("exakt gewinnt gemischt") << "C:\\dAten" << "c/dAten";
+    QTest::newRow("Gleichstand: sortiert erster") << "C:\\DaTeN" << "c/DATEN";
+    QTest::newRow("fehlt: wie geschrieben") << "C:\\programme\\Fehlt\\SPIELE" << "c/Programme/Fehlt/SPIELE";
+    QTest::newRow("Schrägstriche, doppelt, am Ende") << "C:/programme//spiele\\\\" << "c/Programme/Spiele";
+    QTest::newRow("Punkte, .. an der Wurzel") << "C:\\programme\\.\\spiele\\..\\..\\..\\..\\texte" << "c/Texte";
+    QTest::newRow("relativ") << "spiele" << "c/Programme/Spiele";
+    QTest::newRow("relativ leer") << "" << "c/Programme";
+    QTest::newRow("relativ ..") << "..\\texte" << "c/Texte";
+    QTest::newRow("gewurzelt") << "\\texte" << "c/Texte";
+    QTest::newRow("laufwerksrelativ eigenes") << "C:spiele" << "c/Programme/Spiele";
+    QTest::newRow("laufwerksrelativ anderes") << "d:" << "d/Sub";
+    QTest::newRow("laufwerksrelativ anderes ..") << "D:..\\neu" << "d/neu";
+    QTest::newRow("anderes absolut") << "d:\\SUB" << "d/Sub";
+    QTest::newRow("eingehängt in C:") << "e:\\stick" << "c/mnt/usb/Stick";
+}
+
+void TestLaufwerke::zuNativ()
+{
+    QFETCH(QString, dos);
+    QFETCH(QString, nativ);
+
+    Baum b;
+    Laufwerke l(b.quelle(), b.t.pfad("c/Programme"));
+    l.WechsleVerzeichnis("D:\\Sub");
+
+    QCOMPARE(l.ZuNativ(dos), b.t.pfad(nativ));
+}
+
+// The stored directory is the path with the names found on disk, whatever
+// case was typed, and only the drive named in the path changes.
+void TestLaufwerke::wechsleVerzeichnis_data()
+{
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<QString>("c");
+    QTest::addColumn<QString>("d");
+
+    QTest::newRow("absolut, andere Schreibung") << "C:\\PROGRAMME\\SPIELE" << "C:\\Programme\\Spiele" << "D:\\";
+    QTest::newRow("relativ, Backslash am Ende") << "spiele\\" << "C:\\Programme\\Spiele" << "D:\\";
+    QTest::newRow("Wurzel") << "\\" << "C:\\" << "D:\\";
+    QTest::newRow("zu viele ..") << "..\\..\\.." << "C:\\" << "D:\\";
+    QTest::newRow("Gleichstand") << "\\DaTeN\\." << "C:\\DATEN" << "D:\\";
+    QTest::newRow("nur Laufwerk") << "c:" << "C:\\Programme" << "D:\\";
+    QTest::newRow("anderes Laufwerk absolut") << "d:\\sub" << "C:\\Programme" << "D:\\Sub";
+    QTest::newRow("anderes Laufwerk relativ") << "D:sub" << "C:\\Programme" << "D:\\Sub";
+    QTest::newRow("anderes Laufwerk Schrägstriche") << "D:/Sub/" << "C:\\Programme" << "D:\\Sub";
+}
+
+void TestLaufwerke::wechsleVerzeichnis()
+{
+    QFETCH(QString, eingabe);
+    QFETCH(QString, c);
+    QFETCH(QString, d);
+
+    Baum b;
+    Laufwerke l(b.quelle(), b.t.pfad("c/Programme"));
+    l.WechsleVerzeichnis(eingabe);
+
+    QCOMPARE(l.AktuellesLaufwerk(), QChar(u'C'));
+    QCOMPARE(l.AktuellesVerzeichnis(), c);
+    QCOMPARE(l.AktuellesVerzeichnis(QChar(u'C')), c);
+    QCOMPARE(l.AktuellesVerzeichnis(QChar(u'D')), d);
+}
+
+void TestLaufwerke::wechsleVerzeichnisFehler_data()
+{
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("fehlt absolut") << "C:\\fehlt" << ENOENT;
+    QTest::newRow("fehlt relativ") << "fehlt\\spiele" << ENOENT;
+    QTest::newRow("fehlt auf anderem Laufwerk") << "D:fehlt" << ENOENT;
+    QTest::newRow("Datei") << "\\texte\\brief.txt\\" << ENOTDIR;
+    QTest::newRow("unter einer Datei") << "C:\\texte\\brief.txt\\tiefer" << ENOTDIR;
+    QTest::newRow("kein Laufwerk") << "F:\\" << Fehlercode::KeinLaufwerk;
+    QTest::newRow("kein Laufwerk relativ") << "f:texte" << Fehlercode::KeinLaufwerk;
+    QTest::newRow("kein Buchstabe") << "1:\\" << Fehlercode::KeinLaufwerk;
+}
+
+void TestLaufwerke::wechsleVerzeichnisFehler()
+{
+    QFETCH(QString, eingabe);
+    QFETCH(int, code);
+
+    Baum b;
+    Laufwerke l(b.quelle(), b.t.pfad("c/Programme"));
+    l.WechsleVerzeichnis("D:\\Sub");
+
+    QCOMPARE(CodeVon([&] { l.WechsleVerzeichnis(eingabe); }), code);
+
+    // A failed change leaves everything as it was.
+    QCOMPARE(l.AktuellesLaufwerk(), QChar(u'C'));
+    QCOMPARE(l.AktuellesVerzeichnis(), QStringLiteral("C:\\Programme"));
+    QCOMPARE(l.AktuellesVerzeichnis(QChar(u'D')), QStringLiteral("D:\\Sub"));
+}
+
+void TestLaufwerke::wechsleLaufwerk_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QChar>("danach");
+
+    QTest::newRow("klein") << "d" << 0 << QChar(u'D');
+    QTest::newRow("mit Doppelpunkt") << "D:" << 0 << QChar(u'D');
+    QTest::newRow("erster Buchstabe zählt") << "e:\\egal" << 0 << QChar(u'E');
+    QTest::newRow("leer") << "" << Fehlercode::KeinLaufwerk << QChar(u'C');
+    QTest::newRow("unbekannt") << "F:" << Fehlercode::KeinLaufwerk << QChar(u'C');
+    QTest::newRow("kein Buchstabe") << "\\" << Fehlercode::KeinLaufwerk << QChar(u'C');
+}
+
+void TestLaufwerke::wechsleLaufwerk()
+{
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    QFETCH(QChar, danach);
+
+    Baum b;
+    Laufwerke l(b.quelle(), b.t.pfad("c"));
+
+    QCOMPARE(CodeVon([&] { l.WechsleLaufwerk(text); }), code);
+    QCOMPARE(l.AktuellesLaufwerk(), danach);
+}
+
+void TestLaufwerke::jedesLaufwerkBehaeltSeinVerzeichnis()
+{
+    Baum b;
+    Laufwerke l(b.quelle(), b.t.pfad("c/Programme"));
+    QCOMPARE(l.AktuellesVerzeichnis(QChar(u'd')), QStringLiteral("D:\\"));
+
+    l.WechsleVerzeichnis("d:\\SUB");
+    QCOMPARE(l.AktuellesVerzeichnis(), QStringLiteral("C:\\Programme"));
+
+    l.WechsleLaufwerk("d");
+    QCOMPARE(l.AktuellesVerzeichnis(), QStringLiteral("D:\\Sub"));
+
+    // Relative paths now start from D:'s directory, C: keeps its own.
+    l.WechsleVerzeichnis("..");
+    QCOMPARE(l.AktuellesVerzeichnis(), QStringLiteral("D:\\"));
+    l.WechsleVerzeichnis("C:spiele");
+    QCOMPARE(l.AktuellesVerzeichnis(), QStringLiteral("D:\\"));
+    QCOMPARE(l.AktuellesVerzeichnis(QChar(u'C')), QStringLiteral("C:\\Programme\\Spiele"));
+    QCOMPARE(l.ZuNativ("\\sub"), b.t.pfad("d/Sub"));
+
+    l.WechsleLaufwerk("C");
+    QCOMPARE(l.AktuellesVerzeichnis(), QStringLiteral("C:\\Programme\\Spiele"));
+    QCOMPARE(l.ZuNativ(".."), b.t.pfad("c/Programme"));
+
+    l.WechsleLaufwerk("E");
+    QCOMPARE(l.AktuellesVerzeichnis(), QStringLiteral("E:\\"));
+    l.WechsleLaufwerk("D");
+    QCOMPARE(l.AktuellesVerzeichnis(), QStringLiteral("D:\\"));
+}
+
+// D: goes away after it was used: its folder removed, replaced by a file, or
+// no longer listed by the source at all.
+void TestLaufwerke::laufwerkNichtBereit_data()
+{
+    QTest::addColumn<QString>("wie");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("Ordner entfernt") << "entfernt" << Fehlercode::LaufwerkNichtBereit;
+    QTest::newRow("Datei statt Ordner") << "Datei" << Fehlercode::LaufwerkNichtBereit;
+    QTest::newRow("nicht mehr gelistet") << "Liste" << Fehlercode::KeinLaufwerk;
+}
+
+void TestLaufwerke::laufwerkNichtBereit()
+{
+    QFETCH(QString, wie);
+    QFETCH(int, code);
+
+    Baum b;
+    Laufwerke l(b.quelle(), b.t.pfad("c"));
+    l.WechsleVerzeichnis("D:\\Sub");
+    l.WechsleLaufwerk("D");
+
+    if (wie == u"Liste") {
+        b.liste.removeAt(1);
+    } else {
+        QVERIFY(QDir(b.t.pfad("d")).removeRecursively());
+        if (wie == u"Datei")
+            b.t.datei("d", "kein Ordner");
+    }
+
+    // Where the user is stays readable without touching the drive.
+    QCOMPARE(l.AktuellesVerzeichnis(), QStringLiteral("D:\\Sub"));
+
+    QCOMPARE(CodeVon([&] { l.AktuellesVerzeichnis(QChar(u'D')); }), code);
+    QCOMPARE(CodeVon([&] { l.WechsleVerzeichnis("D:\\"); }), code);
+    QCOMPARE(CodeVon([&] { l.WechsleVerzeichnis("C:\\Programme"); }), 0);
+    l.WechsleLaufwerk("C");
+    QCOMPARE(CodeVon([&] { l.WechsleLaufwerk("d:"); }), code);
+    QCOMPARE(l.AktuellesVerzeichnis(), QStringLiteral("C:\\Programme"));
+
+    // Mapping a path on a drive that is only not ready still works; opening
+    // the result is what fails.
+    if (code == Fehlercode::LaufwerkNichtBereit)
+        QCOMPARE(l.ZuNativ("D:\\Sub\\x.txt"), b.t.pfad("d/Sub/x.txt"));
+    else
+        QCOMPARE(CodeVon([&] { l.ZuNativ("D:\\Sub\\x.txt"); }), code);
+}
+
+void TestLaufwerke::verschwundenesVerzeichnisBleibtAktuell()
+{
+    Baum b;
+    Laufwerke l(b.quelle(), b.t.pfad("c"));
+    l.WechsleVerzeichnis("programme\\spiele");
+    QVERIFY(QDir(b.t.pfad("c/Programme/Spiele")).removeRecursively());
+
+    QCOMPARE(l.AktuellesVerzeichnis(), QStringLiteral("C:\\Programme\\Spiele"));
+    QCOMPARE(l.AktuellesVerzeichnis(QChar(u'C')), QStringLiteral("C:\\Programme\\Spiele"));
+    QCOMPARE(CodeVon([&] { l.WechsleVerzeichnis("."); }), ENOENT);
+    l.WechsleVerzeichnis("..");
+    QCOMPARE(l.AktuellesVerzeichnis(), QStringLiteral("C:\\Programme"));
+}
+
+// The working directory the process starts in picks the drive with the
+// longest root containing it.
+void TestLaufwerke::startverzeichnis_data()
+{
+    QTest::addColumn<QString>("cwd");
+    QTest::addColumn<QString>("erwartet");
+
+    QTest::newRow("Wurzel") << "c" << "C:\\";
+    QTest::newRow("Unterordner, Schrägstrich am Ende") << "c/Programme/Spiele/" << "C:\\Programme\\Spiele";
+    QTest::newRow("anderes Laufwerk") << "d/Sub" << "D:\\Sub";
+    QTest::newRow("eingehängt in C:") << "c/mnt/usb/Stick" << "E:\\Stick";
+    QTest::newRow("nur gleicher Namensanfang") << "c/mnt/usb2" << "C:\\mnt\\usb2";
+    QTest::newRow("auf keinem Laufwerk") << "anderswo" << "C:\\";
+}
+
+void TestLaufwerke::startverzeichnis()
+{
+    QFETCH(QString, cwd);
+    QFETCH(QString, erwartet);
+
+    Baum b;
+    Laufwerke l(b.quelle(), b.t.pfad() + '/' + cwd);
+
+    QCOMPARE(l.AktuellesLaufwerk(), erwartet.at(0));
+    QCOMPARE(l.AktuellesVerzeichnis(), erwartet);
+}
+
+void TestLaufwerke::nativUndDos_data()
+{
+    QTest::addColumn<QString>("nativ");  // below the temp folder
+    QTest::addColumn<QString>("dos");
+
+    QTest::newRow("Wurzel C:") << "c" << "C:\\";
+    QTest::newRow("Ordner") << "c/Programme/Spiele" << "C:\\Programme\\Spiele";
+    QTest::newRow("Datei") << "c/Texte/brief.txt" << "C:\\Texte\\brief.txt";
+    QTest::newRow("Gleichstand") << "c/dAten" << "C:\\dAten";
+    QTest::newRow("Wurzel D:") << "d" << "D:\\";
+    QTest::newRow("Ordner D:") << "d/Sub" << "D:\\Sub";
+    QTest::newRow("eingehängt: Wurzel") << "c/mnt/usb" << "E:\\";
+    QTest::newRow("eingehängt: Ordner") << "c/mnt/usb/Stick" << "E:\\Stick";
+    QTest::newRow("nur gleicher Namensanfang") << "c/mnt/usb2" << "C:\\mnt\\usb2";
+}
+
+void TestLaufwerke::nativUndDos()
+{
+    QFETCH(QString, nativ);
+    QFETCH(QString, dos);
+
+    Baum b;
+    Laufwerke l(b.quelle(), b.t.pfad("c"));
+
+    QCOMPARE(l.ZuDos(b.t.pfad(nativ)), dos);
+    QCOMPARE(l.ZuNativ(dos), b.t.pfad(nativ));
+}
+
+void TestLaufwerke::nativAufKeinemLaufwerk()
+{
+    Baum b;
+    Laufwerke l(b.quelle(), b.t.pfad("c"));
+
+    QCOMPARE(CodeVon([&] { l.ZuDos(b.t.pfad("anderswo")); }), Fehlercode::KeinLaufwerk);
+}
+
+void TestLaufwerke::systemQuelle()
+{
+    const QList<Laufwerk> liste = Laufwerke::SystemQuelle()();
+
+    QVERIFY(!liste.isEmpty());
+    QCOMPARE(liste.first().buchstabe, QChar(u'C'));
+    QCOMPARE(liste.first().wurzel, QStringLiteral("/"));
+    QCOMPARE(liste.first().bezeichnung, QString());
+    QVERIFY(liste.size() <= 24);
+
+    // Whatever is mounted on this machine: the extra drives follow from D: on,
+    // one letter each, in the order of their mount points.
+    for (qsizetype i = 1; i < liste.size(); ++i) {
+        const Laufwerk &lw = liste.at(i);
+        QCOMPARE(lw.buchstabe, QChar(char16_t(u'C' + i)));
+        QVERIFY2(lw.wurzel.startsWith("/media/") || lw.wurzel.startsWith("/run/media/") || lw.wurzel.startsWith("/mnt/"),
+                 qPrintable(lw.wurzel));
+        QCOMPARE(lw.bezeichnung, QFileInfo(lw.wurzel).fileName());
+        if (i > 1)
+            QVERIFY(liste.at(i - 1).wurzel < lw.wurzel);
+    }
+
+    Laufwerke l(Laufwerke::SystemQuelle(), QStringLiteral("/tmp"));
+    QCOMPARE(l.AktuellesVerzeichnis(), QStringLiteral("C:\\tmp"));
+    QCOMPARE(l.ZuNativ("C:\\TMP"), QStringLiteral("/tmp"));
+}
+
+QTEST_GUILESS_MAIN(TestLaufwerke)
+#include "tst_laufwerke.moc"
