@@ -61,38 +61,33 @@ wait_for_window() {
     fi
 }
 
-# sample PID: "cpu_ns wakeups_main wakeups_all threads" right now.  CPU time
-# of all threads; voluntary context switches, i.e. the times a thread went to
-# sleep and had to be woken again.
+# sample PID: "time_us cpu_ns wakeups_main wakeups_all threads" right now.
+# CPU time of all threads; voluntary context switches, i.e. the times a thread
+# went to sleep and had to be woken again.
 sample() {
-    local p=$1 cpu vmain vall threads
+    local p=$1 t cpu vmain vall threads
     bench_alive "$p" || bench_die "pid $p ended during the measurement"
+    # Taken without a fork, right before the CPU time it belongs to.
+    t=${EPOCHREALTIME/[.,]/}
     cpu=$({ cat "/proc/$p"/task/*/schedstat 2>/dev/null || true; } |
         awk '{s += $1} END {printf "%.0f\n", s}')
     vmain=$(bench_status_field "/proc/$p/task/$p/status" voluntary_ctxt_switches)
     vall=$({ cat "/proc/$p"/task/*/status 2>/dev/null || true; } |
         awk '$1 == "voluntary_ctxt_switches:" {s += $2} END {printf "%.0f\n", s}')
     threads=$(bench_status_field "/proc/$p/status" Threads)
-    echo "$cpu $vmain $vall $threads"
+    echo "$t $cpu $vmain $vall $threads"
 }
 
 load_start=$(bench_load)
 for name in "${names[@]}"; do start "$name" "${xdisplay[$name]}"; done
 for name in "${names[@]}"; do wait_for_window "$name"; done
 echo "both bars are up; settling ${settle_s} s, then measuring ${window_s} s" >&2
-sleep "$settle_s"
+bench_sleep "$settle_s"
 
-# Each program's window is timed on its own: sampling takes a moment.
-declare -A before after t0 t1 rss
-for name in "${names[@]}"; do
-    t0[$name]=$(date +%s%N)
-    before[$name]=$(sample "${pid[$name]}")
-done
-sleep "$window_s"
-for name in "${names[@]}"; do
-    after[$name]=$(sample "${pid[$name]}")
-    t1[$name]=$(date +%s%N)
-done
+declare -A before after rss
+for name in "${names[@]}"; do before[$name]=$(sample "${pid[$name]}"); done
+bench_sleep "$window_s"
+for name in "${names[@]}"; do after[$name]=$(sample "${pid[$name]}"); done
 for name in "${names[@]}"; do
     rss[$name]=$(bench_status_field "/proc/${pid[$name]}/status" VmRSS)
 done
@@ -124,12 +119,15 @@ if [[ $xtrace_pass == 1 ]]; then
     done
     for name in "${names[@]}"; do wait_for_window "$name"; done
     echo "xtrace pass: settling ${settle_s} s, then counting ${window_s} s" >&2
-    sleep "$settle_s"
+    bench_sleep "$settle_s"
     declare -A req0
     # Lines of the form "000:<:0174: ..." are requests from the client.
     count_requests() { grep -c '^[0-9]*:<:' "$1" || true; }
-    for name in "${names[@]}"; do req0[$name]=$(count_requests "${trace[$name]}"); done
-    sleep "$window_s"
+    for name in "${names[@]}"; do
+        req0[$name]=$(count_requests "${trace[$name]}")
+        echo "$name: ${req0[$name]} X requests from start to end of settling" >&2
+    done
+    bench_sleep "$window_s"
     for name in "${names[@]}"; do
         requests[$name]=$(($(count_requests "${trace[$name]}") - ${req0[$name]}))
         bench_alive "${pid[$name]}" || bench_die "${bin[$name]} ended during the xtrace pass"
@@ -140,12 +138,12 @@ fi
 declare -A fig
 for name in "${names[@]}"; do
     fig[$name]=$(awk -v b="${before[$name]}" -v a="${after[$name]}" \
-        -v ns="$((t1[$name] - t0[$name]))" -v rss="${rss[$name]}" 'BEGIN {
+        -v rss="${rss[$name]}" 'BEGIN {
             split(b, x, " "); split(a, y, " ")
-            s = ns / 1e9
-            printf "%.1f %.3f %.2f %.2f %.1f %d\n", (y[1] - x[1]) / 1e6,
-                (y[1] - x[1]) / ns * 100, (y[2] - x[2]) / s, (y[3] - x[3]) / s,
-                rss / 1024, y[4]
+            ns = (y[1] - x[1]) * 1000; s = ns / 1e9
+            printf "%.1f %.3f %.2f %.2f %.1f %d %.2f\n", (y[2] - x[2]) / 1e6,
+                (y[2] - x[2]) / ns * 100, (y[3] - x[3]) / s, (y[4] - x[4]) / s,
+                rss / 1024, y[5], s
         }')
 done
 
@@ -156,7 +154,7 @@ row() {
     printf '%-32s %12s %12s %10s\n' "$label" "$p" "$b" "$(bench_ratio "$p" "$b")"
 }
 
-measured_s=$(awk -v ns="$((t1[product] - t0[product]))" 'BEGIN {printf "%.2f", ns / 1e9}')
+measured_s=$(cut -d' ' -f7 <<<"${fig[product]}")
 echo
 echo "Idle: $(bench_machine)"
 echo "product:  $product"

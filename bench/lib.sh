@@ -2,8 +2,7 @@
 # shellcheck shell=bash
 
 # Processes to end, files and the scratch directory to remove when the script
-# exits,
-# however it exits.
+# exits, however it exits.
 BENCH_PIDS=()
 BENCH_FILES=()
 BENCH_TMP=""
@@ -36,8 +35,21 @@ bench_stop() {
     wait "$pid" 2>/dev/null || true
 }
 
+# bench_sleep SECONDS: like sleep, but a signal to the script is acted on at
+# once instead of after the sleep.
+BENCH_SLEEP_PID=""
+bench_sleep() {
+    sleep "$1" &
+    BENCH_SLEEP_PID=$!
+    wait "$BENCH_SLEEP_PID"
+    BENCH_SLEEP_PID=""
+}
+
 bench_cleanup() {
     local i
+    if [[ -n $BENCH_SLEEP_PID ]]; then
+        kill "$BENCH_SLEEP_PID" 2>/dev/null || true
+    fi
     # Newest first: programs before the X servers they are connected to.
     for ((i = ${#BENCH_PIDS[@]} - 1; i >= 0; i--)); do
         bench_stop "${BENCH_PIDS[i]}"
@@ -84,6 +96,7 @@ bench_start_xvfb() {
                 break
             fi
             if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+                # shellcheck disable=SC2034 # read by the calling script
                 XVFB_DISPLAY=":$n"
                 return 0
             fi

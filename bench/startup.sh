@@ -38,11 +38,12 @@ measure() {
         bench_die "$bin did not map a window"
     fi
     # The program shares mapwait's stdout; pick mapwait's own line.
-    line=$(grep -m1 '^map_ms=' "$out") || bench_die "no result from mapwait for $bin"
-    map_ms=$(sed 's/.*map_ms=\([0-9.]*\).*/\1/' <<<"$line")
-    pid=$(sed 's/.* pid=\([0-9]*\).*/\1/' <<<"$line")
+    line=$(grep -m1 '^map_ms=' "$out") || true
+    [[ $line =~ ^map_ms=([0-9.]+)\ pid=([0-9]+) ]] || bench_die "no result from mapwait for $bin"
+    map_ms=${BASH_REMATCH[1]}
+    pid=${BASH_REMATCH[2]}
     BENCH_PIDS+=("$pid")
-    sleep 1
+    bench_sleep 1
     rss=$(bench_status_field "/proc/$pid/status" VmRSS) || bench_die "$bin (pid $pid) ended within 1 s after mapping"
     bench_stop "$pid"
     unset 'BENCH_PIDS[-1]'

@@ -15,6 +15,9 @@ char KodiereZeichen(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return char(c);
+    // The five unused bytes stand for the C1 controls of the same number.
+    if (c >= 0x80 && c < 0xA0 && kObereSteuerzeichen[c - 0x80] == 0)
+        return char(c);
     for (int i = 0; i < 32; ++i)
         if (kObereSteuerzeichen[i] == c && c != 0)
             return char(0x80 + i);

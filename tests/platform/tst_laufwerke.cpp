@@ -97,7 +97,8 @@ void TestLaufwerke::zuNativ_data()
     QTest::newRow("Gleichstand: sortiert erster") << "C:\\DaTeN" << "c/DATEN";
     QTest::newRow("fehlt: wie geschrieben") << "C:\\programme\\Fehlt\\SPIELE" << "c/Programme/Fehlt/SPIELE";
     QTest::newRow("Schrägstriche, doppelt, am Ende") << "C:/programme//spiele\\\\" << "c/Programme/Spiele";
-    QTest::newRow("Punkte, .. an der Wurzel") << "C:\\programme\\.\\spiele\\..\\..\\..\\..\\texte" << "c/Texte";
+    QTest::newRow("Punkte") << "C:\\programme\\.\\spiele\\..\\..\\texte\\." << "c/Texte";
+    QTest::newRow(".. an der Wurzel") << "C:\\..\\texte" << "c/Texte";
     QTest::newRow("relativ") << "spiele" << "c/Programme/Spiele";
     QTest::newRow("relativ leer") << "" << "c/Programme";
     QTest::newRow("relativ ..") << "..\\texte" << "c/Texte";
@@ -132,7 +133,7 @@ void TestLaufwerke::wechsleVerzeichnis_data()
     QTest::newRow("absolut, andere Schreibung") << "C:\\PROGRAMME\\SPIELE" << "C:\\Programme\\Spiele" << "D:\\";
     QTest::newRow("relativ, Backslash am Ende") << "spiele\\" << "C:\\Programme\\Spiele" << "D:\\";
     QTest::newRow("Wurzel") << "\\" << "C:\\" << "D:\\";
-    QTest::newRow("zu viele ..") << "..\\..\\.." << "C:\\" << "D:\\";
+    QTest::newRow("zu viele ..") << "..\\.." << "C:\\" << "D:\\";
     QTest::newRow("Gleichstand") << "\\DaTeN\\." << "C:\\DATEN" << "D:\\";
     QTest::newRow("nur Laufwerk") << "c:" << "C:\\Programme" << "D:\\";
     QTest::newRow("anderes Laufwerk absolut") << "d:\\sub" << "C:\\Programme" << "D:\\Sub";

@@ -1,0 +1,159 @@
+#include "FakeDesktop.h"
+#include "TestVerzeichnis.h"
+
+#include "app/Anwendung.h"
+#include "settings/EinstellDaten.h"
+
+#include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kNeu = QStringLiteral("KtFlinko.ini wurde neu angelegt!");
+
+QByteArray Standard()
+{
+    return QByteArray("Kein Start-Programm definiert!\r\n").repeated(12) + QByteArray("Frei\r\n").repeated(6)
+        + QByteArray("0\r\n").repeated(5) + "1\r\n" + QByteArray("0\r\n").repeated(5) + "450\r\n";
+}
+
+// The defaults with some lines (1-based) replaced.
+QByteArray Mit(std::initializer_list<std::pair<int, QByteArray>> ersetzt)
+{
+    QList<QByteArray> zeilen = Standard().split('\n');
+    zeilen.removeLast();
+    for (const auto &[zeile, text] : ersetzt)
+        zeilen[zeile - 1] = text + '\r';
+    return zeilen.join('\n') + '\n';
+}
+
+int SichtbareForm(const Anwendung &a)
+{
+    int sichtbar = 0;
+    for (int k = 1; k <= 5; ++k)
+        if (const_cast<Anwendung &>(a).leisten().Form(k).isVisible())
+            sichtbar = sichtbar ? -1 : k;
+    return sichtbar;
+}
+
+}
+
+class TestStartablauf : public QObject {
+    Q_OBJECT
+
+    struct Umgebung {
+        TestVerzeichnis tmp;
+        std::unique_ptr<FakeDesktop> desktop;
+        EinstellDaten daten;
+        std::unique_ptr<Anwendung> anwendung;
+        Umgebung()
+        {
+            tmp.ordner(QStringLiteral("start"));
+            desktop = std::make_unique<FakeDesktop>(QList<Laufwerk>{{QLatin1Char('C'), tmp.pfad(), {}}}, tmp.pfad(QStringLiteral("start")));
+            anwendung = std::make_unique<Anwendung>(*desktop, daten);
+        }
+        QByteArray datei() const { return tmp.lies(QStringLiteral("start/KtFlinko.ini")); }
+    };
+
+private slots:
+    void fehlerTabelle_data()
+    {
+        QTest::addColumn<bool>("dateiDa");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<int>("meldungen");
+        QTest::addColumn<bool>("neuGeschrieben");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QPointF>("linksOben");  // of the shown form, twips
+
+        // Screen 9600 x 7200 twips.
+        QTest::newRow("first start") << false << QByteArray() << 1 << true << 1 << QPointF(22.5, 0);
+        QTest::newRow("second start") << true << Standard() << 0 << false << 1 << QPointF(22.5, 0);
+        QTest::newRow("29 lines") << true << Standard().chopped(5) << 1 << true << 1 << QPointF(22.5, 0);
+        QTest::newRow("position x") << true << Mit({{29, "x"}}) << 1 << true << 1 << QPointF(22.5, 0);
+        // The placement failed and is not repeated: the bar keeps its design place.
+        QTest::newRow("gap not a number at 6") << true << Mit({{24, "2"}, {29, "6"}, {30, "viel"}}) << 1 << true << 1 << QPointF(60, 345);
+        QTest::newRow("gap not a number at 7") << true << Mit({{24, "2"}, {29, "7"}, {30, ""}}) << 1 << true << 1 << QPointF(60, 345);
+        QTest::newRow("gap not a number, not needed") << true << Mit({{24, "2"}, {29, "3"}, {30, ""}}) << 0 << false << 2 << QPointF(8040, 0);
+        QTest::newRow("stored bar 4 at Mitte") << true << Mit({{24, "4"}, {29, "8"}}) << 0 << false << 4 << QPointF(4020, 1785);
+        QTest::newRow("stored bar 7: none shown") << true << Mit({{24, "7"}}) << 0 << false << 0 << QPointF();
+        // No list entry 9: the list gets the empty text, which means "Topleiste".
+        QTest::newRow("position 9: Topleiste") << true << Mit({{24, "2"}, {29, "9"}}) << 0 << false << 2 << QPointF(4020, 0);
+        QTest::newRow("position 2.5 rounds to 2") << true << Mit({{24, "2"}, {29, "2.5"}}) << 0 << false << 2 << QPointF(0, 0);
+    }
+    void fehlerTabelle()
+    {
+        QFETCH(bool, dateiDa);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(int, meldungen);
+        QFETCH(bool, neuGeschrieben);
+        QFETCH(int, form);
+        Umgebung u;
+        if (dateiDa)
+            u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), inhalt);
+        // The message comes before any bar is shown.
+        u.desktop->beiMeldung = [&](const FakeDesktop::Meldung &) { QCOMPARE(SichtbareForm(*u.anwendung), 0); };
+
+        u.anwendung->StartAblauf();
+
+        QCOMPARE(u.desktop->meldungen.size(), meldungen);
+        for (const auto &m : u.desktop->meldungen) {
+            QCOMPARE(m.text, kNeu);
+            QCOMPARE(m.symbol, Symbol::Keins);
+        }
+        QCOMPARE(u.datei(), neuGeschrieben ? Standard() : inhalt);
+        // The damaged file is kept beside the new one.
+        QCOMPARE(u.tmp.lies(QStringLiteral("start/KtFlinko.ini.bak")), neuGeschrieben && dateiDa ? inhalt : QByteArray());
+        QCOMPARE(SichtbareForm(*u.anwendung), form);
+        if (form > 0) {
+            const HauptForm &f = u.anwendung->leisten().Form(form);
+            QTEST(QPointF(f.Left(), f.Top()), "linksOben");
+            QCOMPARE(f.Programm(1)->text(), u.daten.TastenName[0]);
+        }
+        QCOMPARE(u.daten.StartVerzeichnis, QStringLiteral("C:\\start"));
+    }
+
+    void positionAusTextVonAnderemVerzeichnis()
+    {
+        // The file is that of the directory current at start, wherever the
+        // program file lies.
+        Umgebung u;
+        u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), Mit({{13, "Editor"}}));
+        u.anwendung->StartAblauf();
+        QCOMPARE(u.desktop->meldungen.size(), 0);
+        QCOMPARE(u.anwendung->leisten().Form(1).Programm(1)->text(), QStringLiteral("Editor"));
+    }
+
+    void standardsNichtSchreibbar()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root writes into read-only directories");
+        Umgebung u;
+        u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), Mit({{29, "x"}, {13, "Editor"}}));
+        ::chmod(QFile::encodeName(u.tmp.pfad(QStringLiteral("start"))).constData(), 0555);
+        u.anwendung->StartAblauf();
+        ::chmod(QFile::encodeName(u.tmp.pfad(QStringLiteral("start"))).constData(), 0755);
+        // No claim that the file was written; the old file is untouched.
+        QCOMPARE(u.desktop->meldungen.size(), 1);
+        QVERIFY(u.desktop->meldungen[0].text.startsWith(QStringLiteral("KtFlinko.ini konnte nicht neu angelegt werden!\nFehlercode: 13")));
+        QCOMPARE(u.datei(), Mit({{29, "x"}, {13, "Editor"}}));
+        QCOMPARE(SichtbareForm(*u.anwendung), 1);
+    }
+
+    void beendenEndetSofortOhneSpeichern()
+    {
+        Umgebung u;
+        u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), Standard());
+        u.anwendung->StartAblauf();
+        u.daten.TastenName[0] = QStringLiteral("geändert");
+        for (int k = 1; k <= 5; ++k) {
+            u.desktop->protokoll.clear();
+            u.anwendung->leisten().Form(k).TasteBeenden()->click();
+            QCOMPARE(u.desktop->protokoll, QStringList{QStringLiteral("EndProgram")});
+        }
+        QCOMPARE(u.datei(), Standard());
+    }
+};
+
+QTEST_MAIN(TestStartablauf)
+#include "tst_startablauf.moc"

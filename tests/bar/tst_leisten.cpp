@@ -1,0 +1,264 @@
+#include "FakeDesktop.h"
+#include "TestVerzeichnis.h"
+
+#include "bar/Leisten.h"
+#include "bar/LeistenPositionieren.h"
+#include "bar/TastenBeschriften.h"
+#include "platform/PlatformError.h"
+#include "settings/EinstellDaten.h"
+
+#include <QtTest>
+
+class TestLeisten : public QObject {
+    Q_OBJECT
+
+    struct Umgebung {
+        TestVerzeichnis tmp;
+        FakeDesktop desktop{{{QLatin1Char('C'), tmp.pfad(), {}}}, tmp.pfad()};
+        EinstellDaten daten;
+        Leisten leisten;
+    };
+
+    static QStringList Beschriftungen(const HauptForm &f)
+    {
+        QStringList b;
+        for (int n = 1; n <= 6 + f.Werkzeuge(); ++n)
+            b << f.Programm(n)->text();
+        return b;
+    }
+
+private slots:
+    void formGroesse_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<double>("breite");
+        QTest::addColumn<double>("hoehe");
+        QTest::addColumn<QSize>("pixel");
+        QTest::newRow("HauptForm1") << 1 << 9555.0 << 285.0 << QSize(637, 19);
+        QTest::newRow("HauptForm2") << 2 << 1560.0 << 2910.0 << QSize(104, 194);
+        QTest::newRow("HauptForm3") << 3 << 1560.0 << 3270.0 << QSize(104, 218);
+        QTest::newRow("HauptForm4") << 4 << 1560.0 << 3630.0 << QSize(104, 242);
+        QTest::newRow("HauptForm5") << 5 << 1560.0 << 3990.0 << QSize(104, 266);
+    }
+    void formGroesse()
+    {
+        QFETCH(int, form);
+        Leisten leisten;
+        const HauptForm &f = leisten.Form(form);
+        QTEST(f.Breite(), "breite");
+        QTEST(f.Hoehe(), "hoehe");
+        QTEST(f.size(), "pixel");
+        QCOMPARE(f.windowTitle(), QStringLiteral("Flinko V1.0"));
+        QVERIFY(f.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(QPoint(f.Left(), f.Top()), QPoint(60, 345));
+        QVERIFY(!f.isVisible());
+    }
+
+    // Button rectangles in pixels (15 twips a pixel at 96 DPI) and the focus
+    // chain from TasteBeenden on.
+    void tastenUndTabReihenfolge_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QStringList>("tabFolge");
+        QTest::addColumn<QList<QRect>>("rechtecke");  // Programm1 … 6, tools, settings, quit
+
+        QTest::newRow("horizontal")
+            << 1
+            << QStringList{"TasteBeenden", "Programm1", "Programm2", "Programm3", "TasteEinstellung", "Programm4", "Programm5", "Programm6"}
+            << QList<QRect>{{0, 0, 79, 19}, {78, 0, 79, 19}, {156, 0, 79, 19}, {234, 0, 79, 19}, {312, 0, 79, 19}, {390, 0, 79, 19}, {468, 0, 91, 19}, {558, 0, 79, 19}};
+        const auto spalte = [](int zeilen) {
+            QList<QRect> r;
+            for (int i = 0; i < zeilen; ++i)
+                r << QRect(0, 24 * i, 103, 25);
+            return r;
+        };
+        QTest::newRow("no tools")
+            << 2 << QStringList{"TasteBeenden", "Programm1", "Programm2", "Programm3", "TasteEinstellung", "Programm4", "Programm5", "Programm6"}
+            << spalte(8);
+        QTest::newRow("three tools")
+            << 5
+            << QStringList{"TasteBeenden", "Programm1", "Programm2", "Programm3", "Programm4", "Programm5", "Programm6", "Programm7", "Programm8", "Programm9", "TasteEinstellung"}
+            << spalte(11);
+    }
+    void tastenUndTabReihenfolge()
+    {
+        QFETCH(int, form);
+        QFETCH(QStringList, tabFolge);
+        QFETCH(QList<QRect>, rechtecke);
+        Leisten leisten;
+        const HauptForm &f = leisten.Form(form);
+
+        QStringList folge;
+        QWidget *w = f.TasteBeenden();
+        for (int i = 0; i < tabFolge.size(); ++i, w = w->nextInFocusChain())
+            folge << w->objectName();
+        QCOMPARE(folge, tabFolge);
+
+        QList<QRect> ist;
+        for (int n = 1; n <= 6 + f.Werkzeuge(); ++n)
+            ist << f.Programm(n)->geometry();
+        ist << f.TasteEinstellung()->geometry() << f.TasteBeenden()->geometry();
+        QCOMPARE(ist, rechtecke);
+        QCOMPARE(f.TasteEinstellung()->text(), QStringLiteral("Einstellungen"));
+        QCOMPARE(f.TasteBeenden()->text(), QStringLiteral("Beenden"));
+        QCOMPARE(f.Programm(1)->text(), QStringLiteral("Programm 1"));
+        QCOMPARE(f.TasteBeenden()->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+        QCOMPARE(f.TasteEinstellung()->palette().color(QPalette::ButtonText), QColor(0, 128, 0));
+        if (f.Werkzeuge() > 0) {
+            QCOMPARE(f.Programm(7)->palette().color(QPalette::ButtonText), QColor(0, 0, 192));
+            QVERIFY(f.Programm(7)->icon().isNull());
+        }
+        QVERIFY(!f.Programm(1)->icon().isNull());
+        QVERIFY(f.font().bold());
+    }
+
+    void platzierung_data()
+    {
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<QString>("abstand");
+        QTest::addColumn<double>("w");
+        QTest::addColumn<double>("h");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("left");
+        // Screen 9600 x 7200 twips throughout.
+        QTest::newRow("0 Topleiste, HauptForm1") << "0" << "450" << 9555.0 << 285.0 << 0.0 << 22.5;
+        QTest::newRow("1 Oben mitte, HauptForm1") << "1" << "450" << 9555.0 << 285.0 << 0.0 << 22.5;
+        QTest::newRow("2 Links oben") << "2" << "450" << 1560.0 << 2910.0 << 0.0 << 0.0;
+        QTest::newRow("3 Rechts oben") << "3" << "450" << 1560.0 << 2910.0 << 0.0 << 8040.0;
+        QTest::newRow("4 Links unten") << "4" << "450" << 1560.0 << 3990.0 << 3210.0 << 0.0;
+        QTest::newRow("5 Rechts unten") << "5" << "450" << 1560.0 << 3990.0 << 3210.0 << 8040.0;
+        QTest::newRow("6 Links unten +") << "6" << "450" << 1560.0 << 3630.0 << 3120.0 << 0.0;
+        QTest::newRow("7 Rechts unten +, HauptForm5") << "7" << "450" << 1560.0 << 3990.0 << 2760.0 << 8040.0;
+        QTest::newRow("7 with gap 0 equals 5") << "7" << "0" << 1560.0 << 3990.0 << 3210.0 << 8040.0;
+        QTest::newRow("7 gap with blanks") << "7" << " 450 " << 1560.0 << 3990.0 << 2760.0 << 8040.0;
+        QTest::newRow("8 Mitte, HauptForm3") << "8" << "450" << 1560.0 << 3270.0 << 1965.0 << 4020.0;
+        QTest::newRow("larger than the screen: not clamped") << "5" << "450" << 12000.0 << 8000.0 << -800.0 << -2400.0;
+        QTest::newRow("gap not needed, not read") << "8" << "x" << 1560.0 << 3270.0 << 1965.0 << 4020.0;
+    }
+    void platzierung()
+    {
+        QFETCH(QString, index);
+        QFETCH(QString, abstand);
+        QFETCH(double, w);
+        QFETCH(double, h);
+        const auto p = Platzierung(index, abstand, 9600, 7200, w, h);
+        QVERIFY(p.has_value());
+        QTEST(p->y(), "top");
+        QTEST(p->x(), "left");
+    }
+
+    void unbekannterIndexBewegtNichts_data()
+    {
+        QTest::addColumn<QString>("index");
+        for (const char *i : {"9", "", "01", " 1", "x", "-1"})
+            QTest::newRow(i) << QString::fromLatin1(i);
+    }
+    void unbekannterIndexBewegtNichts()
+    {
+        QFETCH(QString, index);
+        Umgebung u;
+        u.daten.PositionsIndex = index;
+        u.daten.TaskleistenAbstand = QStringLiteral("450");
+        LeistenPositionieren(u.daten, u.leisten, u.desktop);
+        for (int k = 1; k <= 5; ++k)
+            QCOMPARE(QPointF(u.leisten.Form(k).Left(), u.leisten.Form(k).Top()), QPointF(60, 345));
+    }
+
+    void abstandKeineZahlBewegtKeineForm_data()
+    {
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<QString>("abstand");
+        QTest::newRow("6, empty") << "6" << "";
+        QTest::newRow("7, word") << "7" << "viel";
+    }
+    void abstandKeineZahlBewegtKeineForm()
+    {
+        QFETCH(QString, index);
+        QFETCH(QString, abstand);
+        Umgebung u;
+        u.daten.PositionsIndex = QStringLiteral("3");
+        LeistenPositionieren(u.daten, u.leisten, u.desktop);
+        u.daten.PositionsIndex = index;
+        u.daten.TaskleistenAbstand = abstand;
+        QVERIFY_THROWS_EXCEPTION(PlatformError, LeistenPositionieren(u.daten, u.leisten, u.desktop));
+        for (int k = 1; k <= 5; ++k)
+            QCOMPARE(u.leisten.Form(k).Top(), 0.0);
+        QCOMPARE(u.leisten.Form(1).Left(), 45.0);
+    }
+
+    void alleFormenGleicheRegel()
+    {
+        Umgebung u;
+        u.daten.PositionsIndex = QStringLiteral("7");
+        u.daten.TaskleistenAbstand = QStringLiteral("450");
+        LeistenPositionieren(u.daten, u.leisten, u.desktop);
+        QCOMPARE(u.leisten.Form(1).Top(), 7200.0 - 285 - 450);
+        QCOMPARE(u.leisten.Form(1).Left(), 45.0);
+        QCOMPARE(u.leisten.Form(5).Top(), 2760.0);
+        // The window itself moved: 8040 twips are 536 pixels.
+        QCOMPARE(u.leisten.Form(5).pos(), QPoint(536, 184));
+    }
+
+    void beschriftungen_data()
+    {
+        QTest::addColumn<QString>("nummer");
+        QTest::addColumn<QStringList>("flags");       // Zusatz1Wert … Zusatz3Wert
+        QTest::addColumn<QStringList>("vorher");      // WerkzeugName7 … 9 before
+        QTest::addColumn<QStringList>("werkzeuge");   // captions of the tool buttons afterwards
+        QTest::addColumn<QStringList>("namenDanach"); // WerkzeugName7 … 9 after
+
+        const QStringList leer{"", "", ""};
+        QTest::newRow("1: slots only") << "1" << QStringList{"1", "1", "1"} << leer << QStringList{} << leer;
+        QTest::newRow("2: slots only") << "2" << QStringList{"1", "1", "1"} << leer << QStringList{} << leer;
+        QTest::newRow("3: Explorer") << "3" << QStringList{"1", "0", "0"} << leer << QStringList{"Explorer"} << QStringList{"Explorer", "", ""};
+        QTest::newRow("3: Explorer and ScanDisk, last wins") << "3" << QStringList{"1", "0", "1"} << leer << QStringList{"ScanDisk"} << QStringList{"ScanDisk", "", ""};
+        QTest::newRow("3: none keeps the name") << "3" << QStringList{"0", "0", "0"} << QStringList{"Defrag", "", ""} << QStringList{"Defrag"} << QStringList{"Defrag", "", ""};
+        QTest::newRow("3: flag '1 ' is off") << "3" << QStringList{"1 ", "0", "0"} << leer << QStringList{""} << leer;
+        QTest::newRow("4: Explorer Defrag") << "4" << QStringList{"1", "1", "0"} << leer << QStringList{"Explorer", "Defrag"} << QStringList{"Explorer", "Defrag", ""};
+        QTest::newRow("4: Explorer ScanDisk") << "4" << QStringList{"1", "0", "1"} << leer << QStringList{"Explorer", "ScanDisk"} << QStringList{"Explorer", "ScanDisk", ""};
+        QTest::newRow("4 from 5: Defrag ScanDisk, 9 kept") << "4" << QStringList{"0", "1", "1"} << QStringList{"Explorer", "Defrag", "ScanDisk"}
+                                                           << QStringList{"Defrag", "ScanDisk"} << QStringList{"Defrag", "ScanDisk", "ScanDisk"};
+        QTest::newRow("4: all three leaves names empty") << "4" << QStringList{"1", "1", "1"} << leer << QStringList{"", ""} << leer;
+        QTest::newRow("5: whatever the flags") << "5" << QStringList{"0", "0", "0"} << leer << QStringList{"Explorer", "Defrag", "ScanDisk"}
+                                               << QStringList{"Explorer", "Defrag", "ScanDisk"};
+    }
+    void beschriftungen()
+    {
+        QFETCH(QString, nummer);
+        QFETCH(QStringList, flags);
+        QFETCH(QStringList, vorher);
+        Umgebung u;
+        u.daten.LeistenNummer = nummer;
+        u.daten.Zusatz1Wert = flags[0];
+        u.daten.Zusatz2Wert = flags[1];
+        u.daten.Zusatz3Wert = flags[2];
+        u.daten.WerkzeugName7 = vorher[0];
+        u.daten.WerkzeugName8 = vorher[1];
+        u.daten.WerkzeugName9 = vorher[2];
+        u.daten.TastenName = {QStringLiteral("Editor"), QStringLiteral("Frei"), QString(), QStringLiteral("frei"), QStringLiteral(" x "), QStringLiteral("Büro")};
+        TastenBeschriften(u.daten, u.leisten);
+
+        const HauptForm &f = *u.leisten.Benannt(nummer);
+        const QStringList b = Beschriftungen(f);
+        QCOMPARE(b.mid(0, 6), (QStringList{"Editor", "Frei", "", "frei", " x ", "Büro"}));
+        QTEST(b.mid(6), "werkzeuge");
+        QTEST((QStringList{u.daten.WerkzeugName7, u.daten.WerkzeugName8, u.daten.WerkzeugName9}), "namenDanach");
+        // Only the named form is captioned.
+        for (int k = 1; k <= 5; ++k)
+            if (&u.leisten.Form(k) != &f)
+                QCOMPARE(u.leisten.Form(k).Programm(1)->text(), QStringLiteral("Programm 1"));
+    }
+
+    void unbekannteLeistenNummerBeschriftetNichts()
+    {
+        Umgebung u;
+        u.daten.LeistenNummer = QStringLiteral("7");
+        u.daten.TastenName.fill(QStringLiteral("X"));
+        TastenBeschriften(u.daten, u.leisten);
+        for (int k = 1; k <= 5; ++k)
+            QCOMPARE(u.leisten.Form(k).Programm(6)->text(), QStringLiteral("Programm 6"));
+    }
+};
+
+QTEST_MAIN(TestLeisten)
+#include "tst_leisten.moc"

@@ -1,0 +1,110 @@
+#include "X11Fenster.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+
+namespace X11 {
+
+QString Xdotool(const QStringList &argumente, int timeoutMs)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), argumente);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+QStringList Fenster(const QString &titel)
+{
+    const QString muster = QLatin1Char('^') + QRegularExpression::escape(titel) + QLatin1Char('$');
+    return Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), muster})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString WarteAufFenster(const QString &titel, int timeoutMs)
+{
+    QDeadlineTimer frist(timeoutMs);
+    while (!frist.hasExpired()) {
+        const QStringList f = Fenster(titel);
+        if (!f.isEmpty())
+            return f.first();
+        QThread::msleep(50);
+    }
+    return {};
+}
+
+QRect Geometrie(const QString &fenster)
+{
+    const QString aus = Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), fenster});
+    QRect r;
+    for (const QString &zeile : aus.split(QLatin1Char('\n'))) {
+        const auto teile = zeile.split(QLatin1Char('='));
+        if (teile.size() != 2)
+            continue;
+        const int v = teile[1].toInt();
+        if (teile[0] == QLatin1String("X")) r.moveLeft(v);
+        if (teile[0] == QLatin1String("Y")) r.moveTop(v);
+        if (teile[0] == QLatin1String("WIDTH")) r.setWidth(v);
+        if (teile[0] == QLatin1String("HEIGHT")) r.setHeight(v);
+    }
+    return r;
+}
+
+void Klick(int x, int y)
+{
+    Xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void Taste(const QString &fenster, const QString &taste)
+{
+    Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), fenster}, 2000);
+    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenster});
+    Xdotool({QStringLiteral("key"), QStringLiteral("--window"), fenster, taste});
+}
+
+}
+
+Flinko::Flinko()
+{
+    proc_.setWorkingDirectory(dir_.path());
+    proc_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+}
+
+Flinko::~Flinko()
+{
+    if (proc_.state() != QProcess::NotRunning) {
+        proc_.kill();
+        proc_.waitForFinished();
+    }
+}
+
+void Flinko::datei(const QString &name, const QByteArray &inhalt)
+{
+    QFile f(dir_.filePath(name));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(inhalt);
+}
+
+QByteArray Flinko::lies(const QString &name) const
+{
+    QFile f(dir_.filePath(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Flinko::starte()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    proc_.setProcessEnvironment(env);
+    proc_.start(QStringLiteral(KTFLINKO_BIN), {});
+    proc_.waitForStarted();
+}
+
+bool Flinko::warteAufEnde(int timeoutMs)
+{
+    return proc_.waitForFinished(timeoutMs);
+}

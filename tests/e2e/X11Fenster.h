@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Drives the real program on the X display through xdotool.
+namespace X11 {
+
+// Runs xdotool with the arguments; its standard output, trimmed.
+QString Xdotool(const QStringList &argumente, int timeoutMs = 5000);
+// Mapped windows whose title is exactly titel.
+QStringList Fenster(const QString &titel);
+// Waits until a mapped window with that title exists; "" on timeout.
+QString WarteAufFenster(const QString &titel, int timeoutMs = 10000);
+QRect Geometrie(const QString &fenster);
+void Klick(int x, int y);
+void Taste(const QString &fenster, const QString &taste);
+
+}
+
+// The program started in its own temp directory.
+class Flinko {
+public:
+    Flinko();
+    ~Flinko();
+    QString verzeichnis() const { return dir_.path(); }
+    void datei(const QString &name, const QByteArray &inhalt);
+    QByteArray lies(const QString &name) const;
+    void starte();
+    bool warteAufEnde(int timeoutMs = 10000);
+    QProcess &prozess() { return proc_; }
+
+private:
+    QTemporaryDir dir_;
+    QProcess proc_;
+};

@@ -1,0 +1,76 @@
+#include "X11Fenster.h"
+
+#include <QtTest>
+
+namespace {
+const QString kMeldung = QStringLiteral("KT-Flinko V1.0");
+const QString kLeiste = QStringLiteral("Flinko V1.0");
+}
+
+class TestE2eStart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X display (the test command runs these under Xvfb)");
+    }
+
+    void ersterUndZweiterStartUndBeenden()
+    {
+        Flinko flinko;
+        flinko.starte();
+
+        // First start: the message comes before any bar.
+        const QString meldung = X11::WarteAufFenster(kMeldung);
+        QVERIFY2(!meldung.isEmpty(), "no message box");
+        QVERIFY(X11::Fenster(kLeiste).isEmpty());
+        QCOMPARE(flinko.lies(QStringLiteral("KtFlinko.ini")).size(), 458);
+        X11::Taste(meldung, QStringLiteral("Return"));
+
+        const QString leiste = X11::WarteAufFenster(kLeiste);
+        QVERIFY2(!leiste.isEmpty(), "no bar after the message");
+        const QRect g = X11::Geometrie(leiste);
+        QCOMPARE(g.size(), QSize(637, 19));
+        // Top centre of the 1280 pixel wide screen: (19200 - 9555) / 2 twips.
+        QCOMPARE(g.topLeft(), QPoint(322, 0));
+
+        // "Beenden" is the last 79 pixels of the bar.
+        X11::Klick(g.x() + 600, g.y() + 9);
+        QVERIFY(flinko.warteAufEnde());
+        QCOMPARE(flinko.prozess().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(flinko.prozess().exitCode(), 0);
+
+        // Second start with the file now there: no message.
+        const QByteArray datei = flinko.lies(QStringLiteral("KtFlinko.ini"));
+        flinko.starte();
+        QVERIFY(!X11::WarteAufFenster(kLeiste).isEmpty());
+        QVERIFY(X11::Fenster(kMeldung).isEmpty());
+        X11::Klick(g.x() + 600, g.y() + 9);
+        QVERIFY(flinko.warteAufEnde());
+        QCOMPARE(flinko.prozess().exitCode(), 0);
+        QCOMPARE(flinko.lies(QStringLiteral("KtFlinko.ini")), datei);
+    }
+
+    void gespeichertePositionUndLeiste()
+    {
+        // Bar 3 with Explorer at "Rechts unten +": 1280 x 1024 screen is
+        // 19200 x 15360 twips; Top 15360 - 3270 - 450, Left 19200 - 1560.
+        QByteArray datei = QByteArray("Kein Start-Programm definiert!\r\n").repeated(12) + QByteArray("Frei\r\n").repeated(6)
+            + "0\r\n0\r\n1\r\n0\r\n0\r\n3\r\n" + QByteArray("0\r\n").repeated(4) + "7\r\n450\r\n";
+        Flinko flinko;
+        flinko.datei(QStringLiteral("KtFlinko.ini"), datei);
+        flinko.starte();
+        const QString leiste = X11::WarteAufFenster(kLeiste);
+        QVERIFY(!leiste.isEmpty());
+        const QRect g = X11::Geometrie(leiste);
+        QCOMPARE(g, QRect(1176, 776, 104, 218));
+        flinko.prozess().kill();
+        flinko.warteAufEnde();
+        QCOMPARE(flinko.lies(QStringLiteral("KtFlinko.ini")), datei);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestE2eStart)
+#include "tst_e2e_start.moc"
