@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Configures (once) and builds into the folder given, default build/.
+# Extra arguments go to CMake's configure step.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ziel="${1:-build}"
+shift || true
+if [ ! -f "$ziel/build.ninja" ]; then
+  cmake -S . -B "$ziel" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+fi
+cmake --build "$ziel" -j "$(nproc)"

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing KT-Flinko need on Debian 12,
+# skipping what is already there.
+set -euo pipefail
+
+pakete=(
+  cmake ninja-build g++ ccache pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libx11-dev fonts-dejavu-core fonts-liberation2
+  xvfb xauth xdotool x11-utils
+)
+fehlt=()
+for p in "${pakete[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlt+=("$p")
+done
+if [ ${#fehlt[@]} -gt 0 ]; then
+  sudo_cmd=""
+  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  echo "Installing: ${fehlt[*]}"
+  $sudo_cmd apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${fehlt[@]}" >/dev/null
+fi
