@@ -53,12 +53,19 @@ start() {
 
 # wait_for_window NAME: returns once the program shows a window on its server.
 wait_for_window() {
-    local name=$1
-    if ! DISPLAY=${xdisplay[$name]} timeout 30 \
-        xdotool search --sync --onlyvisible --pid "${pid[$name]}" >/dev/null; then
-        tail -n 20 "$BENCH_TMP/$name.log" >&2
-        bench_die "${bin[$name]} showed no window within 30 s"
-    fi
+    local name=$1 i
+    for ((i = 0; i < 300; i++)); do
+        if DISPLAY=${xdisplay[$name]} xdotool search --onlyvisible --pid "${pid[$name]}" \
+            >/dev/null 2>&1; then
+            return 0
+        fi
+        if ! bench_alive "${pid[$name]}"; then
+            tail -n 20 "$BENCH_TMP/$name.log" >&2
+            bench_die "${bin[$name]} ended without showing a window"
+        fi
+        sleep 0.1
+    done
+    bench_die "${bin[$name]} showed no window within 30 s"
 }
 
 # sample PID: "time_us cpu_ns wakeups_main wakeups_all threads" right now.
