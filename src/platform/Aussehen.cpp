@@ -13,7 +13,10 @@ namespace Aussehen {
 
 QFont Schrift()
 {
-    QFont schrift(QStringLiteral("Sans Serif"));
+    // Liberation Sans has the metrics of the narrow sans the captions were
+    // laid out for; the generic sans is the fallback.
+    QFont schrift;
+    schrift.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Sans Serif")});
     schrift.setPointSizeF(8.25);
     schrift.setWeight(QFont::Bold);
     return schrift;
