@@ -55,6 +55,11 @@ void StarteDatei(const QString &nativPfad, const QStringList &argumente)
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
     posix_spawn_file_actions_addopen(&aktionen, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    // Whatever else is open here (descriptors the bar inherited from whoever
+    // started it, any the toolkit opened without close-on-exec) is none of the
+    // started program's business, and holding it would keep pipes and files
+    // open long after the bar is gone.
+    posix_spawn_file_actions_addclosefrom_np(&aktionen, STDERR_FILENO + 1);
 
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
