@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <signal.h>
 #include <spawn.h>
 #include <vector>
@@ -19,6 +21,25 @@ bool IstAusfuehrbar(const QString &pfad)
 {
     const QFileInfo info(pfad);
     return info.isFile() && info.isExecutable();
+}
+
+// The names in verzeichnis that equal wort ignoring case, in sorted order.
+// Only the names are read: a search-path folder holds thousands of entries,
+// and asking each one for its mode held the bar for some 20 ms on every tool
+// click that found nothing.
+QStringList GleicheNamen(const QString &verzeichnis, const QString &wort)
+{
+    QStringList namen;
+    const std::unique_ptr<DIR, int (*)(DIR *)> d(::opendir(QFile::encodeName(verzeichnis).constData()), &::closedir);
+    if (!d)
+        return namen;
+    while (const dirent *e = ::readdir(d.get())) {
+        const QString name = QFile::decodeName(e->d_name);
+        if (name.compare(wort, Qt::CaseInsensitive) == 0)
+            namen << name;
+    }
+    namen.sort();
+    return namen;
 }
 
 // The environment for a started program: ours, less what would tie it to the
@@ -89,9 +110,8 @@ QString SucheImPfad(const QString &wort, const QString &suchPfad)
         const QString genau = verzeichnis + QLatin1Char('/') + wort;
         if (IstAusfuehrbar(genau))
             return genau;
-        QStringList namen = QDir(verzeichnis).entryList(QDir::Files | QDir::Executable | QDir::System, QDir::Name);
-        for (const QString &name : namen) {
-            if (name.compare(wort, Qt::CaseInsensitive) == 0 && IstAusfuehrbar(verzeichnis + QLatin1Char('/') + name))
+        for (const QString &name : GleicheNamen(verzeichnis, wort)) {
+            if (IstAusfuehrbar(verzeichnis + QLatin1Char('/') + name))
                 return verzeichnis + QLatin1Char('/') + name;
         }
     }
