@@ -37,10 +37,9 @@ const Werkzeug *Benannt(const QString &beschriftung)
 
 void WerkzeugAufrufen(EinstellDaten &daten, Desktop &desktop, const QPushButton &taste, HauptForm &F)
 {
-    // The caption is taken once: the refresh tick may re-caption the button
-    // while a message box is open.
-    const QString beschriftung = taste.text();
-    const Werkzeug *werkzeug = Benannt(beschriftung);
+    // The tool is fixed where the command is taken: the refresh tick may
+    // re-caption the button while the failure message is open.
+    const Werkzeug *werkzeug = nullptr;
 
     const auto fehlerPfad = [&](const PlatformError &) {
         // No code for a tool: nothing in the settings names it, so there is
@@ -51,7 +50,10 @@ void WerkzeugAufrufen(EinstellDaten &daten, Desktop &desktop, const QPushButton 
     };
     SchritteAusfuehren({
         [&] { if (Einstellung::IstAn(daten.FlipperWert)) LeisteMinimieren(F); },
-        [&] { daten.AufrufName = werkzeug ? werkzeug->befehl : beschriftung; },
+        [&] {
+            werkzeug = Benannt(taste.text());
+            daten.AufrufName = werkzeug ? werkzeug->befehl : taste.text();
+        },
         [&] { desktop.StartProgram(daten.AufrufName); },
         [&] { if (werkzeug && Einstellung::IstAn(daten.*werkzeug->endFlag)) desktop.EndProgram(); },
     }, fehlerPfad);
