@@ -1,7 +1,9 @@
 #include "app/Anwendung.h"
 
 #include "bar/LeistenPositionieren.h"
+#include "bar/ProgrammAufrufen.h"
 #include "bar/TastenBeschriften.h"
+#include "bar/WerkzeugAufrufen.h"
 #include "platform/Desktop.h"
 #include "platform/PlatformError.h"
 #include "platform/Schritte.h"
@@ -30,6 +32,10 @@ Anwendung::Anwendung(Desktop &desktop, EinstellDaten &daten)
     for (int k = 1; k <= 5; ++k) {
         HauptForm &form = leisten_.Form(k);
         connect(&form, &HauptForm::BeendenGeklickt, this, [this] { desktop_.EndProgram(); });
+        connect(&form, &HauptForm::ProgrammGeklickt, this,
+                [this, &form](int slot) { ProgrammAufrufen(daten_, desktop_, slot, form); });
+        connect(&form, &HauptForm::WerkzeugGeklickt, this,
+                [this, &form](QPushButton *taste) { WerkzeugAufrufen(daten_, desktop_, *taste, form); });
     }
 }
 

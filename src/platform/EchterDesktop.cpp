@@ -16,9 +16,13 @@
 namespace {
 const QString kTitel = QStringLiteral("KT-Flinko V1.0");
 
+// A command with a drive or a separator names one file; only a bare word is
+// looked up. DOS takes '/' as a separator as well as '\\', and a hand-edited
+// settings file may well hold "/usr/bin/xterm".
 bool IstPfad(const QString &befehl)
 {
-    return befehl.contains(QLatin1Char('\\')) || (befehl.size() >= 2 && befehl.at(1) == QLatin1Char(':'));
+    return befehl.contains(QLatin1Char('\\')) || befehl.contains(QLatin1Char('/'))
+        || (befehl.size() >= 2 && befehl.at(1) == QLatin1Char(':'));
 }
 }
 

@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <signal.h>
 #include <spawn.h>
 #include <vector>
@@ -19,6 +21,25 @@ bool IstAusfuehrbar(const QString &pfad)
 {
     const QFileInfo info(pfad);
     return info.isFile() && info.isExecutable();
+}
+
+// The names in verzeichnis that equal wort ignoring case, in sorted order.
+// Only the names are read: a search-path folder holds thousands of entries,
+// and asking each one for its mode held the bar for some 20 ms on every tool
+// click that found nothing.
+QStringList GleicheNamen(const QString &verzeichnis, const QString &wort)
+{
+    QStringList namen;
+    const std::unique_ptr<DIR, int (*)(DIR *)> d(::opendir(QFile::encodeName(verzeichnis).constData()), &::closedir);
+    if (!d)
+        return namen;
+    while (const dirent *e = ::readdir(d.get())) {
+        const QString name = QFile::decodeName(e->d_name);
+        if (name.compare(wort, Qt::CaseInsensitive) == 0)
+            namen << name;
+    }
+    namen.sort();
+    return namen;
 }
 
 // The environment for a started program: ours, less what would tie it to the
@@ -55,6 +76,11 @@ void StarteDatei(const QString &nativPfad, const QStringList &argumente)
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
     posix_spawn_file_actions_addopen(&aktionen, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    // Whatever else is open here (descriptors the bar inherited from whoever
+    // started it, any the toolkit opened without close-on-exec) is none of the
+    // started program's business, and holding it would keep pipes and files
+    // open long after the bar is gone.
+    posix_spawn_file_actions_addclosefrom_np(&aktionen, STDERR_FILENO + 1);
 
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
@@ -84,9 +110,8 @@ QString SucheImPfad(const QString &wort, const QString &suchPfad)
         const QString genau = verzeichnis + QLatin1Char('/') + wort;
         if (IstAusfuehrbar(genau))
             return genau;
-        QStringList namen = QDir(verzeichnis).entryList(QDir::Files | QDir::Executable | QDir::System, QDir::Name);
-        for (const QString &name : namen) {
-            if (name.compare(wort, Qt::CaseInsensitive) == 0 && IstAusfuehrbar(verzeichnis + QLatin1Char('/') + name))
+        for (const QString &name : GleicheNamen(verzeichnis, wort)) {
+            if (IstAusfuehrbar(verzeichnis + QLatin1Char('/') + name))
                 return verzeichnis + QLatin1Char('/') + name;
         }
     }

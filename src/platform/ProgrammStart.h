@@ -6,9 +6,10 @@
 namespace ProgrammStart {
 
 // Starts exactly the file at nativPfad, never through a shell, fully detached:
-// own session and process group, standard input from /dev/null, and without
-// the desktop's start-up notification variables, so that neither the end of
-// the bar nor a desktop that ends the bar's process group takes it along.
+// own session and process group, standard input from /dev/null, no other
+// descriptor of ours beyond standard output and error, and without the
+// desktop's start-up notification variables, so that neither the end of the
+// bar nor a desktop that ends the bar's process group takes it along.
 // Returns as soon as the child runs the program. Throws PlatformError with the
 // errno of the failed start (2 missing, 13 not executable, ...).
 void StarteDatei(const QString &nativPfad, const QStringList &argumente = {});

@@ -1,0 +1,12 @@
+#pragma once
+
+class Desktop;
+class HauptForm;
+struct EinstellDaten;
+
+// The click on slot button Programm<n> (n = 1 … 6) of bar form F: checks that
+// the slot has a program, warns about an unnamed button, minimises F if asked
+// to, enters the slot's drive and directory, starts the program and ends the
+// bar if asked to. A step that fails is reported in two message boxes (what,
+// then the code) and the launch goes on with the next step.
+void ProgrammAufrufen(EinstellDaten &daten, Desktop &desktop, int n, HauptForm &F);

@@ -1,0 +1,180 @@
+#include "AufrufUmgebung.h"
+
+#include "bar/ProgrammAufrufen.h"
+#include "settings/Einstellungsdatei.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString kKein = QStringLiteral("Kein Start-Programm definiert!");
+const QString kDatei = QStringLiteral("C:\\PROG\\EDIT.SH");
+const QString kUngesetzt = AufrufUmgebung::Meldung(
+    Symbol::Information, QStringLiteral("Sie müssen erst in die Einstellungen und das Start-Programm festlegen!"));
+const QString kOhneName =
+    AufrufUmgebung::Meldung(Symbol::Warnung, QStringLiteral("Sie sollten einen Namen für die Taste eingeben!"));
+
+// The two boxes of a failing step.
+QStringList Fehler(int code, const QString &datei = kDatei)
+{
+    return {AufrufUmgebung::Meldung(Symbol::Information, QStringLiteral("Sie können das Programm > ") + datei
+                                        + QStringLiteral(" < nicht aufrufen, kontrollieren Sie ihre Einstellungen!")),
+            AufrufUmgebung::Meldung(Symbol::Keins, QStringLiteral("Fehlercode: %1").arg(code))};
+}
+
+QStringList Gespeichert(EinstellDaten &d)
+{
+    QStringList werte;
+    for (const DateiFeld &f : DateiFelder())
+        werte << f.feld(d);
+    return werte;
+}
+
+}
+
+class TestProgrammAufrufen : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Slot 1 clicked on HauptForm1. Each case runs with EndCheckWert "0" and
+    // "1": the end comes after everything else, failed steps included, and
+    // never after the unset test.
+    void ablauf_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("verzeichnis");
+        QTest::addColumn<QString>("flipper");
+        QTest::addColumn<int>("startFehler");
+        QTest::addColumn<QString>("endCheck");
+        QTest::addColumn<QStringList>("protokoll");
+        QTest::addColumn<QString>("startLaufwerk");  // "?" = left alone
+        QTest::addColumn<QString>("startIn");        // current directory at the start
+
+        const auto zeile = [](const char *fall, const QString &datei, const QString &name, const QString &verzeichnis,
+                              const QString &flipper, int startFehler, const QStringList &protokoll,
+                              const QString &startLaufwerk, const QString &startIn) {
+            const bool gestartet = !startIn.isEmpty();
+            for (const QString &end : {QStringLiteral("0"), QStringLiteral("1")}) {
+                QStringList erwartet = protokoll;
+                if (gestartet && end == QLatin1String("1"))
+                    erwartet << QStringLiteral("EndProgram");
+                QTest::addRow("%s, end %s", fall, qPrintable(end))
+                    << datei << name << verzeichnis << flipper << startFehler << end << erwartet << startLaufwerk << startIn;
+            }
+        };
+        const QString lauf = QStringLiteral("ChangeDrive C");
+        const QString prog = QStringLiteral("ChangeDirectory C:\\PROG");
+        const QString start = QStringLiteral("StartProgram ") + kDatei;
+
+        // The default slot: even with both flags on, only the message.
+        zeile("unset", kKein, "Frei", kKein, "1", 0, {kUngesetzt}, "?", "");
+        zeile("empty program", "", "Editor", "C:\\PROG", "1", 0, {kUngesetzt}, "?", "");
+        zeile("set and named", kDatei, "Editor", "C:\\PROG", "0", 0, {lauf, prog, start}, "C", "C:\\Prog");
+        zeile("named Frei", kDatei, "Frei", "C:\\PROG", "0", 0, {kOhneName, lauf, prog, start}, "C", "C:\\Prog");
+        zeile("unnamed", kDatei, "", "C:\\PROG", "0", 0, {kOhneName, lauf, prog, start}, "C", "C:\\Prog");
+        zeile("named frei is a name", kDatei, "frei", "C:\\PROG", "0", 0, {lauf, prog, start}, "C", "C:\\Prog");
+        zeile("minimised after the warning", kDatei, "Frei", "C:\\PROG", "1", 0,
+              {kOhneName, "Minimise HauptForm1", lauf, prog, start}, "C", "C:\\Prog");
+        zeile("flip '1 ' is off", kDatei, "Editor", "C:\\PROG", "1 ", 0, {lauf, prog, start}, "C", "C:\\Prog");
+        zeile("directory on D", kDatei, "Editor", "d:\\werk", "0", 0,
+              {"ChangeDrive d", "ChangeDirectory d:\\werk", start}, "d", "D:\\Werk");
+        zeile("no such drive", kDatei, "Editor", "Q:\\PROG", "0", 0,
+              QStringList{"ChangeDrive Q"} + Fehler(1000) + QStringList{"ChangeDirectory Q:\\PROG"} + Fehler(1000)
+                  + QStringList{start},
+              "Q", "C:\\");
+        // Only a hand-edited file puts the unset text into a directory: its
+        // "K" names no drive, and as a path it names nothing below C:\.
+        zeile("directory is the unset text", kDatei, "Editor", kKein, "0", 0,
+              QStringList{"ChangeDrive K"} + Fehler(1000) + QStringList{"ChangeDirectory " + kKein} + Fehler(2)
+                  + QStringList{start},
+              "K", "C:\\");
+        zeile("missing directory", kDatei, "Editor", "C:\\FEHLT", "0", 0,
+              QStringList{lauf, "ChangeDirectory C:\\FEHLT"} + Fehler(2) + QStringList{start}, "C", "C:\\");
+        zeile("empty directory", kDatei, "Editor", "", "0", 0,
+              QStringList{"ChangeDrive "} + Fehler(1000) + QStringList{"ChangeDirectory ", start}, "", "C:\\");
+        zeile("program cannot start", kDatei, "Editor", "C:\\PROG", "0", 13, QStringList{lauf, prog, start} + Fehler(13),
+              "C", "C:\\Prog");
+        // The bar is out of the way before the failure is shown.
+        zeile("minimised, then the start fails", kDatei, "Editor", "C:\\PROG", "1", 2,
+              QStringList{"Minimise HauptForm1", lauf, prog, start} + Fehler(2), "C", "C:\\Prog");
+    }
+    void ablauf()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QString, name);
+        QFETCH(QString, verzeichnis);
+        QFETCH(QString, startIn);
+        AufrufUmgebung u;
+        u.daten.ProgrammDatei[0] = datei;
+        u.daten.TastenName[0] = name;
+        u.daten.ProgrammVerzeichnis[0] = verzeichnis;
+        QFETCH(QString, flipper);
+        u.daten.FlipperWert = flipper;
+        QFETCH(QString, endCheck);
+        u.daten.EndCheckWert = endCheck;
+        QFETCH(int, startFehler);
+        u.desktop.startFehler = startFehler;
+        u.daten.StartLaufwerk = QStringLiteral("?");
+        const QStringList vorher = Gespeichert(u.daten);
+
+        ProgrammAufrufen(u.daten, u.desktop, 1, u.leisten.Form(1));
+
+        QTEST(u.desktop.protokoll, "protokoll");
+        QTEST(u.daten.StartLaufwerk, "startLaufwerk");
+        QCOMPARE(u.desktop.startVerzeichnisBeimStart, startIn);
+        // The entered directory stays current after the launch.
+        if (!startIn.isEmpty())
+            QCOMPARE(u.desktop.CurrentDirectory(), startIn);
+        QCOMPARE(Gespeichert(u.daten), vorher);
+    }
+
+    // Each slot reads its own three fields: every other slot points somewhere
+    // else and has a name, so a neighbour's field shows in the protocol.
+    void jederSlotSeineFelder_data()
+    {
+        QTest::addColumn<int>("slot");
+        for (int n = 1; n <= 6; ++n)
+            QTest::addRow("Programm%d", n) << n;
+    }
+    void jederSlotSeineFelder()
+    {
+        QFETCH(int, slot);
+        AufrufUmgebung u;
+        for (int k = 1; k <= 6; ++k) {
+            u.daten.ProgrammDatei[k - 1] = QStringLiteral("C:\\PROG\\P%1.SH").arg(k);
+            u.daten.TastenName[k - 1] = k == slot ? QStringLiteral("Frei") : QStringLiteral("Name %1").arg(k);
+            u.daten.ProgrammVerzeichnis[k - 1] = k == slot ? QStringLiteral("C:\\PROG") : QStringLiteral("D:\\WERK");
+        }
+        ProgrammAufrufen(u.daten, u.desktop, slot, u.leisten.Form(2));
+        QCOMPARE(u.desktop.protokoll, (QStringList{kOhneName, "ChangeDrive C", "ChangeDirectory C:\\PROG",
+                                                   QStringLiteral("StartProgram C:\\PROG\\P%1.SH").arg(slot)}));
+    }
+
+    void gleicherSlotAufZweiFormen()
+    {
+        AufrufUmgebung u;
+        u.daten.ProgrammDatei[2] = kDatei;
+        u.daten.TastenName[2] = QStringLiteral("Editor");
+        u.daten.ProgrammVerzeichnis[2] = QStringLiteral("C:\\PROG");
+        u.daten.FlipperWert = QStringLiteral("1");
+        const QStringList rest{"ChangeDrive C", "ChangeDirectory C:\\PROG", "StartProgram " + kDatei};
+        HauptForm &eins = u.leisten.Form(1);
+        HauptForm &vier = u.leisten.Form(4);
+
+        ProgrammAufrufen(u.daten, u.desktop, 3, eins);
+        QCOMPARE(u.desktop.protokoll, QStringList{"Minimise HauptForm1"} + rest);
+        QVERIFY(eins.isMinimized());
+        QVERIFY(!vier.isMinimized());
+
+        eins.setWindowState(Qt::WindowNoState);
+        u.desktop.protokoll.clear();
+        ProgrammAufrufen(u.daten, u.desktop, 3, vier);
+        QCOMPARE(u.desktop.protokoll, QStringList{"Minimise HauptForm4"} + rest);
+        QVERIFY(vier.isMinimized());
+        QVERIFY(!eins.isMinimized());
+    }
+};
+
+QTEST_MAIN(TestProgrammAufrufen)
+#include "tst_programmaufrufen.moc"

@@ -1,0 +1,343 @@
+#include "platform/EchterDesktop.h"
+#include "platform/PlatformError.h"
+#include "platform/ProgrammStart.h"
+
+#include "TestVerzeichnis.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Real programs started through the real desktop, with C: = "/" as on the
+// user's machine: the temp folders lie below /tmp, so they have DOS paths.
+// No QProcess here: the desktop lets the kernel reap children, which QProcess
+// does not expect.
+namespace {
+
+// A descriptor that a started program must not see. Opened without
+// close-on-exec, as one inherited from whoever started the bar would be.
+constexpr int kFremdesFd = 77;
+
+// A script that reports on the process it runs in, one "key=value" a line,
+// into bericht; written beside and moved into place, so the file is whole
+// once it exists.
+QByteArray BerichtSkript(const QString &bericht)
+{
+    return "#!/bin/sh\n"
+           // Some tests give the bar a search path of their own.
+           "PATH=/usr/bin:/bin\n"
+           "out='" + QFile::encodeName(bericht) + "'\n"
+           "{\n"
+           "  printf 'name=%s\\n' \"${0##*/}\"\n"
+           "  printf 'args=%s\\n' \"$#\"\n"
+           "  printf 'arg1=%s\\n' \"$1\"\n"
+           "  printf 'cwd=%s\\n' \"$(pwd -P)\"\n"
+           "  read -r stat < /proc/$$/stat\n"
+           "  set -- ${stat##*) }\n"
+           "  printf 'pid=%s\\npgrp=%s\\nsid=%s\\n' \"$$\" \"$3\" \"$4\"\n"
+           "  printf 'stdin=%s\\n' \"$(readlink /proc/$$/fd/0)\"\n"
+           "  printf 'startup=%s\\n' \"${DESKTOP_STARTUP_ID-unset}\"\n"
+           "  printf 'autostart=%s\\n' \"${DESKTOP_AUTOSTART_ID-unset}\"\n"
+           "  if [ -e /proc/$$/fd/" + QByteArray::number(kFremdesFd) + " ]; then echo fremd=open; else echo fremd=closed; fi\n"
+           "} > \"$out.neu\" && mv \"$out.neu\" \"$out\"\n";
+}
+
+QString Ausfuehrbar(TestVerzeichnis &t, const QString &relativ, const QByteArray &inhalt)
+{
+    const QString pfad = t.datei(relativ, inhalt);
+    QFile::setPermissions(pfad, QFile::permissions(pfad) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    return pfad;
+}
+
+// The DOS path on C: = "/", upper-cased as the settings dialog stores it.
+QString DosGross(const QString &nativ)
+{
+    return QStringLiteral("C:") + QString(nativ).replace(QLatin1Char('/'), QLatin1Char('\\')).toUpper();
+}
+
+QHash<QString, QString> Lies(const QString &bericht)
+{
+    QHash<QString, QString> werte;
+    QFile f(bericht);
+    if (f.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &zeile : f.readAll().split('\n')) {
+            const qsizetype gleich = zeile.indexOf('=');
+            if (gleich > 0)
+                werte.insert(QString::fromUtf8(zeile.left(gleich)), QFile::decodeName(zeile.mid(gleich + 1)));
+        }
+    }
+    return werte;
+}
+
+QString Echt(const QString &pfad)
+{
+    return QFileInfo(pfad).canonicalFilePath();
+}
+
+// The PlatformError code f throws, 0 if it throws none.
+template <typename F>
+int CodeVon(F &&f)
+{
+    try {
+        f();
+    } catch (const PlatformError &e) {
+        return e.code();
+    }
+    return 0;
+}
+
+constexpr int kWarten = 10000;
+
+}
+
+class TestProgrammStart : public QObject {
+    Q_OBJECT
+
+    QString altesVerzeichnis_;
+    QByteArray alterSuchPfad_;
+
+private slots:
+    void init()
+    {
+        altesVerzeichnis_ = QDir::currentPath();
+        alterSuchPfad_ = qgetenv("PATH");
+    }
+    void cleanup()
+    {
+        QDir::setCurrent(altesVerzeichnis_);
+        qputenv("PATH", alterSuchPfad_);
+    }
+
+    // The launch's own order: drive, directory, program, all by upper-cased
+    // DOS paths whose names on disk are mixed case and hold a blank.
+    void dosPfadImProgrammVerzeichnis()
+    {
+        TestVerzeichnis t;
+        const QString arbeit = t.ordner(QStringLiteral("Arbeit Ordner"));
+        const QString skript = Ausfuehrbar(t, QStringLiteral("Programme/Bericht.sh"), BerichtSkript(t.pfad(QStringLiteral("bericht"))));
+        EchterDesktop desktop;
+
+        desktop.ChangeDrive(QStringLiteral("C"));
+        desktop.ChangeDirectory(DosGross(arbeit));
+        desktop.StartProgram(DosGross(skript));
+
+        QTRY_VERIFY_WITH_TIMEOUT(t.gibt(QStringLiteral("bericht")), kWarten);
+        const auto bericht = Lies(t.pfad(QStringLiteral("bericht")));
+        QCOMPARE(bericht.value("name"), QStringLiteral("Bericht.sh"));
+        QCOMPARE(bericht.value("cwd"), Echt(arbeit));
+        QCOMPARE(bericht.value("args"), QStringLiteral("0"));
+    }
+
+    // Nothing of the bar goes along: not its session (a desktop that ends the
+    // bar's session or process group would take the program with it), not its
+    // terminal input, not its start-up notification, not its descriptors.
+    void losgeloest()
+    {
+        TestVerzeichnis t;
+        const QString skript = Ausfuehrbar(t, QStringLiteral("bericht.sh"), BerichtSkript(t.pfad(QStringLiteral("bericht"))));
+        qputenv("DESKTOP_STARTUP_ID", "ktflinko-test_TIME0");
+        qputenv("DESKTOP_AUTOSTART_ID", "ktflinko-test");
+        const int fd = ::open("/dev/null", O_RDONLY);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::dup2(fd, kFremdesFd), kFremdesFd);
+        ::close(fd);
+        // Our own input is a file here, so that /dev/null can only come from
+        // the start itself.
+        const int eingabe = ::open(QFile::encodeName(t.datei(QStringLiteral("eingabe"))).constData(), O_RDONLY);
+        QVERIFY(eingabe >= 0);
+        const int altesStdin = ::dup(STDIN_FILENO);
+        ::dup2(eingabe, STDIN_FILENO);
+        ::close(eingabe);
+
+        ProgrammStart::StarteDatei(skript);
+
+        ::dup2(altesStdin, STDIN_FILENO);
+        ::close(altesStdin);
+        ::close(kFremdesFd);
+        qunsetenv("DESKTOP_STARTUP_ID");
+        qunsetenv("DESKTOP_AUTOSTART_ID");
+        QTRY_VERIFY_WITH_TIMEOUT(t.gibt(QStringLiteral("bericht")), kWarten);
+        const auto bericht = Lies(t.pfad(QStringLiteral("bericht")));
+        const QString pid = bericht.value("pid");
+        QVERIFY(!pid.isEmpty());
+        QVERIFY(pid != QString::number(::getpid()));
+        QCOMPARE(bericht.value("sid"), pid);
+        QCOMPARE(bericht.value("pgrp"), pid);
+        QCOMPARE(bericht.value("stdin"), QStringLiteral("/dev/null"));
+        QCOMPARE(bericht.value("startup"), QStringLiteral("unset"));
+        QCOMPARE(bericht.value("autostart"), QStringLiteral("unset"));
+        QCOMPARE(bericht.value("fremd"), QStringLiteral("closed"));
+    }
+
+    // A name is one file name, whatever a shell would make of it. The program
+    // starts in the folder that holds it, so anything a shell ran would leave
+    // its files there.
+    void sonderzeichenImNamen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("blank, ';', '$()', '&&'") << "a b;touch PWNED$(touch PWNED2)&&x";
+        QTest::newRow("quotes and backticks") << "'q' \"q\" `touch PWNED`";
+        QTest::newRow("pipe and redirection") << "x|touch PWNED>y";
+        QTest::newRow("glob and variable") << "* $HOME ?";
+        QTest::newRow("leading dash") << "-c touch PWNED";
+    }
+    void sonderzeichenImNamen()
+    {
+        QFETCH(QString, name);
+        TestVerzeichnis t;
+        Ausfuehrbar(t, name, BerichtSkript(t.pfad(QStringLiteral("bericht"))));
+        EchterDesktop desktop;
+        desktop.ChangeDirectory(DosGross(t.pfad()));
+
+        desktop.StartProgram(DosGross(t.pfad(name)));
+
+        QTRY_VERIFY_WITH_TIMEOUT(t.gibt(QStringLiteral("bericht")), kWarten);
+        const auto bericht = Lies(t.pfad(QStringLiteral("bericht")));
+        QCOMPARE(bericht.value("name"), name);
+        QCOMPARE(bericht.value("args"), QStringLiteral("0"));
+        QStringList da = QDir(t.pfad()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QStringList erwartet{name, QStringLiteral("bericht")};
+        da.sort();
+        erwartet.sort();
+        QCOMPARE(da, erwartet);
+    }
+
+    // %T is the temp folder as an upper-cased DOS path, %N as a native one.
+    // The search path holds only an empty folder of ours, and /bin.
+    void fehlschlag_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<int>("code");
+        QTest::newRow("missing file") << "%T\\FEHLT" << ENOENT;
+        QTest::newRow("missing folder on the way") << "%T\\FEHLT\\PROG" << ENOENT;
+        QTest::newRow("not executable") << "%T\\TEXT.TXT" << EACCES;
+        QTest::newRow("a folder") << "%T\\ORDNER" << EACCES;
+        // A shell would run it as a script: the start would succeed.
+        QTest::newRow("executable text without #!") << "%T\\OHNEZEILE" << ENOEXEC;
+        // sh is on the search path, but a full path names only itself.
+        QTest::newRow("full DOS path not searched") << "C:\\NIRGENDS\\SH" << ENOENT;
+        QTest::newRow("native path not searched") << "/nirgends/sh" << ENOENT;
+        QTest::newRow("native path, not executable") << "%N/text.txt" << EACCES;
+        QTest::newRow("drive-relative path") << "C:FEHLT" << ENOENT;
+        QTest::newRow("drive letter names no drive") << "Q:\\PROG.EXE" << 1000;
+        QTest::newRow("bare word found nowhere") << "KeinProgrammDiesesNamens" << ENOENT;
+        QTest::newRow("Defrag has no stand-in") << "Defrag" << ENOENT;
+        QTest::newRow("SCANDSKW has no stand-in") << "SCANDSKW" << ENOENT;
+        QTest::newRow("empty command") << "" << ENOENT;
+    }
+    void fehlschlag()
+    {
+        QFETCH(QString, befehl);
+        TestVerzeichnis t;
+        t.datei(QStringLiteral("text.txt"), "#!/bin/sh\n");
+        t.ordner(QStringLiteral("Ordner"));
+        Ausfuehrbar(t, QStringLiteral("OhneZeile"), "touch PWNED\n");
+        qputenv("PATH", QFile::encodeName(t.ordner(QStringLiteral("leer")) + QStringLiteral(":/bin")));
+        befehl.replace(QStringLiteral("%T"), DosGross(t.pfad())).replace(QStringLiteral("%N"), t.pfad());
+        EchterDesktop desktop;
+
+        QTEST(CodeVon([&] { desktop.StartProgram(befehl); }), "code");
+    }
+
+    // A bare word is looked up on the search path ignoring case, and runs in
+    // the current directory.
+    void nacktesWortImSuchPfad()
+    {
+        TestVerzeichnis t;
+        Ausfuehrbar(t, QStringLiteral("bin/scandskw"), BerichtSkript(t.pfad(QStringLiteral("bericht"))));
+        const QString hier = t.ordner(QStringLiteral("hier"));
+        qputenv("PATH", QFile::encodeName(t.ordner(QStringLiteral("leer")) + u':' + t.pfad(QStringLiteral("bin"))));
+        EchterDesktop desktop;
+        desktop.ChangeDirectory(DosGross(hier));
+
+        desktop.StartProgram(QStringLiteral("SCANDSKW"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(t.gibt(QStringLiteral("bericht")), kWarten);
+        const auto bericht = Lies(t.pfad(QStringLiteral("bericht")));
+        QCOMPARE(bericht.value("name"), QStringLiteral("scandskw"));
+        QCOMPARE(bericht.value("cwd"), Echt(hier));
+    }
+
+    // "Explorer" runs a program of that name where there is one; otherwise
+    // the desktop's file manager opens the current directory.
+    void explorer_data()
+    {
+        QTest::addColumn<QStringList>("programme");  // on the search path
+        QTest::addColumn<QString>("laeuft");
+        QTest::addColumn<bool>("mitVerzeichnis");
+        QTest::newRow("a program named explorer") << QStringList{"explorer", "xdg-open"} << "explorer" << false;
+        QTest::newRow("none: the file manager") << QStringList{"xdg-open"} << "xdg-open" << true;
+    }
+    void explorer()
+    {
+        QFETCH(QStringList, programme);
+        QFETCH(QString, laeuft);
+        QFETCH(bool, mitVerzeichnis);
+        TestVerzeichnis t;
+        for (const QString &p : programme)
+            Ausfuehrbar(t, QStringLiteral("bin/") + p, BerichtSkript(t.pfad(QStringLiteral("bericht"))));
+        const QString hier = t.ordner(QStringLiteral("Hier Drin"));
+        qputenv("PATH", QFile::encodeName(t.pfad(QStringLiteral("bin"))));
+        EchterDesktop desktop;
+        desktop.ChangeDirectory(DosGross(hier));
+
+        desktop.StartProgram(QStringLiteral("Explorer"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(t.gibt(QStringLiteral("bericht")), kWarten);
+        const auto bericht = Lies(t.pfad(QStringLiteral("bericht")));
+        QCOMPARE(bericht.value("name"), laeuft);
+        QCOMPARE(bericht.value("args"), mitVerzeichnis ? QStringLiteral("1") : QStringLiteral("0"));
+        if (mitVerzeichnis)
+            QCOMPARE(Echt(bericht.value("arg1")), Echt(hier));
+    }
+
+    void explorerOhneDateimanager()
+    {
+        TestVerzeichnis t;
+        qputenv("PATH", QFile::encodeName(t.ordner(QStringLiteral("bin"))));
+        EchterDesktop desktop;
+        QCOMPARE(CodeVon([&] { desktop.StartProgram(QStringLiteral("Explorer")); }), ENOENT);
+    }
+
+    // Folders a, b, c on the search path, as relative names.
+    void suchPfad_data()
+    {
+        QTest::addColumn<QString>("wort");
+        QTest::addColumn<QString>("suchPfad");
+        QTest::addColumn<QString>("gefunden");
+        QTest::newRow("ignoring case") << "SCANDSKW" << "a" << "a/scandskw";
+        QTest::newRow("exact name wins") << "Edit" << "c" << "c/Edit";
+        QTest::newRow("look-alikes: first in sorted order") << "eDiT" << "c" << "c/EDIT";
+        // As on a case-blind disk: the search path's order counts first.
+        QTest::newRow("earlier folder wins over exact case") << "explorer" << "a:b" << "a/EXPLORER";
+        QTest::newRow("not executable is passed over") << "tool" << "a:b" << "b/TOOL";
+        QTest::newRow("a folder is passed over") << "ordner" << "a:b" << "";
+        QTest::newRow("empty entries ignored") << "tool" << "::b:" << "b/TOOL";
+        QTest::newRow("not there") << "Defrag" << "a:b:c" << "";
+        QTest::newRow("a path is no word") << "a/scandskw" << "a:." << "";
+        QTest::newRow("empty word") << "" << "a:b:c" << "";
+    }
+    void suchPfad()
+    {
+        QFETCH(QString, wort);
+        QFETCH(QString, suchPfad);
+        TestVerzeichnis t;
+        for (const char *p : {"a/scandskw", "a/EXPLORER", "b/explorer", "b/TOOL", "c/EDIT", "c/Edit", "c/edit"})
+            Ausfuehrbar(t, QString::fromLatin1(p), "#!/bin/sh\n");
+        t.datei(QStringLiteral("a/Tool"), "#!/bin/sh\n");
+        t.ordner(QStringLiteral("b/Ordner"));
+        QDir::setCurrent(t.pfad());
+
+        const QString gefunden = ProgrammStart::SucheImPfad(wort, suchPfad);
+
+        QTEST(gefunden.isEmpty() ? QString() : QDir(t.pfad()).relativeFilePath(gefunden), "gefunden");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProgrammStart)
+#include "tst_programmstart.moc"
