@@ -6,7 +6,7 @@ set -euo pipefail
 pakete=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libx11-dev fonts-dejavu-core fonts-liberation2
+  libx11-dev fonts-dejavu-core fonts-liberation2 xdg-utils
   xvfb xauth xdotool x11-utils
 )
 fehlt=()
