@@ -68,7 +68,13 @@ EinstellForm::EinstellForm(EinstellDaten &daten, Desktop &desktop, Leisten &leis
     }
 }
 
-EinstellForm::~EinstellForm() = default;
+EinstellForm::~EinstellForm()
+{
+    // Qt would delete the controls only after the handlers they call are
+    // gone; a focus change or a signal on the way out must find them alive.
+    const QObjectList kinder = children();
+    qDeleteAll(kinder);
+}
 
 void EinstellForm::Verbinden()
 {
