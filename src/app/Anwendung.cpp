@@ -4,6 +4,8 @@
 #include "bar/ProgrammAufrufen.h"
 #include "bar/TastenBeschriften.h"
 #include "bar/WerkzeugAufrufen.h"
+#include "dialog/EinstellForm.h"
+#include "dialog/PositionsListe.h"
 #include "platform/Desktop.h"
 #include "platform/PlatformError.h"
 #include "platform/Schritte.h"
@@ -12,31 +14,30 @@
 
 #include <cmath>
 
-namespace {
-const QStringList kPositionen = {
-    QStringLiteral("Topleiste"), QStringLiteral("Oben mitte"), QStringLiteral("Links oben"),
-    QStringLiteral("Rechts oben"), QStringLiteral("Links unten"), QStringLiteral("Rechts unten"),
-    QStringLiteral("Links unten +"), QStringLiteral("Rechts unten +"), QStringLiteral("Mitte"),
-};
-}
-
 Anwendung::Anwendung(Desktop &desktop, EinstellDaten &daten)
     : desktop_(desktop)
     , daten_(daten)
 {
-    // Until the settings dialog provides its position list, the position
-    // step only derives the index from the entry, as the list would.
-    PositionWaehlen = [this](int i) {
-        daten_.PositionsIndex = (i >= 1 && i < kPositionen.size()) ? QString::number(i) : QStringLiteral("0");
-    };
     for (int k = 1; k <= 5; ++k) {
         HauptForm &form = leisten_.Form(k);
+        connect(&form, &HauptForm::EinstellungGeklickt, this, [this] { Einstellungen().Oeffnen(); });
         connect(&form, &HauptForm::BeendenGeklickt, this, [this] { desktop_.EndProgram(); });
         connect(&form, &HauptForm::ProgrammGeklickt, this,
                 [this, &form](int slot) { ProgrammAufrufen(daten_, desktop_, slot, form); });
         connect(&form, &HauptForm::WerkzeugGeklickt, this,
                 [this, &form](QPushButton *taste) { WerkzeugAufrufen(daten_, desktop_, *taste, form); });
     }
+}
+
+Anwendung::~Anwendung() = default;
+
+EinstellForm &Anwendung::Einstellungen()
+{
+    if (!einstellForm_) {
+        einstellForm_ = std::make_unique<EinstellForm>(daten_, desktop_, leisten_);
+        einstellForm_->Laden();
+    }
+    return *einstellForm_;
 }
 
 void Anwendung::StartAblauf()
@@ -59,9 +60,11 @@ void Anwendung::StartAblauf()
 void Anwendung::Positionsschritt()
 {
     // Whole number as the settings file may hold it; a fraction rounds half
-    // to even.
+    // to even. A number the list has no entry for is taken as the top bar.
     const double i = std::nearbyint(AlsZahl(daten_.PositionsIndex));
-    PositionWaehlen(i >= 0 && i <= 8 ? int(i) : -1);
+    // Touching the list loads the dialog; its change runs the position rule.
+    PositionsListe &liste = *Einstellungen().Elemente().Combo1;
+    liste.SetzeText(liste.itemText(i >= 0 && i <= 8 ? int(i) : 0));
 }
 
 void Anwendung::FehlerPfad(const PlatformError &)

@@ -3,9 +3,10 @@
 #include "bar/Leisten.h"
 
 #include <QObject>
-#include <functional>
+#include <memory>
 
 class Desktop;
+class EinstellForm;
 struct EinstellDaten;
 class PlatformError;
 
@@ -14,6 +15,7 @@ class Anwendung : public QObject {
     Q_OBJECT
 public:
     Anwendung(Desktop &desktop, EinstellDaten &daten);
+    ~Anwendung() override;
 
     // Records the start directory, loads the settings, sets the position
     // list, places the bars, shows the stored bar and captions it. A step that
@@ -22,9 +24,11 @@ public:
 
     Leisten &leisten() { return leisten_; }
 
-    // The start-up's position step: make entry i of the position list the
-    // list's text (an index outside the list gives the empty text).
-    std::function<void(int)> PositionWaehlen;
+    // The settings dialog. The first use creates it and runs its load step,
+    // hidden; normally that is the start-up's position step, otherwise the
+    // first click on a bar's settings button.
+    EinstellForm &Einstellungen();
+    bool EinstellungenGeladen() const { return einstellForm_ != nullptr; }
 
 private:
     void Positionsschritt();
@@ -33,4 +37,6 @@ private:
     Desktop &desktop_;
     EinstellDaten &daten_;
     Leisten leisten_;
+    // After the bars: the dialog refers to them and goes first.
+    std::unique_ptr<EinstellForm> einstellForm_;
 };

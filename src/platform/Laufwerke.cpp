@@ -277,7 +277,7 @@ void Laufwerke::WechsleLaufwerk(const QString &text)
     aktuell_ = Finde(text.at(0)).buchstabe.toUpper();
 }
 
-void Laufwerke::WechsleVerzeichnis(const QString &dosPfad)
+std::pair<QChar, QStringList> Laufwerke::Pruefe(const QString &dosPfad) const
 {
     const Zerlegt z = Zerlege(dosPfad, aktuell_, verzeichnisse_);
     const Laufwerk l = Finde(z.laufwerk);
@@ -289,8 +289,19 @@ void Laufwerke::WechsleVerzeichnis(const QString &dosPfad)
         throw PlatformError(errno, dosPfad);
     if (!S_ISDIR(st.st_mode))
         throw PlatformError(ENOTDIR, dosPfad);
+    return {l.buchstabe.toUpper(), namen};
+}
 
-    verzeichnisse_[l.buchstabe.toUpper()] = namen.join(DosTrenner);
+void Laufwerke::WechsleVerzeichnis(const QString &dosPfad)
+{
+    const auto [buchstabe, namen] = Pruefe(dosPfad);
+    verzeichnisse_[buchstabe] = namen.join(DosTrenner);
+}
+
+QString Laufwerke::Verzeichnis(const QString &dosPfad) const
+{
+    const auto [buchstabe, namen] = Pruefe(dosPfad);
+    return Anzeige(buchstabe, namen.join(DosTrenner));
 }
 
 QString Laufwerke::ZuNativ(const QString &dosPfad) const

@@ -4,7 +4,9 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <utility>
 
 // One DOS drive: a letter and the native directory it stands for.
 struct Laufwerk {
@@ -49,6 +51,10 @@ public:
     // the current directory. Sets that drive's current directory; the current
     // drive stays. Throws ENOENT / ENOTDIR / KeinLaufwerk / LaufwerkNichtBereit.
     void WechsleVerzeichnis(const QString &dosPfad);
+    // The full DOS path of an existing directory, names as on disk ("C:\" at
+    // a root): what WechsleVerzeichnis would make current, without changing
+    // any current directory. Throws like WechsleVerzeichnis.
+    QString Verzeichnis(const QString &dosPfad) const;
 
     // Native path for a DOS path (any of the forms above). Throws only for a
     // drive letter that names no drive.
@@ -59,6 +65,8 @@ public:
 
 private:
     Laufwerk Finde(QChar buchstabe) const;  // throws KeinLaufwerk / LaufwerkNichtBereit
+    // The drive and the names on disk below its root of an existing directory.
+    std::pair<QChar, QStringList> Pruefe(const QString &dosPfad) const;
 
     Quelle quelle_;
     QChar aktuell_;

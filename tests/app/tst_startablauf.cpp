@@ -2,7 +2,12 @@
 #include "TestVerzeichnis.h"
 
 #include "app/Anwendung.h"
+#include "dialog/EinstellForm.h"
+#include "dialog/PositionsListe.h"
 #include "settings/EinstellDaten.h"
+
+#include <QCheckBox>
+#include <QTimer>
 
 #include <QtTest>
 #include <sys/stat.h>
@@ -77,7 +82,7 @@ private slots:
         QTest::newRow("gap not a number, not needed") << true << Mit({{24, "2"}, {29, "3"}, {30, ""}}) << 0 << false << 2 << QPointF(8040, 0);
         QTest::newRow("stored bar 4 at Mitte") << true << Mit({{24, "4"}, {29, "8"}}) << 0 << false << 4 << QPointF(4020, 1785);
         QTest::newRow("stored bar 7: none shown") << true << Mit({{24, "7"}}) << 0 << false << 0 << QPointF();
-        // No list entry 9: the list gets the empty text, which means "Topleiste".
+        // No list entry 9: the list is given "Topleiste".
         QTest::newRow("position 9: Topleiste") << true << Mit({{24, "2"}, {29, "9"}}) << 0 << false << 2 << QPointF(4020, 0);
         QTest::newRow("position 2.5 rounds to 2") << true << Mit({{24, "2"}, {29, "2.5"}}) << 0 << false << 2 << QPointF(0, 0);
     }
@@ -138,6 +143,77 @@ private slots:
         QVERIFY(u.desktop->meldungen[0].text.startsWith(QStringLiteral("KtFlinko.ini konnte nicht neu angelegt werden!\nFehlercode: 13")));
         QCOMPARE(u.datei(), Mit({{29, "x"}, {13, "Editor"}}));
         QCOMPARE(SichtbareForm(*u.anwendung), 1);
+    }
+
+    // Step 5 fills in the dialog's position list, which loads the dialog
+    // hidden with its timer running; the list's change derives the index.
+    void positionsschrittLaedtDialog_data()
+    {
+        QTest::addColumn<QByteArray>("position");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << QByteArray("0") << "Topleiste";
+        QTest::newRow("8") << QByteArray("8") << "Mitte";
+        QTest::newRow("6") << QByteArray("6") << "Links unten +";
+    }
+    void positionsschrittLaedtDialog()
+    {
+        QFETCH(QByteArray, position);
+        QFETCH(QString, text);
+        Umgebung u;
+        u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), Mit({{29, position}, {20, "1"}}));
+        u.anwendung->StartAblauf();
+
+        QVERIFY(u.anwendung->EinstellungenGeladen());
+        EinstellForm &dialog = u.anwendung->Einstellungen();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.Elemente().Combo1->Text(), text);
+        QCOMPARE(u.daten.PositionsIndex, QString::fromLatin1(position));
+        QVERIFY(dialog.Elemente().Timer1->isActive());
+        QVERIFY(dialog.Elemente().Flipper->isChecked());
+        QCOMPARE(u.desktop->meldungen.size(), 0);
+    }
+
+    // When step 5 fails the dialog stays unloaded until the user opens it.
+    void einstellungLaedtDialogNachFehlschlag()
+    {
+        Umgebung u;
+        u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), Mit({{29, "x"}}));
+        u.anwendung->StartAblauf();
+        QVERIFY(!u.anwendung->EinstellungenGeladen());
+
+        u.anwendung->leisten().Form(1).TasteEinstellung()->click();
+
+        QVERIFY(u.anwendung->EinstellungenGeladen());
+        EinstellForm &dialog = u.anwendung->Einstellungen();
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.Elemente().Timer1->isActive());
+        // Centred at Top 300 on the 9600 twips wide screen: the load step ran.
+        QCOMPARE(QPointF(dialog.Left(), dialog.Top()), QPointF(1552.5, 300));
+        // Start-up never set the list; the defaults hold "0".
+        QCOMPARE(dialog.Elemente().Combo1->Text(), QString());
+    }
+
+    void jedeLeisteOeffnetDenDialog_data()
+    {
+        QTest::addColumn<int>("form");
+        for (int k = 1; k <= 5; ++k)
+            QTest::addRow("HauptForm%d", k) << k;
+    }
+    void jedeLeisteOeffnetDenDialog()
+    {
+        QFETCH(int, form);
+        Umgebung u;
+        u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), Mit({{20, "1"}}));
+        u.anwendung->StartAblauf();
+        EinstellForm &dialog = u.anwendung->Einstellungen();
+        // Unticked by the user: a second opening must not load again.
+        dialog.Elemente().Flipper->setChecked(false);
+
+        u.anwendung->leisten().Form(form).TasteEinstellung()->click();
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!dialog.isModal());
+        QVERIFY(!dialog.Elemente().Flipper->isChecked());
+        QCOMPARE(&u.anwendung->Einstellungen(), &dialog);
     }
 
     void beendenEndetSofortOhneSpeichern()

@@ -70,6 +70,7 @@ private slots:
     void wechsleLaufwerk_data();
     void wechsleLaufwerk();
     void jedesLaufwerkBehaeltSeinVerzeichnis();
+    void verzeichnisPruefenAendertNichts();
     void laufwerkNichtBereit_data();
     void laufwerkNichtBereit();
     void verschwundenesVerzeichnisBleibtAktuell();
@@ -214,6 +215,23 @@ void TestLaufwerke::wechsleLaufwerk()
 
     QCOMPARE(CodeVon([&] { l.WechsleLaufwerk(text); }), code);
     QCOMPARE(l.AktuellesLaufwerk(), danach);
+}
+
+// The dialog's lists ask where a path leads without going there.
+void TestLaufwerke::verzeichnisPruefenAendertNichts()
+{
+    Baum b;
+    Laufwerke l(b.quelle(), b.t.pfad("c/Programme"));
+
+    QCOMPARE(l.Verzeichnis("d:\\SUB"), QStringLiteral("D:\\Sub"));
+    QCOMPARE(l.Verzeichnis("C:\\"), QStringLiteral("C:\\"));
+    QCOMPARE(l.Verzeichnis("c:\\programme\\SPIELE\\"), QStringLiteral("C:\\Programme\\Spiele"));
+    QCOMPARE(CodeVon([&] { l.Verzeichnis("C:\\texte\\brief.txt"); }), ENOTDIR);
+    QCOMPARE(CodeVon([&] { l.Verzeichnis("F:\\"); }), Fehlercode::KeinLaufwerk);
+
+    QCOMPARE(l.AktuellesLaufwerk(), QChar(u'C'));
+    QCOMPARE(l.AktuellesVerzeichnis(), QStringLiteral("C:\\Programme"));
+    QCOMPARE(l.AktuellesVerzeichnis(QChar(u'D')), QStringLiteral("D:\\"));
 }
 
 void TestLaufwerke::jedesLaufwerkBehaeltSeinVerzeichnis()

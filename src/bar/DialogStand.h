@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// What the bar selection reads of the settings dialog, taken at one moment:
+// the tool and end check boxes and the text of the position list. The dialog
+// fills it; the bar never sees the dialog's widgets.
+struct DialogStand {
+    bool Zusatz1 = false;
+    bool Zusatz2 = false;
+    bool Zusatz3 = false;
+    bool EndCheck = false;
+    bool ExplorerCheck = false;
+    bool DefragCheck = false;
+    bool ScanDiskCheck = false;
+    QString Combo1;
+};

@@ -1,0 +1,95 @@
+#include "dialog/DateiAuswahl.h"
+
+#include "dialog/DateiListe.h"
+#include "dialog/KlickLabel.h"
+#include "dialog/LaufwerkListe.h"
+#include "dialog/NamensFeld.h"
+#include "dialog/Steuerelemente.h"
+#include "dialog/VerzeichnisListe.h"
+#include "platform/Desktop.h"
+#include "platform/PlatformError.h"
+#include "settings/EinstellDaten.h"
+
+#include <QCheckBox>
+
+namespace {
+
+// Upper case a character at a time. QString::toUpper would spell "ß" as
+// "SS" and "ﬁ" as "FI", and the launch, which matches names ignoring case one
+// character against one, would no longer find the file.
+QString Grossbuchstaben(const QString &text)
+{
+    QString gross;
+    gross.reserve(text.size());
+    for (const char32_t zeichen : text.toUcs4())
+        gross.append(QStringView(QChar::fromUcs4(QChar::toUpper(zeichen))));
+    return gross;
+}
+
+}
+
+QString Dateimaske(bool exe, bool com, bool bat)
+{
+    // Tested in this order; the last rule that holds decides.
+    QString maske;
+    if (exe) maske = QStringLiteral("*.EXE");
+    if (com) maske = QStringLiteral("*.COM");
+    if (bat) maske = QStringLiteral("*.BAT");
+    if (exe && com) maske = QStringLiteral("*.EXE;*.COM");
+    if (exe && bat) maske = QStringLiteral("*.EXE;*.BAT");
+    if (com && bat) maske = QStringLiteral("*.COM;*.BAT");
+    if (exe && com && bat) maske = QStringLiteral("*.EXE;*.COM;*.BAT");
+    if (!exe && !com && !bat) maske = QStringLiteral("*.*");
+    return maske;
+}
+
+void DateiAuswahl::LaufwerkGeaendert()
+{
+    c_.Directory->SetzePfad(c_.Laufwerk->Drive());
+}
+
+void DateiAuswahl::VerzeichnisGeaendert()
+{
+    c_.Dateien->SetzePfad(c_.Directory->Pfad(), c_.Directory->Lesung());
+    if (const int n = c_.AusgewaehlterSlot())
+        daten_.ProgrammVerzeichnis[n - 1] = c_.Directory->Pfad();
+}
+
+void DateiAuswahl::DateiGeklickt()
+{
+    QString pfad = c_.Directory->Pfad();
+    // A root such as "C:\" ends in a backslash already.
+    if (pfad.size() > 3)
+        pfad += u'\\';
+    c_.Label1->setText(Grossbuchstaben(pfad + c_.Dateien->Dateiname()));
+    if (const int n = c_.AusgewaehlterSlot())
+        daten_.ProgrammDatei[n - 1] = c_.Label1->text();
+    // As if the user tabbed there: the name stands selected, and typing
+    // replaces it.
+    c_.Text1->setFocus(Qt::TabFocusReason);
+}
+
+void DateiAuswahl::TypGeklickt()
+{
+    c_.Dateien->SetzePattern(Dateimaske(c_.EEXE->isChecked(), c_.ECOM->isChecked(), c_.EBAT->isChecked()));
+}
+
+void DateiAuswahl::LaufwerkGewaehlt(const QString &drive)
+{
+    try {
+        c_.Laufwerk->SetzeDrive(drive);
+    } catch (const PlatformError &fehler) {
+        desktop_.ShowMessage(QStringLiteral("Das Laufwerk %1: ist nicht bereit!\nFehlercode: %2").arg(drive.left(1)).arg(fehler.code()),
+                             Symbol::Warnung);
+    }
+}
+
+void DateiAuswahl::VerzeichnisGeoeffnet(const QString &pfad)
+{
+    try {
+        c_.Directory->SetzePfad(pfad);
+    } catch (const PlatformError &fehler) {
+        desktop_.ShowMessage(QStringLiteral("Das Verzeichnis %1 kann nicht geöffnet werden!\nFehlercode: %2").arg(pfad).arg(fehler.code()),
+                             Symbol::Warnung);
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+class Desktop;
+struct EinstellDaten;
+struct Steuerelemente;
+
+// The pattern of the file list for the three file type boxes.
+QString Dateimaske(bool exe, bool com, bool bat);
+
+// Browsing for the selected slot's program: the drive list moves the
+// directory list, the directory list moves the file list and is the slot's
+// directory, a file click is the slot's program.
+class DateiAuswahl {
+public:
+    DateiAuswahl(Steuerelemente &c, EinstellDaten &daten, Desktop &desktop)
+        : c_(c), daten_(daten), desktop_(desktop) {}
+
+    // Change of the drive list.
+    void LaufwerkGeaendert();
+    // Change of the directory list.
+    void VerzeichnisGeaendert();
+    // A file chosen in the file list.
+    void DateiGeklickt();
+    // A click on EEXE, ECOM or EBAT.
+    void TypGeklickt();
+
+    // The user picked a drive / opened a folder. What the program sets goes
+    // straight to the lists; what the user asks for may fail, and then the
+    // user is told and the lists stay where they were.
+    void LaufwerkGewaehlt(const QString &drive);
+    void VerzeichnisGeoeffnet(const QString &pfad);
+
+private:
+    Steuerelemente &c_;
+    EinstellDaten &daten_;
+    Desktop &desktop_;
+};

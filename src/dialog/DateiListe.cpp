@@ -1,0 +1,73 @@
+#include "dialog/DateiListe.h"
+
+#include "dialog/Ordnerlesung.h"
+#include "platform/Dateimuster.h"
+
+#include <QKeyEvent>
+#include <QStringListModel>
+
+DateiListe::DateiListe(QWidget *parent)
+    : QListView(parent)
+    , modell_(new QStringListModel(this))
+{
+    setModel(modell_);
+    // Every row is one line of text: the view need not measure 100,000 rows.
+    setUniformItemSizes(true);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(SingleSelection);
+    connect(this, &QListView::clicked, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            emit Geklickt();
+    });
+}
+
+void DateiListe::SetzePfad(const QString &pfad, std::shared_ptr<Ordnerlesung> lesung)
+{
+    pfad_ = pfad;
+    lesung_ = std::move(lesung);
+    veraltet_ = true;
+    Auffrischen();
+}
+
+void DateiListe::SetzePattern(const QString &pattern)
+{
+    if (pattern == pattern_)
+        return;
+    pattern_ = pattern;
+    veraltet_ = true;
+    Auffrischen();
+}
+
+QString DateiListe::Dateiname() const
+{
+    const QModelIndex index = currentIndex();
+    return index.isValid() && selectionModel()->isSelected(index) ? index.data().toString() : QString();
+}
+
+QStringList DateiListe::Eintraege() const
+{
+    return modell_->stringList();
+}
+
+void DateiListe::showEvent(QShowEvent *event)
+{
+    QListView::showEvent(event);
+    Auffrischen();
+}
+
+void DateiListe::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !Dateiname().isEmpty()) {
+        emit Geklickt();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void DateiListe::Auffrischen()
+{
+    if (!veraltet_ || !isVisible())
+        return;
+    veraltet_ = false;
+    modell_->setStringList(lesung_ ? lesung_->Inhalt().Dateien(Dateimuster(pattern_)) : QStringList());
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QListView>
+#include <memory>
+
+class Ordnerlesung;
+class QStringListModel;
+
+// The file list: the files of its folder that match its pattern, sorted,
+// hidden files left out. Its folder is always the directory list's, read
+// once for both lists.
+class DateiListe : public QListView {
+    Q_OBJECT
+public:
+    explicit DateiListe(QWidget *parent);
+
+    const QString &Pfad() const { return pfad_; }
+    void SetzePfad(const QString &pfad, std::shared_ptr<Ordnerlesung> lesung);
+
+    // Masks joined by ";", such as "*.EXE;*.COM".
+    const QString &Pattern() const { return pattern_; }
+    void SetzePattern(const QString &pattern);
+
+    // The name alone of the file last chosen; empty while none is.
+    QString Dateiname() const;
+
+    QStringList Eintraege() const;
+
+signals:
+    // The user chose a file: a click on it, or Enter on the marked one.
+    void Geklickt();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void Auffrischen();
+
+    QStringListModel *modell_;
+    QString pfad_;
+    QString pattern_;
+    std::shared_ptr<Ordnerlesung> lesung_;
+    bool veraltet_ = false;
+};

@@ -1,0 +1,181 @@
+#include "dialog/EinstellForm.h"
+
+#include "bar/Leisten.h"
+#include "bar/LeistenPositionieren.h"
+#include "bar/TastenBeschriften.h"
+#include "dialog/DateiListe.h"
+#include "dialog/InfoBox.h"
+#include "dialog/KlickLabel.h"
+#include "dialog/LaufwerkListe.h"
+#include "dialog/NamensFeld.h"
+#include "dialog/PositionsListe.h"
+#include "dialog/VerzeichnisListe.h"
+#include "platform/Aussehen.h"
+#include "platform/Desktop.h"
+#include "platform/Laufwerke.h"
+#include "platform/PlatformError.h"
+#include "platform/Schritte.h"
+#include "platform/Twips.h"
+#include "settings/EinstellDaten.h"
+#include "settings/Einstellungsdatei.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+// A fixed dialog frame with a title and nothing else: no system menu, no
+// close, minimise or maximise button.
+constexpr Qt::WindowFlags kRahmen = Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+FehlerPfad Melden(Desktop &desktop, const QString &was)
+{
+    return [&desktop, was](const PlatformError &fehler) {
+        desktop.ShowMessage(was + QStringLiteral("\nFehlercode: %1").arg(fehler.code()), Symbol::Warnung);
+    };
+}
+
+}
+
+EinstellForm::EinstellForm(EinstellDaten &daten, Desktop &desktop, Leisten &leisten)
+    : QWidget(nullptr, kRahmen)
+    , daten_(daten)
+    , desktop_(desktop)
+    , leisten_(leisten)
+    , c_(SteuerelementeAnlegen(this, desktop.Drives()))
+    , programmAuswahl_(c_, daten)
+    , dateiAuswahl_(c_, daten, desktop)
+    , namensEingabe_(c_, daten, desktop)
+    , optionen_(*this, c_, daten, desktop, leisten)
+{
+    setObjectName(QStringLiteral("EinstellForm"));
+    setWindowTitle(QStringLiteral("Einstellungen von KT-Flinko V1.0"));
+    setWindowIcon(Aussehen::ProgrammSymbol());
+    setFont(Aussehen::Schrift());
+    // The controls are laid out in twips from the top left of the form, and
+    // the design's margins (90 twips left and right) fill the full width.
+    setFixedSize(Twips::ZuPixel(Breite), Twips::ZuPixel(Hoehe));
+    Verbinden();
+
+    // The lists start on the current drive and directory. A directory that
+    // has gone meanwhile leaves them empty until the user picks a drive.
+    try {
+        c_.Directory->SetzePfad(desktop_.CurrentDirectory());
+    } catch (const PlatformError &) {
+    }
+}
+
+EinstellForm::~EinstellForm()
+{
+    // Qt would delete the controls only after the handlers they call are
+    // gone; a focus change or a signal on the way out must find them alive.
+    const QObjectList kinder = children();
+    qDeleteAll(kinder);
+}
+
+void EinstellForm::Verbinden()
+{
+    for (int n = 1; n <= 6; ++n)
+        connect(c_.EProgramm[n - 1], &QRadioButton::clicked, this, [this, n] { programmAuswahl_.Geklickt(n); });
+
+    c_.Laufwerk->Change = [this] { dateiAuswahl_.LaufwerkGeaendert(); };
+    c_.Directory->Change = [this] { dateiAuswahl_.VerzeichnisGeaendert(); };
+    connect(c_.Laufwerk, &LaufwerkListe::Gewaehlt, this, [this](const QString &d) { dateiAuswahl_.LaufwerkGewaehlt(d); });
+    connect(c_.Directory, &VerzeichnisListe::Geoeffnet, this, [this](const QString &p) { dateiAuswahl_.VerzeichnisGeoeffnet(p); });
+    connect(c_.Dateien, &DateiListe::Geklickt, this, [this] { dateiAuswahl_.DateiGeklickt(); });
+    for (QCheckBox *typ : {c_.EEXE, c_.ECOM, c_.EBAT})
+        connect(typ, &QCheckBox::clicked, this, [this] { dateiAuswahl_.TypGeklickt(); });
+
+    c_.Text1->GotFocus = [this] { namensEingabe_.FokusErhalten(); };
+    c_.Text1->Click = [this] { namensEingabe_.Geklickt(); };
+    c_.Text1->LostFocus = [this] { namensEingabe_.FokusVerloren(); };
+
+    for (const auto &[box, flag] : OptionsFelder(c_, daten_))
+        connect(box, &QCheckBox::clicked, this, [box = box, flag = flag] { Optionen::BoxGeklickt(*box, *flag); });
+    c_.Combo1->Change = [this] { optionen_.Positionsregel(); };
+
+    connect(c_.Label1, &KlickLabel::Geklickt, this, &EinstellForm::Hinweis);
+    connect(c_.TasteInfo, &QPushButton::clicked, this, [this] { InfoZeigen(c_, daten_, desktop_); });
+    connect(c_.TasteUebernahme, &QPushButton::clicked, this, &EinstellForm::Zurueck);
+    connect(c_.Timer1, &QTimer::timeout, this, &EinstellForm::Tick);
+}
+
+void EinstellForm::Laden()
+{
+    top_ = 300;
+    left_ = (desktop_.ScreenWidth() - Breite) / 2;
+    move(Twips::ZuPixel(left_), Twips::ZuPixel(top_));
+    // Nothing is reported: the lists already stand where they stand.
+    try {
+        desktop_.ChangeDirectory(daten_.StartVerzeichnis);
+    } catch (const PlatformError &) {
+    }
+    // Only ever switched on here, and disabled boxes too: what is stored
+    // shows, whether or not the position lets the user change it now.
+    for (const auto &[box, flag] : OptionsFelder(c_, daten_))
+        if (Einstellung::IstAn(*flag))
+            box->setChecked(true);
+    c_.Dateien->SetzePattern(QStringLiteral("*.EXE"));
+    c_.Timer1->start();
+}
+
+void EinstellForm::Oeffnen()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+DialogStand EinstellForm::Stand() const
+{
+    DialogStand s;
+    s.Zusatz1 = c_.Zusatz1->isChecked();
+    s.Zusatz2 = c_.Zusatz2->isChecked();
+    s.Zusatz3 = c_.Zusatz3->isChecked();
+    s.EndCheck = c_.EndCheck->isChecked();
+    s.ExplorerCheck = c_.ExplorerCheck->isChecked();
+    s.DefragCheck = c_.DefragCheck->isChecked();
+    s.ScanDiskCheck = c_.ScanDiskCheck->isChecked();
+    s.Combo1 = c_.Combo1->Text();
+    return s;
+}
+
+void EinstellForm::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}
+
+void EinstellForm::Tick()
+{
+    // The refresh of dialog and bar comes with the bar selection.
+}
+
+void EinstellForm::Zurueck()
+{
+    try {
+        EinstellungenSpeichern(daten_, desktop_);
+    } catch (const PlatformError &fehler) {
+        // The old file is still whole (a save replaces it in one step), and
+        // the dialog stays open with everything the user changed.
+        desktop_.ShowMessage(QStringLiteral("KtFlinko.ini konnte nicht gespeichert werden!\nFehlercode: %1").arg(fehler.code()),
+                             Symbol::Warnung);
+        return;
+    }
+    for (int k = 1; k <= 5; ++k)
+        leisten_.Form(k).setEnabled(true);
+    TastenBeschriften(daten_, leisten_);
+    hide();
+    SchritteAusfuehren({[this] { EinstellungenLaden(daten_, desktop_); }},
+                       Melden(desktop_, QStringLiteral("KtFlinko.ini konnte nicht gelesen werden!")));
+    SchritteAusfuehren({[this] { LeistenPositionieren(daten_, leisten_, desktop_); }},
+                       Melden(desktop_, QStringLiteral("Die Leiste konnte nicht positioniert werden!")));
+}
+
+void EinstellForm::Hinweis()
+{
+    desktop_.ShowMessage(QStringLiteral("Änderungen am Eintrag, sind nur mit den Laufwerk-,Pfad- und Dateifeldern möglich!"),
+                         Symbol::Warnung);
+}

@@ -1,0 +1,85 @@
+#include "dialog/LaufwerkListe.h"
+
+#include "platform/Laufwerke.h"
+#include "platform/PlatformError.h"
+
+#include <QApplication>
+#include <QSignalBlocker>
+#include <QStyle>
+
+namespace {
+
+QString Eintrag(const Laufwerk &l)
+{
+    const QString text = QString(l.buchstabe.toUpper()) + u':';
+    return l.bezeichnung.isEmpty() ? text : text + QStringLiteral(" [") + l.bezeichnung + u']';
+}
+
+}
+
+LaufwerkListe::LaufwerkListe(Laufwerke &laufwerke, QWidget *parent)
+    : QComboBox(parent)
+    , laufwerke_(laufwerke)
+{
+    drive_ = QString(laufwerke_.AktuellesLaufwerk()) + u':';
+    for (const Laufwerk &l : laufwerke_.Liste())
+        if (l.buchstabe.toUpper() == laufwerke_.AktuellesLaufwerk())
+            drive_ = Eintrag(l);
+    Anzeigen();
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        const QString gewaehlt = itemText(index);
+        if (gewaehlt != drive_)
+            emit Gewaehlt(gewaehlt);
+        Anzeigen();
+    });
+}
+
+void LaufwerkListe::SetzeDrive(const QString &text)
+{
+    const QChar buchstabe = text.isEmpty() ? QChar() : text.at(0).toUpper();
+    QString neu;
+    for (const Laufwerk &l : laufwerke_.Liste())
+        if (!buchstabe.isNull() && l.buchstabe.toUpper() == buchstabe)
+            neu = Eintrag(l);
+    if (neu.isEmpty())
+        throw PlatformError(Fehlercode::KeinLaufwerk, text);
+    if (neu.at(0) == drive_.at(0))
+        return;
+
+    const QString vorher = drive_;
+    drive_ = neu;
+    Anzeigen();
+    try {
+        if (Change)
+            Change();
+    } catch (const PlatformError &) {
+        drive_ = vorher;
+        Anzeigen();
+        throw;
+    }
+}
+
+void LaufwerkListe::showPopup()
+{
+    Anzeigen();
+    QComboBox::showPopup();
+}
+
+void LaufwerkListe::Anzeigen()
+{
+    const QSignalBlocker still(this);
+    const QIcon symbol = QApplication::style()->standardIcon(QStyle::SP_DriveHDIcon);
+    clear();
+    int aktuell = -1;
+    for (const Laufwerk &l : laufwerke_.Liste()) {
+        addItem(symbol, Eintrag(l));
+        if (l.buchstabe.toUpper() == drive_.at(0))
+            aktuell = count() - 1;
+    }
+    // A drive that went away stays the list's drive until another is set.
+    if (aktuell < 0) {
+        addItem(symbol, drive_);
+        aktuell = count() - 1;
+    }
+    setCurrentIndex(aktuell);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QComboBox>
+#include <functional>
+
+class Laufwerke;
+
+// The drive list: a drop-down of the drive model's drives, shown as "C:" or
+// "D: [usb]". The drives are looked up afresh each time the list opens, so a
+// stick plugged in meanwhile shows up.
+class LaufwerkListe : public QComboBox {
+    Q_OBJECT
+public:
+    LaufwerkListe(Laufwerke &laufwerke, QWidget *parent);
+
+    // The current drive, as its entry reads: letter and colon first.
+    const QString &Drive() const { return drive_; }
+
+    // The first character names the drive. Another drive than the current one
+    // becomes current and raises Change before this returns. A letter that
+    // names no drive fails, and so does a Change that fails (a drive that is
+    // not ready): either way the list stays on the drive it had.
+    void SetzeDrive(const QString &text);
+
+    std::function<void()> Change;
+
+signals:
+    // The user picked an entry. What becomes of it is the form's to decide;
+    // the list shows its own drive again afterwards unless the form set it.
+    void Gewaehlt(const QString &drive);
+
+protected:
+    void showPopup() override;
+
+private:
+    void Anzeigen();
+
+    Laufwerke &laufwerke_;
+    QString drive_;
+};

@@ -1,0 +1,47 @@
+#include "dialog/NamensEingabe.h"
+
+#include "dialog/NamensFeld.h"
+#include "dialog/Steuerelemente.h"
+#include "platform/Desktop.h"
+#include "settings/EinstellDaten.h"
+
+#include <QRadioButton>
+#include <QTimer>
+
+void NamensEingabe::FokusErhalten()
+{
+    c_.Timer1->stop();
+    WarnenOhneSlot();
+}
+
+void NamensEingabe::Geklickt()
+{
+    WarnenOhneSlot();
+}
+
+void NamensEingabe::FokusVerloren()
+{
+    c_.Timer1->start();
+    if (const int n = c_.AusgewaehlterSlot()) {
+        daten_.TastenName[n - 1] = c_.Text1->text();
+        SlotBeschriften(n);
+    }
+}
+
+void NamensEingabe::SlotBeschriften(int n)
+{
+    const QString &name = daten_.TastenName[n - 1];
+    QRadioButton *option = c_.EProgramm[n - 1];
+    if (option->isChecked() && (name == Einstellung::Frei || name.isEmpty())) {
+        option->setText(QStringLiteral("Programm %1").arg(n));
+        c_.Text1->setText(QStringLiteral("Undefiniert"));
+    } else {
+        option->setText(name);
+    }
+}
+
+void NamensEingabe::WarnenOhneSlot()
+{
+    if (c_.AusgewaehlterSlot() == 0)
+        desktop_.ShowMessage(QStringLiteral("Wählen Sie zuerst ein Programm aus!"), Symbol::Warnung);
+}

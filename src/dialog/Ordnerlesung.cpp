@@ -1,0 +1,15 @@
+#include "dialog/Ordnerlesung.h"
+
+#include "platform/PlatformError.h"
+
+const Ordnerinhalt &Ordnerlesung::Inhalt()
+{
+    if (!inhalt_) {
+        try {
+            inhalt_ = Ordnerinhalt::Lesen(nativPfad_);
+        } catch (const PlatformError &) {
+            inhalt_.emplace();
+        }
+    }
+    return *inhalt_;
+}

@@ -1,0 +1,134 @@
+#include "dialog/Steuerelemente.h"
+
+#include "dialog/DateiListe.h"
+#include "dialog/KlickLabel.h"
+#include "dialog/LaufwerkListe.h"
+#include "dialog/NamensFeld.h"
+#include "dialog/PositionsListe.h"
+#include "dialog/VerzeichnisListe.h"
+#include "platform/Aussehen.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+const QColor kHellgelb(255, 255, 192);
+const QColor kHellgruen(192, 255, 192);
+const QColor kHelltuerkis(192, 255, 255);
+const QColor kDunkelrot(192, 0, 0);
+const QColor kHellrot(255, 192, 192);
+const QColor kHellgrau(224, 224, 224);
+const QColor kHellblau(192, 192, 255);
+
+template <typename W>
+W *Anlegen(W *w, const char *name, double left, double top, double breite, double hoehe)
+{
+    w->setObjectName(QString::fromUtf8(name));
+    w->setGeometry(Aussehen::Rechteck(left, top, breite, hoehe));
+    return w;
+}
+
+QCheckBox *Box(QWidget *form, const char *name, const QString &text, double left, double top, double breite, double hoehe,
+               bool an = false, bool frei = true)
+{
+    auto *box = Anlegen(new QCheckBox(text, form), name, left, top, breite, hoehe);
+    box->setChecked(an);
+    box->setEnabled(frei);
+    return box;
+}
+
+QPushButton *Taste(QWidget *form, const char *name, const QString &text, double left, double top, double breite, double hoehe)
+{
+    auto *taste = Anlegen(new QPushButton(text, form), name, left, top, breite, hoehe);
+    // Enter in the name box must not press a button behind the user's back.
+    taste->setAutoDefault(false);
+    return taste;
+}
+
+// A line across the form from (left, y) to (right, y), dicke pixels thick and
+// centred on y.
+QFrame *Linie(QWidget *form, const char *name, double left, double right, double y, int dicke, const QColor &farbe)
+{
+    auto *linie = new QFrame(form);
+    linie->setObjectName(QString::fromUtf8(name));
+    linie->setFrameShape(QFrame::NoFrame);
+    const int x0 = Twips::ZuPixel(left), x1 = Twips::ZuPixel(right);
+    linie->setGeometry(x0, Twips::ZuPixel(y) - dicke / 2, x1 - x0, dicke);
+    Aussehen::Hintergrund(linie, farbe);
+    return linie;
+}
+
+QLabel *Feld(QLabel *label, const QColor &farbe)
+{
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    Aussehen::Hintergrund(label, farbe);
+    return label;
+}
+
+}
+
+int Steuerelemente::AusgewaehlterSlot() const
+{
+    for (int n = 1; n <= 6; ++n)
+        if (EProgramm[n - 1]->isChecked())
+            return n;
+    return 0;
+}
+
+Steuerelemente SteuerelementeAnlegen(QWidget *form, Laufwerke &laufwerke)
+{
+    Steuerelemente c{};
+    c.TasteUebernahme = Taste(form, "TasteÜbernahme", QStringLiteral("Zurück zu KT-Flinko"), 4230, 4500, 2175, 285);
+
+    c.Laufwerk = Anlegen(new LaufwerkListe(laufwerke, form), "Laufwerk", 1530, 90, 2625, 315);
+    Aussehen::Hintergrund(c.Laufwerk, kHellgelb);
+    c.Directory = Anlegen(new VerzeichnisListe(laufwerke, form), "Directory", 1530, 540, 2625, 2730);
+    Aussehen::Hintergrund(c.Directory, kHellgruen);
+    c.Dateien = Anlegen(new DateiListe(form), "Dateien", 4230, 90, 2175, 3180);
+    Aussehen::Hintergrund(c.Dateien, kHelltuerkis);
+
+    for (int n = 1; n <= 6; ++n) {
+        auto *option = new QRadioButton(QStringLiteral("Programm %1").arg(n), form);
+        const QByteArray name = "EProgramm" + QByteArray::number(n);
+        c.EProgramm[n - 1] = Anlegen(option, name.constData(), 90, 90 + 360 * (n - 1), 1365, 285);
+    }
+    c.EEXE = Box(form, "EEXE", QStringLiteral("EXE-Dateien"), 90, 2250, 1365, 285, true);
+    c.ECOM = Box(form, "ECOM", QStringLiteral("COM-Dateien"), 90, 2610, 1365, 285);
+    c.EBAT = Box(form, "EBAT", QStringLiteral("BAT-Dateien"), 90, 2970, 1365, 285);
+
+    c.Combo1 = Anlegen(new PositionsListe(form), "Combo1", 90, 3355, 1725, 315);
+    c.Flipper = Box(form, "Flipper", QStringLiteral("Flip"), 1890, 3420, 645, 195);
+    c.Zusatz1 = Box(form, "Zusatz1", QStringLiteral("m. Explorer"), 2520, 3420, 1275, 195, false, false);
+    c.Zusatz2 = Box(form, "Zusatz2", QStringLiteral("m. Defrag"), 3840, 3420, 1185, 195, false, false);
+    c.Zusatz3 = Box(form, "Zusatz3", QStringLiteral("m. ScanDisk"), 5040, 3420, 1365, 195, false, false);
+    c.EndCheck = Box(form, "EndCheck", QStringLiteral("Programmstart -> Ende"), 90, 3735, 2265, 285);
+    c.ExplorerCheck = Box(form, "ExplorerCheck", QStringLiteral("Explorerend"), 2520, 3735, 1275, 285, false, false);
+    c.DefragCheck = Box(form, "DefragCheck", QStringLiteral("Defragend"), 3840, 3735, 1185, 285, false, false);
+    c.ScanDiskCheck = Box(form, "ScanDiskCheck", QStringLiteral("ScanDiskend"), 5040, 3735, 1365, 285, false, false);
+
+    c.Text1 = Anlegen(new NamensFeld(form), "Text1", 1350, 4500, 1365, 285);
+    c.Text1->setText(QStringLiteral("Undefiniert"));
+    Aussehen::Hintergrund(c.Text1, kHellblau);
+    c.TasteInfo = Taste(form, "TasteInfo", QStringLiteral("Info"), 2790, 4500, 1365, 285);
+
+    c.Label1 = Anlegen(new KlickLabel(QStringLiteral("Wählen Sie ein Programm aus, auf die sich die Einstellungen beziehen!"), form),
+                       "Label1", 90, 4140, 6315, 285);
+    Feld(c.Label1, kHellrot);
+    c.FeldTastenName = Anlegen(new QLabel(QStringLiteral("Tastenname:"), form), "FeldTastenName", 90, 4500, 1185, 285);
+    Feld(c.FeldTastenName, kHellgrau);
+
+    c.Line2 = Linie(form, "Line2", 90, 6390, 3330, 2, kDunkelrot);
+    c.Line3 = Linie(form, "Line3", 90, 6390, 3690, 1, form->palette().color(QPalette::WindowText));
+    c.Line1 = Linie(form, "Line1", 90, 6390, 4050, 2, kDunkelrot);
+
+    c.Timer1 = new QTimer(form);
+    c.Timer1->setObjectName(QStringLiteral("Timer1"));
+    c.Timer1->setInterval(500);
+    return c;
+}

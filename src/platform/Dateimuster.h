@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+// A file list pattern: one or more masks joined by ";" ("*.EXE;*.COM"). A name
+// is listed when it matches any mask, ignoring case: "*" stands for any run of
+// characters, "?" for one. As on DOS, a mask ending in ".*" also takes names
+// without a dot, so "*.*" takes every name.
+//
+// Names are matched in the file system's encoding (UTF-8), so a folder of many
+// files is filtered without turning every name into a QString first. Case is
+// ignored for A to Z; the patterns the file list gets are plain ASCII.
+class Dateimuster {
+public:
+    explicit Dateimuster(const QString &muster);
+
+    const QString &Text() const { return text_; }
+    bool Passt(QByteArrayView name) const;
+
+private:
+    QString text_;
+    QList<QByteArray> masken_;
+};

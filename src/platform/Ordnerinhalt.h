@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Dateimuster.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// One read of a folder: its subfolders and its files, in one pass over the
+// directory. The directory list and the file list of the settings dialog both
+// show the same read, so a folder of 100,000 files is read once, not twice.
+//
+// Hidden entries (a name that begins with ".") are left out, and so is
+// anything that is neither a folder nor a plain file (sockets, devices, links
+// that lead nowhere). The type comes from the directory entry itself; only
+// where it does not say (a link, or a file system that does not fill it in)
+// is the entry looked up.
+class Ordnerinhalt {
+public:
+    Ordnerinhalt() = default;
+    // Throws PlatformError with the errno of opendir.
+    static Ordnerinhalt Lesen(const QString &nativPfad);
+
+    // Sorted as the lists show them: ignoring case, then by exact name.
+    const QStringList &Ordner() const { return ordner_; }
+    QStringList Dateien(const Dateimuster &muster) const;
+    qsizetype AnzahlDateien() const { return qsizetype(anfaenge_.size()); }
+
+private:
+    QStringList ordner_;
+    // All file names end to end, each closed by a zero byte, so that a big
+    // folder costs one allocation rather than one per name; only the names a
+    // pattern takes become QStrings.
+    QByteArray dateinamen_;
+    std::vector<qsizetype> anfaenge_;
+};
+
+// The order of the lists: ignoring case, names equal but for case by their
+// exact text, so the order is the same on every read.
+bool ListenReihenfolge(const QString &a, const QString &b);

@@ -1,0 +1,218 @@
+#include "DialogUmgebung.h"
+
+using namespace Einstellungstext;
+
+namespace {
+
+const QString kWarnung = QStringLiteral("Wählen Sie zuerst ein Programm aus!");
+
+// Does what a real message box does to the dialog: takes the active window
+// away while it is open and gives it back when closed.
+void WieEchteMeldung(DialogUmgebung &u)
+{
+    u.desktop->beiMeldung = [&u](const FakeDesktop::Meldung &) {
+        QWidget box;
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        box.hide();
+        u.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(u.form.get()));
+    };
+}
+
+}
+
+class TestNamensfeld : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Slot 3, named "Frei", is selected; the user types T into the box and
+    // leaves it with Tab.
+    void fokusVerloren_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("beschriftung");
+        QTest::addColumn<QString>("box");
+
+        QTest::newRow("Frei") << "Frei" << "Frei" << "Programm 3" << "Undefiniert";
+        QTest::newRow("empty") << "" << "" << "Programm 3" << "Undefiniert";
+        QTest::newRow("Undefiniert") << "Undefiniert" << "Undefiniert" << "Undefiniert" << "Undefiniert";
+        QTest::newRow("a name") << "Editor" << "Editor" << "Editor" << "Editor";
+        QTest::newRow("frei in small letters") << "frei" << "frei" << "frei" << "frei";
+        QTest::newRow("FREI") << "FREI" << "FREI" << "FREI" << "FREI";
+        QTest::newRow("blanks kept") << " Editor " << " Editor " << " Editor " << " Editor ";
+        QTest::newRow("one blank") << " " << " " << " " << " ";
+    }
+    void fokusVerloren()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(QString, name);
+        DialogUmgebung u;
+        QVERIFY(u.zeigen());
+        const Steuerelemente &c = u.c();
+        DialogUmgebung::klick(c.EProgramm[2]);
+        u.tippen(getippt);
+        QVERIFY(!c.Timer1->isActive());
+
+        QTest::keyClick(c.Text1, Qt::Key_Tab);
+
+        QCOMPARE(QApplication::focusWidget(), c.TasteInfo);
+        QVERIFY(c.Timer1->isActive());
+        QCOMPARE(u.daten.TastenName[2], name);
+        QTEST(c.EProgramm[2]->text(), "beschriftung");
+        QTEST(c.Text1->text(), "box");
+        QCOMPARE(u.desktop->meldungen.size(), 0);
+        // No other slot was named.
+        QCOMPARE(u.daten.TastenName[1], QStringLiteral("Frei"));
+        QCOMPARE(c.EProgramm[1]->text(), QStringLiteral("Programm 2"));
+    }
+
+    // The name goes to the slot it was typed for, before the click that took
+    // the focus away does its work.
+    void vorDemKlickAufAndereOption()
+    {
+        DialogUmgebung u(Mit({{17, "F\xfcnf"}}));  // Windows-1252
+        QVERIFY(u.zeigen());
+        const Steuerelemente &c = u.c();
+        DialogUmgebung::klick(c.EProgramm[2]);
+        u.tippen(QStringLiteral("Editor"));
+
+        DialogUmgebung::klick(c.EProgramm[4]);
+
+        QCOMPARE(u.daten.TastenName[2], QStringLiteral("Editor"));
+        QCOMPARE(c.EProgramm[2]->text(), QStringLiteral("Editor"));
+        QCOMPARE(u.daten.TastenName[4], QStringLiteral("Fünf"));
+        QCOMPARE(c.Text1->text(), QStringLiteral("Fünf"));
+    }
+
+    void vorDemKlickAufZurueck()
+    {
+        DialogUmgebung u;
+        QVERIFY(u.zeigen());
+        DialogUmgebung::klick(u.c().EProgramm[5]);
+        u.tippen(QStringLiteral("Sechs"));
+
+        DialogUmgebung::klick(u.c().TasteUebernahme);
+
+        QCOMPARE(Zeile(u.datei(), 18), QByteArray("Sechs"));
+        QVERIFY(!u.form->isVisible());
+    }
+
+    void ohneSlotWarnungEinmalBeimEintreten()
+    {
+        DialogUmgebung u;
+        WieEchteMeldung(u);
+        QVERIFY(u.zeigen());
+        const Steuerelemente &c = u.c();
+
+        DialogUmgebung::klick(c.Text1);
+
+        // The box took the window and gave it back: no second arrival.
+        QCOMPARE(u.meldungen(), QStringList{kWarnung});
+        QCOMPARE(u.desktop->meldungen[0].symbol, Symbol::Warnung);
+        QCOMPARE(QApplication::focusWidget(), c.Text1);
+        QVERIFY(!c.Timer1->isActive());
+
+        // Each further click warns again; the timer stays off.
+        DialogUmgebung::klick(c.Text1);
+        DialogUmgebung::klick(c.Text1);
+        QCOMPARE(u.meldungen(), (QStringList{kWarnung, kWarnung, kWarnung}));
+        QVERIFY(!c.Timer1->isActive());
+
+        // What is typed now belongs to no slot and stays in the box.
+        QTest::keyClick(c.Text1, Qt::Key_End);
+        QTest::keyClicks(c.Text1, QStringLiteral("Niemand"));
+        QTest::keyClick(c.Text1, Qt::Key_Tab);
+        QVERIFY(c.Timer1->isActive());
+        QCOMPARE(c.Text1->text(), QStringLiteral("UndefiniertNiemand"));
+        for (int n = 1; n <= 6; ++n) {
+            QCOMPARE(u.daten.TastenName[n - 1], QStringLiteral("Frei"));
+            QCOMPARE(c.EProgramm[n - 1]->text(), QStringLiteral("Programm %1").arg(n));
+        }
+        QCOMPARE(u.desktop->meldungen.size(), 3);
+    }
+
+    void ohneSlotWarnungBeimTabEintreten()
+    {
+        DialogUmgebung u;
+        QVERIFY(u.zeigen());
+        u.c().ScanDiskCheck->setEnabled(true);
+        u.c().ScanDiskCheck->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(u.c().ScanDiskCheck, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), u.c().Text1);
+        QCOMPARE(u.meldungen(), QStringList{kWarnung});
+        QVERIFY(!u.c().Timer1->isActive());
+    }
+
+    void mitSlotKeineWarnung()
+    {
+        DialogUmgebung u;
+        WieEchteMeldung(u);
+        QVERIFY(u.zeigen());
+        DialogUmgebung::klick(u.c().EProgramm[0]);
+        DialogUmgebung::klick(u.c().Text1);
+        DialogUmgebung::klick(u.c().Text1);
+        QCOMPARE(u.desktop->meldungen.size(), 0);
+        QVERIFY(!u.c().Timer1->isActive());
+    }
+
+    // Another window taking over while the user types is no leaving of the box.
+    void fensterwechselIstKeinVerlassen()
+    {
+        DialogUmgebung u;
+        QVERIFY(u.zeigen());
+        DialogUmgebung::klick(u.c().EProgramm[0]);
+        u.tippen(QStringLiteral("Halb"));
+
+        QWidget anderes;
+        anderes.show();
+        anderes.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&anderes));
+        QVERIFY(!u.c().Timer1->isActive());
+        QCOMPARE(u.daten.TastenName[0], QStringLiteral("Frei"));
+
+        u.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(u.form.get()));
+        QTest::keyClicks(u.c().Text1, QStringLiteral("fertig"));
+        QTest::keyClick(u.c().Text1, Qt::Key_Tab);
+        QCOMPARE(u.daten.TastenName[0], QStringLiteral("Halbfertig"));
+    }
+
+    // The caption rule, as the refresh tick applies it to every slot.
+    void slotBeschriften_data()
+    {
+        QTest::addColumn<bool>("gewaehlt");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("beschriftung");
+        QTest::addColumn<QString>("box");  // "Undefiniert" is only ever set, the box starts at "x"
+
+        QTest::newRow("selected, Frei") << true << "Frei" << "Programm 4" << "Undefiniert";
+        QTest::newRow("selected, empty") << true << "" << "Programm 4" << "Undefiniert";
+        QTest::newRow("selected, named") << true << "Editor" << "Editor" << "x";
+        QTest::newRow("selected, frei") << true << "frei" << "frei" << "x";
+        QTest::newRow("not selected, Frei") << false << "Frei" << "Frei" << "x";
+        QTest::newRow("not selected, empty") << false << "" << "" << "x";
+        QTest::newRow("not selected, named") << false << "Editor" << "Editor" << "x";
+    }
+    void slotBeschriften()
+    {
+        QFETCH(bool, gewaehlt);
+        QFETCH(QString, name);
+        DialogUmgebung u;
+        if (gewaehlt)
+            u.c().EProgramm[3]->setChecked(true);
+        u.daten.TastenName[3] = name;
+        u.c().Text1->setText(QStringLiteral("x"));
+
+        u.form->SlotBeschriften(4);
+
+        QTEST(u.c().EProgramm[3]->text(), "beschriftung");
+        QTEST(u.c().Text1->text(), "box");
+        QCOMPARE(u.daten.TastenName[3], name);
+    }
+};
+
+QTEST_MAIN(TestNamensfeld)
+#include "tst_namensfeld.moc"

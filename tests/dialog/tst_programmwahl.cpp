@@ -1,0 +1,157 @@
+#include "DialogUmgebung.h"
+
+#include <QDir>
+
+using namespace Einstellungstext;
+
+namespace {
+
+// C:\Tools and D:\Sub exist; the lists start on C:\start.
+void Ordner(TestVerzeichnis &t)
+{
+    t.datei(QStringLiteral("c/Tools/edit.exe"));
+    t.datei(QStringLiteral("d/Sub/spiel.exe"));
+    t.datei(QStringLiteral("c/wurzel.exe"));
+}
+
+}
+
+class TestProgrammwahl : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Slot 2's stored directory, and what the lists and the slot show after
+    // the user switches its option on.
+    void auswahl_data()
+    {
+        QTest::addColumn<QByteArray>("verzeichnis");
+        QTest::addColumn<QString>("umstand");  // "", "D weg" (D: not ready), "K" (a drive K: exists)
+        QTest::addColumn<QString>("laufwerk");
+        QTest::addColumn<QString>("pfad");
+        QTest::addColumn<QStringList>("dateien");
+        QTest::addColumn<QString>("pfadOk");
+
+        const QStringList tools{"edit.exe"}, sub{"spiel.exe"}, wurzel{"wurzel.exe"};
+        QTest::newRow("existing") << QByteArray("C:\\Tools") << "" << "C:" << "C:\\Tools" << tools << "1";
+        QTest::newRow("existing, other case") << QByteArray("c:\\TOOLS") << "" << "C:" << "C:\\Tools" << tools << "1";
+        // The slot's own directory, not the current directory of D: (its root).
+        QTest::newRow("other drive") << QByteArray("D:\\Sub") << "" << "D: [daten]" << "D:\\Sub" << sub << "1";
+        QTest::newRow("root") << QByteArray("C:\\") << "" << "C:" << "C:\\" << wurzel << "1";
+        QTest::newRow("directory gone") << QByteArray("C:\\Fehlt") << "" << "C:" << "C:\\" << wurzel << "0";
+        // The drive list stays on the slot's drive, the directory list falls back.
+        QTest::newRow("directory gone, other drive") << QByteArray("D:\\Fehlt") << "" << "D: [daten]" << "C:\\" << wurzel << "0";
+        QTest::newRow("no such drive") << QByteArray("F:\\Tools") << "" << "C:" << "C:\\" << wurzel << "0";
+        QTest::newRow("drive not ready") << QByteArray("D:\\Sub") << "D weg" << "C:" << "C:\\" << wurzel << "0";
+        QTest::newRow("default, no drive K") << QByteArray("Kein Start-Programm definiert!") << "" << "C:" << "C:\\" << wurzel << "0";
+        QTest::newRow("default, drive K") << QByteArray("Kein Start-Programm definiert!") << "K" << "K:" << "C:\\" << wurzel << "0";
+        QTest::newRow("empty") << QByteArray() << "" << "C:" << "C:\\" << wurzel << "0";
+        QTest::newRow("not a full path") << QByteArray("Tools") << "" << "C:" << "C:\\" << wurzel << "0";
+        QTest::newRow("a file") << QByteArray("C:\\Tools\\edit.exe") << "" << "C:" << "C:\\" << wurzel << "0";
+    }
+    void auswahl()
+    {
+        QFETCH(QByteArray, verzeichnis);
+        QFETCH(QString, umstand);
+        QFETCH(QString, pfad);
+        DialogUmgebung u(Mit({{2, verzeichnis}, {8, "C:\\TOOLS\\EDIT.EXE"}, {14, "Editor"}}), Ordner);
+        if (umstand == u"D weg")
+            QVERIFY(QDir(u.tmp.pfad(QStringLiteral("d"))).removeRecursively());
+        if (umstand == u"K")
+            u.desktop->laufwerkListe << Laufwerk{QChar(u'K'), u.tmp.ordner(QStringLiteral("k")), {}};
+        QVERIFY(u.zeigen());
+        const Steuerelemente &c = u.c();
+
+        DialogUmgebung::klick(c.EProgramm[1]);
+
+        QVERIFY(c.EProgramm[1]->isChecked());
+        QCOMPARE(c.Label1->text(), QStringLiteral("C:\\TOOLS\\EDIT.EXE"));
+        QCOMPARE(c.Text1->text(), QStringLiteral("Editor"));
+        QTEST(c.Laufwerk->Drive(), "laufwerk");
+        QCOMPARE(c.Directory->Pfad(), pfad);
+        QCOMPARE(c.Dateien->Pfad(), pfad);
+        QTEST(c.Dateien->Eintraege(), "dateien");
+        QCOMPARE(u.daten.ProgrammVerzeichnis[1], pfad);
+        QTEST(u.daten.PfadOk, "pfadOk");
+        QCOMPARE(u.desktop->meldungen.size(), 0);
+        // Only slot 2 was written.
+        QCOMPARE(u.daten.ProgrammVerzeichnis[0], QStringLiteral("Kein Start-Programm definiert!"));
+    }
+
+    void zweimalGleich()
+    {
+        DialogUmgebung u(Mit({{2, "C:\\Fehlt"}}), Ordner);
+        QVERIFY(u.zeigen());
+        DialogUmgebung::klick(u.c().EProgramm[1]);
+        QCOMPARE(u.daten.ProgrammVerzeichnis[1], QStringLiteral("C:\\"));
+        // The stored directory is now C:\, so the second time nothing falls back.
+        DialogUmgebung::klick(u.c().EProgramm[1]);
+        QCOMPARE(u.c().Directory->Pfad(), QStringLiteral("C:\\"));
+        QCOMPARE(u.daten.PfadOk, QStringLiteral("1"));
+    }
+
+    void wechselLaesstAltenSlotStehen()
+    {
+        DialogUmgebung u(Mit({{2, "D:\\Sub"}, {5, "C:\\Tools"}, {11, "C:\\TOOLS\\EDIT.EXE"}, {17, "Editor"}}), Ordner);
+        QVERIFY(u.zeigen());
+        DialogUmgebung::klick(u.c().EProgramm[4]);
+        DialogUmgebung::klick(u.c().EProgramm[1]);
+
+        QVERIFY(!u.c().EProgramm[4]->isChecked());
+        QCOMPARE(u.daten.ProgrammVerzeichnis[4], QStringLiteral("C:\\Tools"));
+        QCOMPARE(u.daten.ProgrammDatei[4], QStringLiteral("C:\\TOOLS\\EDIT.EXE"));
+        QCOMPARE(u.daten.TastenName[4], QStringLiteral("Editor"));
+        QCOMPARE(u.daten.ProgrammVerzeichnis[1], QStringLiteral("D:\\Sub"));
+        QCOMPARE(u.c().Text1->text(), QStringLiteral("Frei"));
+    }
+
+    // The user picks a drive whose medium is gone: told so, and nothing moves.
+    void laufwerkNichtBereit()
+    {
+        DialogUmgebung u(Mit({{2, "C:\\Tools"}}), Ordner);
+        QVERIFY(u.zeigen());
+        const Steuerelemente &c = u.c();
+        DialogUmgebung::klick(c.EProgramm[1]);
+        QVERIFY(QDir(u.tmp.pfad(QStringLiteral("d"))).removeRecursively());
+
+        c.Laufwerk->setFocus();
+        QTest::keyClick(c.Laufwerk, Qt::Key_Down);
+
+        QCOMPARE(u.meldungen(), QStringList{QStringLiteral("Das Laufwerk D: ist nicht bereit!\nFehlercode: 1001")});
+        QCOMPARE(u.desktop->meldungen[0].symbol, Symbol::Warnung);
+        QCOMPARE(c.Laufwerk->Drive(), QStringLiteral("C:"));
+        QCOMPARE(c.Laufwerk->currentText(), QStringLiteral("C:"));
+        QCOMPARE(c.Directory->Pfad(), QStringLiteral("C:\\Tools"));
+        QCOMPARE(c.Dateien->Pfad(), QStringLiteral("C:\\Tools"));
+        QCOMPARE(c.Dateien->Eintraege(), QStringList{"edit.exe"});
+        QCOMPARE(u.daten.ProgrammVerzeichnis[1], QStringLiteral("C:\\Tools"));
+
+        // Still usable: the medium is back, the same pick goes through.
+        u.tmp.datei(QStringLiteral("d/neu.exe"));
+        QTest::keyClick(c.Laufwerk, Qt::Key_Down);
+        QCOMPARE(u.desktop->meldungen.size(), 1);
+        QCOMPARE(c.Laufwerk->Drive(), QStringLiteral("D: [daten]"));
+        QCOMPARE(c.Directory->Pfad(), QStringLiteral("D:\\"));
+        QCOMPARE(c.Dateien->Eintraege(), QStringList{"neu.exe"});
+        QCOMPARE(u.daten.ProgrammVerzeichnis[1], QStringLiteral("D:\\"));
+    }
+
+    // A drive picked by the user goes to that drive's current directory, and
+    // the selected slot takes it before any file is clicked.
+    void laufwerkGewaehlt()
+    {
+        DialogUmgebung u(Mit({{2, "C:\\Tools"}}), Ordner);
+        u.desktop->ChangeDirectory(QStringLiteral("D:\\Sub"));
+        QVERIFY(u.zeigen());
+        DialogUmgebung::klick(u.c().EProgramm[1]);
+        u.c().Laufwerk->setFocus();
+        QTest::keyClick(u.c().Laufwerk, Qt::Key_Down);
+        QCOMPARE(u.c().Directory->Pfad(), QStringLiteral("D:\\Sub"));
+        QCOMPARE(u.daten.ProgrammVerzeichnis[1], QStringLiteral("D:\\Sub"));
+        QCOMPARE(u.daten.ProgrammDatei[1], QStringLiteral("Kein Start-Programm definiert!"));
+        // Choosing drives moves no current directory of the program.
+        QCOMPARE(u.desktop->CurrentDirectory(), QStringLiteral("C:\\start"));
+    }
+};
+
+QTEST_MAIN(TestProgrammwahl)
+#include "tst_programmwahl.moc"

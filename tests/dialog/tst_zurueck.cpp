@@ -1,0 +1,170 @@
+#include "DialogUmgebung.h"
+
+#include <QDir>
+
+using namespace Einstellungstext;
+
+namespace {
+
+// Runs f when the widget is hidden, before hide() returns.
+class BeimVerstecken : public QObject {
+public:
+    BeimVerstecken(QWidget *w, std::function<void()> f) : f_(std::move(f)) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Hide)
+            f_();
+        return false;
+    }
+
+private:
+    std::function<void()> f_;
+};
+
+QPointF Stelle(const HauptForm &f)
+{
+    return {f.Left(), f.Top()};
+}
+
+}
+
+class TestZurueck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reihenfolge()
+    {
+        DialogUmgebung u;
+        QVERIFY(u.zeigen());
+        // A name the code page cannot hold comes back from the file as "?".
+        DialogUmgebung::klick(u.c().EProgramm[0]);
+        DialogUmgebung::klick(u.c().Text1);
+        u.c().Text1->selectAll();
+        // keyClicks takes ASCII only; an input method delivers the rest.
+        u.c().Text1->insert(QStringLiteral("Ω"));
+        QTest::keyClicks(u.c().Text1, QStringLiteral("mega"));
+        DialogUmgebung::klick(u.c().Flipper);
+        // As the refresh tick leaves them while the dialog is open.
+        for (int k = 1; k <= 5; ++k)
+            u.leisten.Form(k).setEnabled(false);
+
+        bool versteckt = false;
+        BeimVerstecken beobachter(u.form.get(), [&] {
+            versteckt = true;
+            // Saved and read back before the dialog goes.
+            QCOMPARE(Zeile(u.datei(), 13), QByteArray("?mega"));
+            QCOMPARE(Zeile(u.datei(), 20), QByteArray("1"));
+            for (int k = 1; k <= 5; ++k)
+                QVERIFY(u.leisten.Form(k).isEnabled());
+            QCOMPARE(u.leisten.Form(1).Programm(1)->text(), QStringLiteral("?mega"));
+            QCOMPARE(Stelle(u.leisten.Form(1)), QPointF(60, 345));
+            // What the file says from now on must be what the bars follow.
+            u.tmp.datei(QStringLiteral("c/start/KtFlinko.ini"), Mit({{13, "VonDatei"}, {20, "1"}, {29, "8"}}));
+        });
+
+        DialogUmgebung::klick(u.c().TasteUebernahme);
+
+        QVERIFY(versteckt);
+        QVERIFY(!u.form->isVisible());
+        QCOMPARE(u.daten.TastenName[0], QStringLiteral("VonDatei"));
+        QCOMPARE(u.daten.PositionsIndex, QStringLiteral("8"));
+        // Mitte on a 9600 x 7200 twips screen.
+        QCOMPARE(Stelle(u.leisten.Form(1)), QPointF(22.5, 3457.5));
+        QCOMPARE(Stelle(u.leisten.Form(2)), QPointF(4020, 2145));
+        QCOMPARE(u.desktop->meldungen.size(), 0);
+        // Every file access entered the start directory first.
+        QCOMPARE(u.desktop->CurrentDirectory(), QStringLiteral("C:\\start"));
+    }
+
+    void gespeicherteDatei()
+    {
+        DialogUmgebung u(Standard(), [](TestVerzeichnis &t) { t.datei(QStringLiteral("c/Tools/edit.exe")); });
+        QVERIFY(u.zeigen());
+        u.daten.ProgrammVerzeichnis[2] = QStringLiteral("C:\\Tools");
+        DialogUmgebung::klick(u.c().EProgramm[2]);
+        QVERIFY(DialogUmgebung::klickAufZeile(u.c().Dateien, QStringLiteral("edit.exe")));
+        QTest::keyClicks(u.c().Text1, QStringLiteral("Editor"));
+        DialogUmgebung::klick(u.c().EndCheck);
+        DialogUmgebung::klick(u.c().TasteUebernahme);
+
+        QCOMPARE(u.datei(), Mit({{3, "C:\\Tools"}, {9, "C:\\TOOLS\\EDIT.EXE"}, {15, "Editor"}, {25, "1"}}));
+        QVERIFY(!u.form->isVisible());
+    }
+
+    void speichernScheitert()
+    {
+        DialogUmgebung u;
+        QVERIFY(u.zeigen());
+        DialogUmgebung::klick(u.c().EProgramm[1]);
+        u.tippen(QStringLiteral("Editor"));
+        for (int k = 1; k <= 5; ++k)
+            u.leisten.Form(k).setEnabled(false);
+        // A folder where the new file has to go: fails even for root.
+        u.tmp.ordner(QStringLiteral("c/start/KtFlinko.ini.neu"));
+
+        DialogUmgebung::klick(u.c().TasteUebernahme);
+
+        QCOMPARE(u.desktop->meldungen.size(), 1);
+        QCOMPARE(u.desktop->meldungen[0].text, QStringLiteral("KtFlinko.ini konnte nicht gespeichert werden!\nFehlercode: 21"));
+        QCOMPARE(u.desktop->meldungen[0].symbol, Symbol::Warnung);
+        QCOMPARE(u.datei(), Standard());
+        // Nothing lost: the dialog is open with every change, the bars wait.
+        QVERIFY(u.form->isVisible());
+        QCOMPARE(u.daten.TastenName[1], QStringLiteral("Editor"));
+        QCOMPARE(u.c().Text1->text(), QStringLiteral("Editor"));
+        QVERIFY(u.c().EProgramm[1]->isChecked());
+        QVERIFY(!u.leisten.Form(1).isEnabled());
+
+        // Once the way is free the same click saves.
+        QVERIFY(QDir(u.tmp.pfad(QStringLiteral("c/start/KtFlinko.ini.neu"))).removeRecursively());
+        DialogUmgebung::klick(u.c().TasteUebernahme);
+        QCOMPARE(u.desktop->meldungen.size(), 1);
+        QCOMPARE(Zeile(u.datei(), 14), QByteArray("Editor"));
+        QVERIFY(!u.form->isVisible());
+    }
+
+    void platzierungScheitert()
+    {
+        DialogUmgebung u(Mit({{29, "6"}, {30, "viel"}}));
+        QVERIFY(u.zeigen());
+        DialogUmgebung::klick(u.c().TasteUebernahme);
+
+        QCOMPARE(u.meldungen(), QStringList{QStringLiteral("Die Leiste konnte nicht positioniert werden!\nFehlercode: 1002")});
+        QCOMPARE(u.desktop->meldungen[0].symbol, Symbol::Warnung);
+        QVERIFY(!u.form->isVisible());
+        for (int k = 1; k <= 5; ++k)
+            QCOMPARE(Stelle(u.leisten.Form(k)), QPointF(60, 345));
+        QCOMPARE(u.datei(), Mit({{29, "6"}, {30, "viel"}}));
+    }
+
+    void verstecktBleibtAllesStehen()
+    {
+        DialogUmgebung u(Mit({{2, "C:\\Tools"}}), [](TestVerzeichnis &t) {
+            t.datei(QStringLiteral("c/Tools/a.exe"));
+            t.datei(QStringLiteral("c/Tools/b.com"));
+        });
+        QVERIFY(u.zeigen());
+        const Steuerelemente &c = u.c();
+        DialogUmgebung::klick(c.EProgramm[1]);
+        DialogUmgebung::klick(c.ECOM);
+        QVERIFY(DialogUmgebung::klickAufZeile(c.Dateien, QStringLiteral("b.com")));
+        u.tippen(QStringLiteral("Bravo"));
+        DialogUmgebung::klick(c.TasteUebernahme);
+        QVERIFY(!u.form->isVisible());
+
+        u.form->Oeffnen();
+        QVERIFY(QTest::qWaitForWindowActive(u.form.get()));
+        QVERIFY(c.EProgramm[1]->isChecked());
+        QCOMPARE(c.Laufwerk->Drive(), QStringLiteral("C:"));
+        QCOMPARE(c.Directory->Pfad(), QStringLiteral("C:\\Tools"));
+        QCOMPARE(c.Dateien->Pattern(), QStringLiteral("*.EXE;*.COM"));
+        QCOMPARE(c.Dateien->Eintraege(), (QStringList{"a.exe", "b.com"}));
+        QCOMPARE(c.Dateien->Dateiname(), QStringLiteral("b.com"));
+        QCOMPARE(c.Label1->text(), QStringLiteral("C:\\TOOLS\\B.COM"));
+        QCOMPARE(c.Text1->text(), QStringLiteral("Bravo"));
+        QVERIFY(c.ECOM->isChecked());
+    }
+};
+
+QTEST_MAIN(TestZurueck)
+#include "tst_zurueck.moc"

@@ -1,0 +1,108 @@
+#include "X11Fenster.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+const QString kLeiste = QStringLiteral("Flinko V1.0");
+const QString kDialog = QStringLiteral("Einstellungen von KT-Flinko V1.0");
+
+// The start directory as the program's drive model spells it: C: is "/".
+QString AlsDos(const QString &nativ)
+{
+    return QStringLiteral("C:") + QDir::cleanPath(nativ).replace(u'/', u'\\');
+}
+
+QByteArray Zeile(const QByteArray &datei, int n)
+{
+    return datei.split('\n').value(n - 1).chopped(1);
+}
+
+void KlickIn(const QRect &fenster, int x, int y)
+{
+    X11::Klick(fenster.x() + x, fenster.y() + y);
+}
+
+// Starts the program and waits for its bar. The X server of the test machine
+// now and then refuses a new client, and Qt then gives up before there is any
+// window ("could not connect to display"). A program that ended without a
+// window is started once more: a failure of our own shows again then.
+QString StarteBisLeiste(Flinko &flinko)
+{
+    for (int versuch = 1; versuch <= 2; ++versuch) {
+        flinko.starte();
+        QDeadlineTimer frist(10000);
+        while (!frist.hasExpired()) {
+            const QStringList leisten = X11::Fenster(kLeiste);
+            if (!leisten.isEmpty())
+                return leisten.first();
+            if (flinko.warteAufEnde(0))
+                break;
+            QThread::msleep(50);
+        }
+        if (!flinko.warteAufEnde(0))
+            return {};
+    }
+    return {};
+}
+}
+
+class TestE2eDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X display (the test command runs these under Xvfb)");
+    }
+
+    // Open the dialog from the bar, choose slot 1 and a file, type a name,
+    // return: both are in the settings file.
+    void programmUndNameWaehlen()
+    {
+        Flinko flinko;
+        const QString dos = AlsDos(flinko.verzeichnis());
+        flinko.datei(QStringLiteral("Editor.exe"), "#!/bin/sh\n");
+        flinko.datei(QStringLiteral("KtFlinko.ini"),
+                     dos.toLatin1() + "\r\n" + QByteArray("Kein Start-Programm definiert!\r\n").repeated(11)
+                         + QByteArray("Frei\r\n").repeated(6) + QByteArray("0\r\n").repeated(5) + "1\r\n"
+                         + QByteArray("0\r\n").repeated(5) + "450\r\n");
+        const QString leiste = StarteBisLeiste(flinko);
+        QVERIFY2(!leiste.isEmpty(), "no bar");
+        QVERIFY(X11::Fenster(kDialog).isEmpty());
+        // "Einstellungen" on the top bar: pixels 468 to 558.
+        KlickIn(X11::Geometrie(leiste), 510, 9);
+
+        const QString dialog = X11::WarteAufFenster(kDialog);
+        QVERIFY2(!dialog.isEmpty(), "no settings dialog");
+        const QRect g = X11::Geometrie(dialog);
+        QCOMPARE(g.size(), QSize(433, 323));
+        // Top 300 twips, centred on the 1280 pixel wide screen.
+        QCOMPARE(g.topLeft(), QPoint(424, 20));
+
+        KlickIn(g, 40, 15);   // EProgramm1
+        KlickIn(g, 330, 14);  // the first row of the file list: Editor.exe
+        // The file click put the focus into the name box, its text selected.
+        X11::Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
+        X11::Xdotool({QStringLiteral("type"), QStringLiteral("--window"), dialog, QStringLiteral("Mein Editor")});
+        KlickIn(g, 350, 309);  // TasteÜbernahme
+
+        QTRY_VERIFY_WITH_TIMEOUT(X11::Fenster(kDialog).isEmpty(), 10000);
+        const QByteArray datei = flinko.lies(QStringLiteral("KtFlinko.ini"));
+        QCOMPARE(Zeile(datei, 1), dos.toLatin1());
+        QCOMPARE(Zeile(datei, 7), (dos + QStringLiteral("\\EDITOR.EXE")).toUpper().toLatin1());
+        QCOMPARE(Zeile(datei, 13), QByteArray("Mein Editor"));
+        QCOMPARE(datei.count('\n'), 30);
+
+        // "Beenden" is the last 79 pixels of the bar.
+        KlickIn(X11::Geometrie(leiste), 600, 9);
+        QVERIFY(flinko.warteAufEnde());
+        QCOMPARE(flinko.prozess().exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestE2eDialog)
+#include "tst_e2e_dialog.moc"
