@@ -21,16 +21,16 @@ void NurAnschalten(QString &flag, bool an)
 
 }
 
-QString GewaehlteLeiste(const DialogAnsicht &a)
+QString GewaehlteLeiste(const DialogStand &a)
 {
-    if (a.Combo1Text == QLatin1String("Topleiste"))
+    if (a.Combo1 == QLatin1String("Topleiste"))
         return QStringLiteral("1");
     const int werkzeuge = int(a.Zusatz1) + int(a.Zusatz2) + int(a.Zusatz3);
     static const QString kNachAnzahl[] = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
     return kNachAnzahl[werkzeuge];
 }
 
-void LeisteAuswaehlen(EinstellDaten &daten, const Leisten &leisten, const DialogAnsicht &ansicht)
+void LeisteAuswaehlen(EinstellDaten &daten, const Leisten &leisten, const DialogStand &ansicht)
 {
     daten.Zusatz1Wert = AlsFlag(ansicht.Zusatz1);
     daten.Zusatz2Wert = AlsFlag(ansicht.Zusatz2);

@@ -48,8 +48,8 @@ private slots:
         daten.LeistenNummer = QStringLiteral("7");
         daten.TastenName.fill(QStringLiteral("Frei"));
         leisten.Form(2).show();
-        DialogAnsicht a;
-        a.Combo1Text = combo;
+        DialogStand a;
+        a.Combo1 = combo;
         a.Zusatz1 = boxen & 1;
         a.Zusatz2 = boxen & 2;
         a.Zusatz3 = boxen & 4;
@@ -87,7 +87,7 @@ private slots:
         Leisten leisten;
         EinstellDaten daten;
         daten.EndCheckWert = daten.ExplorerCheckWert = daten.DefragCheckWert = daten.ScanDiskCheckWert = vorher;
-        DialogAnsicht a;
+        DialogStand a;
         a.EndCheck = a.ExplorerCheck = a.DefragCheck = a.ScanDiskCheck = box;
         LeisteAuswaehlen(daten, leisten, a);
         QTEST(daten.EndCheckWert, "nachher");
@@ -101,8 +101,8 @@ private slots:
         // The third tool name keeps its last value when the bar loses a tool.
         Leisten leisten;
         EinstellDaten daten;
-        DialogAnsicht a;
-        a.Combo1Text = QStringLiteral("Mitte");
+        DialogStand a;
+        a.Combo1 = QStringLiteral("Mitte");
         a.Zusatz1 = a.Zusatz2 = a.Zusatz3 = true;
         LeisteAuswaehlen(daten, leisten, a);
         a.Zusatz1 = false;
