@@ -45,12 +45,12 @@ void LeisteAuswaehlen(EinstellDaten &daten, const Leisten &leisten, const Dialog
     // Hide before show, so that two bars never stand on the screen at once;
     // a form already in the wanted state is left alone (this runs twice a
     // second for the program's whole life).
+    HauptForm *gezeigt = leisten.Benannt(daten.LeistenNummer);
     for (int k = 1; k <= 5; ++k) {
         HauptForm &form = leisten.Form(k);
-        if (QString::number(k) != daten.LeistenNummer && form.isVisible())
+        if (&form != gezeigt && form.isVisible())
             form.hide();
     }
-    HauptForm *gezeigt = leisten.Benannt(daten.LeistenNummer);
     if (gezeigt && !gezeigt->isVisible())
         gezeigt->show();
 

@@ -7,7 +7,6 @@
 struct EinstellDaten;
 class Leisten;
 
-
 // The bar form for the dialog's choice: "1" for "Topleiste", otherwise by the
 // tool boxes ("2" none, "3" one, "4" two, "5" all three).
 QString GewaehlteLeiste(const DialogStand &ansicht);

@@ -8,8 +8,9 @@ Leisten::Leisten()
 
 HauptForm *Leisten::Benannt(const QString &leistenNummer) const
 {
-    for (int k = 1; k <= 5; ++k)
-        if (leistenNummer == QString::number(k))
-            return formen_[k - 1].get();
-    return nullptr;
+    // Runs on every refresh tick: compared without building a string.
+    if (leistenNummer.size() != 1)
+        return nullptr;
+    const int k = leistenNummer.at(0).unicode() - u'0';
+    return k >= 1 && k <= 5 ? formen_[k - 1].get() : nullptr;
 }

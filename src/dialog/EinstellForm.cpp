@@ -50,6 +50,7 @@ EinstellForm::EinstellForm(EinstellDaten &daten, Desktop &desktop, Leisten &leis
     , dateiAuswahl_(c_, daten, desktop)
     , namensEingabe_(c_, daten, desktop)
     , optionen_(*this, c_, daten, desktop, leisten)
+    , auffrischung_(*this, c_, daten, leisten, namensEingabe_, optionen_)
 {
     setObjectName(QStringLiteral("EinstellForm"));
     setWindowTitle(QStringLiteral("Einstellungen von KT-Flinko V1.0"));
@@ -150,7 +151,7 @@ void EinstellForm::closeEvent(QCloseEvent *event)
 
 void EinstellForm::Tick()
 {
-    // The refresh of dialog and bar comes with the bar selection.
+    auffrischung_.Tick();
 }
 
 void EinstellForm::Zurueck()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bar/DialogStand.h"
+#include "dialog/Auffrischung.h"
 #include "dialog/DateiAuswahl.h"
 #include "dialog/NamensEingabe.h"
 #include "dialog/Optionen.h"
@@ -65,6 +66,7 @@ private:
     DateiAuswahl dateiAuswahl_;
     NamensEingabe namensEingabe_;
     Optionen optionen_;
+    Auffrischung auffrischung_;
     double top_ = 0;
     double left_ = 0;
 };

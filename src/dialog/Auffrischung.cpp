@@ -1,0 +1,47 @@
+#include "dialog/Auffrischung.h"
+
+#include "bar/LeisteAuswaehlen.h"
+#include "bar/Leisten.h"
+#include "dialog/EinstellForm.h"
+#include "dialog/NamensEingabe.h"
+#include "dialog/Optionen.h"
+#include "dialog/Steuerelemente.h"
+#include "settings/EinstellDaten.h"
+
+#include <QCheckBox>
+
+void Auffrischung::Tick()
+{
+    ZusatzOptionen();
+    LeistenUndDialog();
+    for (int n = 1; n <= 6; ++n)
+        namen_.SlotBeschriften(n);
+    LeisteAuswaehlen(daten_, leisten_, form_.Stand());
+    if (form_.isVisible())
+        optionen_.Positionsregel();
+}
+
+void Auffrischung::ZusatzOptionen()
+{
+    // Compared as text, as stored files have always been read: "9" or "12"
+    // count as above "0", the empty text does not.
+    const bool zusatz = daten_.PositionsIndex > QLatin1String("0");
+    for (QCheckBox *box : {c_.Zusatz1, c_.Zusatz2, c_.Zusatz3, c_.ExplorerCheck, c_.DefragCheck, c_.ScanDiskCheck})
+        if (box->isEnabled() != zusatz)
+            box->setEnabled(zusatz);
+    daten_.ZusatzAktiv = zusatz ? Einstellung::An : Einstellung::Aus;
+}
+
+void Auffrischung::LeistenUndDialog()
+{
+    // While the dialog is open the bars take no clicks, and the dialog stays
+    // in front of them.
+    const bool offen = form_.isVisible();
+    for (int k = 1; k <= 5; ++k) {
+        HauptForm &f = leisten_.Form(k);
+        if (f.isEnabled() == offen)
+            f.setEnabled(!offen);
+    }
+    if (offen && !form_.isActiveWindow())
+        form_.Oeffnen();
+}

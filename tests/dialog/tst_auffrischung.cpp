@@ -1,0 +1,196 @@
+#include "DialogUmgebung.h"
+#include "EreignisZaehler.h"
+
+using Einstellungstext::Mit;
+
+class TestAuffrischung : public QObject {
+    Q_OBJECT
+
+    static void Tick(DialogUmgebung &u) { QVERIFY(QMetaObject::invokeMethod(u.form.get(), "Tick")); }
+
+    static QList<QCheckBox *> ZusatzBoxen(const Steuerelemente &c)
+    {
+        return {c.Zusatz1, c.Zusatz2, c.Zusatz3, c.ExplorerCheck, c.DefragCheck, c.ScanDiskCheck};
+    }
+
+    static int Sichtbar(const Leisten &l)
+    {
+        int k = 0;
+        for (int i = 1; i <= 5; ++i)
+            if (l.Form(i).isVisible())
+                k = k ? -1 : i;
+        return k;
+    }
+
+private slots:
+    void zusatzOptionenNachPosition_data()
+    {
+        QTest::addColumn<QByteArray>("index");
+        QTest::addColumn<bool>("frei");
+        QTest::newRow("0 Topleiste") << QByteArray("0") << false;
+        QTest::newRow("3") << QByteArray("3") << true;
+        QTest::newRow("8") << QByteArray("8") << true;
+        // Compared as text with "0", as stored files have always been read.
+        QTest::newRow("empty") << QByteArray("") << false;
+        QTest::newRow("12") << QByteArray("12") << true;
+        QTest::newRow("-1") << QByteArray("-1") << false;
+    }
+    void zusatzOptionenNachPosition()
+    {
+        QFETCH(QByteArray, index);
+        QFETCH(bool, frei);
+        // All eight flags on, so the boxes are ticked whether enabled or not.
+        DialogUmgebung u(Mit({{20, "1"}, {21, "1"}, {22, "1"}, {23, "1"}, {25, "1"}, {26, "1"}, {27, "1"}, {28, "1"}}));
+        u.daten.PositionsIndex = QString::fromLatin1(index);
+        Tick(u);
+        for (QCheckBox *box : ZusatzBoxen(u.c())) {
+            QCOMPARE(box->isEnabled(), frei);
+            QVERIFY(box->isChecked());
+        }
+        QVERIFY(u.c().Flipper->isEnabled());
+        QVERIFY(u.c().EndCheck->isEnabled());
+        QCOMPARE(u.daten.ZusatzAktiv, frei ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(u.daten.Zusatz3Wert, QStringLiteral("1"));
+        QCOMPARE(u.daten.ScanDiskCheckWert, QStringLiteral("1"));
+    }
+
+    void leistenGesperrtNurWennDialogOffen()
+    {
+        DialogUmgebung u;
+        u.leisten.Form(1).show();
+        Tick(u);
+        for (int k = 1; k <= 5; ++k)
+            QVERIFY(u.leisten.Form(k).isEnabled());
+
+        QVERIFY(u.zeigen());
+        Tick(u);
+        for (int k = 1; k <= 5; ++k)
+            QVERIFY(!u.leisten.Form(k).isEnabled());
+        // The dialog is brought forward again when the bar took the focus.
+        u.leisten.Form(1).activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&u.leisten.Form(1)));
+        Tick(u);
+        QVERIFY(QTest::qWaitForWindowActive(u.form.get()));
+
+        // The return enables the bars itself, and the ticks keep them so.
+        u.DialogUmgebung::klick(u.c().TasteUebernahme);
+        QVERIFY(!u.form->isVisible());
+        QVERIFY(u.leisten.Form(1).isEnabled());
+        Tick(u);
+        for (int k = 1; k <= 5; ++k)
+            QVERIFY(u.leisten.Form(k).isEnabled());
+    }
+
+    void optionsBeschriftungen()
+    {
+        DialogUmgebung u(Mit({{13, "Editor"}, {14, "Frei"}, {15, ""}, {16, "frei"}}));
+        // No slot selected: the name box is never touched.
+        u.c().Text1->setText(QStringLiteral("getippt"));
+        Tick(u);
+        QCOMPARE(u.c().Text1->text(), QStringLiteral("getippt"));
+        QCOMPARE(u.c().EProgramm[1]->text(), QStringLiteral("Frei"));
+
+        QVERIFY(u.zeigen());
+        // On the button's own circle: a short caption leaves its middle empty.
+        QTest::mouseClick(u.c().EProgramm[1], Qt::LeftButton, {}, QPoint(6, u.c().EProgramm[1]->height() / 2));
+        QVERIFY(u.c().EProgramm[1]->isChecked());
+        Tick(u);
+        const QStringList erwartet{"Editor", "Programm 2", "", "frei", "Frei", "Frei"};
+        for (int n = 1; n <= 6; ++n)
+            QCOMPARE(u.c().EProgramm[n - 1]->text(), erwartet[n - 1]);
+        QCOMPARE(u.c().Text1->text(), QStringLiteral("Undefiniert"));
+        // The stored name stays as it was.
+        QCOMPARE(u.daten.TastenName[1], QStringLiteral("Frei"));
+    }
+
+    void leisteWirdGewaehlt()
+    {
+        // Stored bar 2 with Explorer ticked at "Links oben": the first tick
+        // shows bar 3, its tool reading "Explorer".
+        DialogUmgebung u(Mit({{21, "1"}, {24, "2"}, {29, "2"}}));
+        u.c().Combo1->SetzeText(QStringLiteral("Links oben"));
+        u.leisten.Form(2).show();
+        Tick(u);
+        QCOMPARE(u.daten.LeistenNummer, QStringLiteral("3"));
+        QCOMPARE(Sichtbar(u.leisten), 3);
+        QCOMPARE(u.leisten.Form(3).Programm(7)->text(), QStringLiteral("Explorer"));
+
+        // Unticking the end box in the dialog never turns its flag off here.
+        u.daten.EndCheckWert = QStringLiteral("1");
+        Tick(u);
+        QCOMPARE(u.daten.EndCheckWert, QStringLiteral("1"));
+    }
+
+    void positionNurBeiOffenemDialog()
+    {
+        DialogUmgebung u;
+        u.c().Combo1->SetzeText(QStringLiteral("Mitte"));
+        QCOMPARE(u.daten.PositionsIndex, QStringLiteral("8"));
+        // Something other than the list set the index: hidden, the tick leaves it.
+        u.daten.PositionsIndex = QStringLiteral("5");
+        Tick(u);
+        QCOMPARE(u.daten.PositionsIndex, QStringLiteral("5"));
+        QCOMPARE(QPointF(u.leisten.Form(2).Left(), u.leisten.Form(2).Top()), QPointF(60, 345));
+
+        QVERIFY(u.zeigen());
+        Tick(u);
+        QCOMPARE(u.daten.PositionsIndex, QStringLiteral("8"));
+        // HauptForm2 in the middle of 9600 x 7200 twips.
+        QCOMPARE(QPointF(u.leisten.Form(2).Left(), u.leisten.Form(2).Top()), QPointF(4020, 2145));
+    }
+
+    void keinTickWaehrendNamensEingabe()
+    {
+        DialogUmgebung u;
+        QVERIFY(u.zeigen());
+        DialogUmgebung::klick(u.c().EProgramm[0]);
+        QVERIFY(u.c().Timer1->isActive());
+        DialogUmgebung::klick(u.c().Text1);
+        QVERIFY(!u.c().Timer1->isActive());
+        DialogUmgebung::klick(u.c().EProgramm[2]);
+        QVERIFY(u.c().Timer1->isActive());
+    }
+
+    // A launcher sits on the screen all day: a tick in which nothing changed
+    // must not repaint, move, relayout or show anything, and must not touch
+    // the settings file.
+    void leererTickKostetNichts_data()
+    {
+        QTest::addColumn<bool>("offen");
+        QTest::newRow("dialog hidden") << false;
+        QTest::newRow("dialog open") << true;
+    }
+    void leererTickKostetNichts()
+    {
+        QFETCH(bool, offen);
+        DialogUmgebung u(Mit({{13, "Editor"}, {22, "1"}, {29, "3"}}));
+        u.c().Combo1->SetzeText(QStringLiteral("Rechts oben"));
+        QVERIFY(u.zeigen());
+        DialogUmgebung::klick(u.c().EProgramm[1]);  // an unnamed slot: placeholder texts
+        if (!offen)
+            u.DialogUmgebung::klick(u.c().TasteUebernahme);
+        // The steady state: the bar chosen and shown, the dialog in front of it
+        // again (showing the new bar made that the active window for a moment).
+        Tick(u);
+        QCoreApplication::processEvents();
+        Tick(u);
+        if (offen)
+            QTRY_VERIFY(u.form->isActiveWindow());
+        QCoreApplication::processEvents();
+        QFile::remove(u.tmp.pfad(QStringLiteral("c/start/KtFlinko.ini")));
+        const QPoint lage = u.leisten.Form(3).pos();
+        u.desktop->protokoll.clear();
+
+        EreignisZaehler zaehler;
+        Tick(u);
+        QCoreApplication::processEvents();
+
+        QVERIFY2(zaehler.summe() == 0, qPrintable(zaehler.bericht()));
+        QCOMPARE(u.leisten.Form(3).pos(), lage);
+        QCOMPARE(u.desktop->protokoll, QStringList());
+        QVERIFY(!u.tmp.gibt(QStringLiteral("c/start/KtFlinko.ini")));
+    }
+};
+
+QTEST_MAIN(TestAuffrischung)
+#include "tst_auffrischung.moc"
