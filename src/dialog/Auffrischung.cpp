@@ -16,9 +16,14 @@ void Auffrischung::Tick()
     LeistenUndDialog();
     for (int n = 1; n <= 6; ++n)
         namen_.SlotBeschriften(n);
+    const HauptForm *vorher = leisten_.Benannt(daten_.LeistenNummer);
     LeisteAuswaehlen(daten_, leisten_, form_.Stand());
-    if (form_.isVisible())
+    if (form_.isVisible()) {
+        // A bar shown just now stands in front; the open dialog belongs there.
+        if (leisten_.Benannt(daten_.LeistenNummer) != vorher)
+            form_.Oeffnen();
         optionen_.Positionsregel();
+    }
 }
 
 void Auffrischung::ZusatzOptionen()

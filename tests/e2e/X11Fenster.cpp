@@ -104,6 +104,29 @@ void Flinko::starte()
     proc_.waitForStarted();
 }
 
+QString Flinko::starteBisFenster(const QString &titel)
+{
+    // The X server of the test machine now and then refuses a new client, and
+    // Qt then gives up before there is any window ("could not connect to
+    // display"). A program that ended without a window is started once more:
+    // a failure of our own shows again then.
+    for (int versuch = 1; versuch <= 2; ++versuch) {
+        starte();
+        QDeadlineTimer frist(10000);
+        while (!frist.hasExpired()) {
+            const QStringList fenster = X11::Fenster(titel);
+            if (!fenster.isEmpty())
+                return fenster.first();
+            if (warteAufEnde(0))
+                break;
+            QThread::msleep(50);
+        }
+        if (proc_.state() != QProcess::NotRunning)
+            return {};  // running, but no window: our own failure
+    }
+    return {};
+}
+
 bool Flinko::warteAufEnde(int timeoutMs)
 {
     return proc_.waitForFinished(timeoutMs);

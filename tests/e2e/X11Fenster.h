@@ -30,6 +30,9 @@ public:
     void datei(const QString &name, const QByteArray &inhalt);
     QByteArray lies(const QString &name) const;
     void starte();
+    // Starts the program and waits for a window of that title (the bar's by
+    // default); "" if none came.
+    QString starteBisFenster(const QString &titel = QStringLiteral("Flinko V1.0"));
     bool warteAufEnde(int timeoutMs = 10000);
     QProcess &prozess() { return proc_; }
 

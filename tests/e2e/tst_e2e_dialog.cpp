@@ -1,8 +1,6 @@
 #include "X11Fenster.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -25,28 +23,6 @@ void KlickIn(const QRect &fenster, int x, int y)
     X11::Klick(fenster.x() + x, fenster.y() + y);
 }
 
-// Starts the program and waits for its bar. The X server of the test machine
-// now and then refuses a new client, and Qt then gives up before there is any
-// window ("could not connect to display"). A program that ended without a
-// window is started once more: a failure of our own shows again then.
-QString StarteBisLeiste(Flinko &flinko)
-{
-    for (int versuch = 1; versuch <= 2; ++versuch) {
-        flinko.starte();
-        QDeadlineTimer frist(10000);
-        while (!frist.hasExpired()) {
-            const QStringList leisten = X11::Fenster(kLeiste);
-            if (!leisten.isEmpty())
-                return leisten.first();
-            if (flinko.warteAufEnde(0))
-                break;
-            QThread::msleep(50);
-        }
-        if (!flinko.warteAufEnde(0))
-            return {};
-    }
-    return {};
-}
 }
 
 class TestE2eDialog : public QObject {
@@ -70,7 +46,7 @@ private slots:
                      dos.toLatin1() + "\r\n" + QByteArray("Kein Start-Programm definiert!\r\n").repeated(11)
                          + QByteArray("Frei\r\n").repeated(6) + QByteArray("0\r\n").repeated(5) + "1\r\n"
                          + QByteArray("0\r\n").repeated(5) + "450\r\n");
-        const QString leiste = StarteBisLeiste(flinko);
+        const QString leiste = flinko.starteBisFenster();
         QVERIFY2(!leiste.isEmpty(), "no bar");
         QVERIFY(X11::Fenster(kDialog).isEmpty());
         // "Einstellungen" on the top bar: pixels 468 to 558.

@@ -66,9 +66,9 @@ class TestE2eLaunch : public QObject {
     }
 
     // Programm1 is the first 79 pixels of the top bar.
-    static bool KlickeProgramm1()
+    static bool KlickeProgramm1(Flinko &flinko)
     {
-        const QString leiste = X11::WarteAufFenster(kLeiste);
+        const QString leiste = flinko.starteBisFenster();
         if (leiste.isEmpty())
             return false;
         const QRect g = X11::Geometrie(leiste);
@@ -87,8 +87,7 @@ private slots:
     {
         Flinko flinko;
         const QString arbeit = Einrichten(flinko, false, "0");
-        flinko.starte();
-        QVERIFY2(KlickeProgramm1(), "no bar");
+        QVERIFY2(KlickeProgramm1(flinko), "no bar");
 
         QTRY_COMPARE_WITH_TIMEOUT(flinko.lies(QStringLiteral("marker")), QFile::encodeName(arbeit) + '\n', 10000);
         QVERIFY(X11::Fenster(kMeldung).isEmpty());
@@ -100,8 +99,7 @@ private slots:
     {
         Flinko flinko;
         const QString arbeit = Einrichten(flinko, true, "1");
-        flinko.starte();
-        QVERIFY2(KlickeProgramm1(), "no bar");
+        QVERIFY2(KlickeProgramm1(flinko), "no bar");
 
         QVERIFY(flinko.warteAufEnde());
         QCOMPARE(flinko.prozess().exitStatus(), QProcess::NormalExit);

@@ -20,10 +20,9 @@ private slots:
     void ersterUndZweiterStartUndBeenden()
     {
         Flinko flinko;
-        flinko.starte();
 
         // First start: the message comes before any bar.
-        const QString meldung = X11::WarteAufFenster(kMeldung);
+        const QString meldung = flinko.starteBisFenster(kMeldung);
         QVERIFY2(!meldung.isEmpty(), "no message box");
         QVERIFY(X11::Fenster(kLeiste).isEmpty());
         QCOMPARE(flinko.lies(QStringLiteral("KtFlinko.ini")).size(), 458);
@@ -44,8 +43,7 @@ private slots:
 
         // Second start with the file now there: no message.
         const QByteArray datei = flinko.lies(QStringLiteral("KtFlinko.ini"));
-        flinko.starte();
-        QVERIFY(!X11::WarteAufFenster(kLeiste).isEmpty());
+        QVERIFY(!flinko.starteBisFenster().isEmpty());
         QVERIFY(X11::Fenster(kMeldung).isEmpty());
         X11::Klick(g.x() + 600, g.y() + 9);
         QVERIFY(flinko.warteAufEnde());
@@ -61,8 +59,7 @@ private slots:
             + "0\r\n0\r\n1\r\n0\r\n0\r\n3\r\n" + QByteArray("0\r\n").repeated(4) + "7\r\n450\r\n";
         Flinko flinko;
         flinko.datei(QStringLiteral("KtFlinko.ini"), datei);
-        flinko.starte();
-        const QString leiste = X11::WarteAufFenster(kLeiste);
+        const QString leiste = flinko.starteBisFenster();
         QVERIFY(!leiste.isEmpty());
         const QRect g = X11::Geometrie(leiste);
         QCOMPARE(g, QRect(1176, 776, 104, 218));
