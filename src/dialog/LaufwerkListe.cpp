@@ -65,10 +65,18 @@ void LaufwerkListe::showPopup()
     QComboBox::showPopup();
 }
 
+void LaufwerkListe::showEvent(QShowEvent *event)
+{
+    QComboBox::showEvent(event);
+    Anzeigen();
+}
+
 void LaufwerkListe::Anzeigen()
 {
     const QSignalBlocker still(this);
-    const QIcon symbol = QApplication::style()->standardIcon(QStyle::SP_DriveHDIcon);
+    // Looking the drive icon up in the icon theme costs more than the rest of
+    // the dialog together; start-up loads the dialog hidden and need not pay.
+    const QIcon symbol = isVisible() ? QApplication::style()->standardIcon(QStyle::SP_DriveHDIcon) : QIcon();
     clear();
     int aktuell = -1;
     for (const Laufwerk &l : laufwerke_.Liste()) {

@@ -31,6 +31,7 @@ signals:
 
 protected:
     void showPopup() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void Anzeigen();

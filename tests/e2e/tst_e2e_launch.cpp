@@ -65,8 +65,8 @@ class TestE2eLaunch : public QObject {
         return QFileInfo(arbeit).canonicalFilePath();
     }
 
-    // Programm1 is the first 79 pixels of the top bar.
-    static bool KlickeProgramm1(Flinko &flinko)
+    // Starts the bar and clicks Programm1, the first 79 pixels of the top bar.
+    static bool StarteUndKlickeProgramm1(Flinko &flinko)
     {
         const QString leiste = flinko.starteBisFenster();
         if (leiste.isEmpty())
@@ -87,7 +87,7 @@ private slots:
     {
         Flinko flinko;
         const QString arbeit = Einrichten(flinko, false, "0");
-        QVERIFY2(KlickeProgramm1(flinko), "no bar");
+        QVERIFY2(StarteUndKlickeProgramm1(flinko), "no bar");
 
         QTRY_COMPARE_WITH_TIMEOUT(flinko.lies(QStringLiteral("marker")), QFile::encodeName(arbeit) + '\n', 10000);
         QVERIFY(X11::Fenster(kMeldung).isEmpty());
@@ -99,7 +99,7 @@ private slots:
     {
         Flinko flinko;
         const QString arbeit = Einrichten(flinko, true, "1");
-        QVERIFY2(KlickeProgramm1(flinko), "no bar");
+        QVERIFY2(StarteUndKlickeProgramm1(flinko), "no bar");
 
         QVERIFY(flinko.warteAufEnde());
         QCOMPARE(flinko.prozess().exitStatus(), QProcess::NormalExit);
