@@ -67,8 +67,10 @@ private slots:
         for (int k = 1; k <= 5; ++k)
             QVERIFY(!u.leisten.Form(k).isEnabled());
         // The dialog is brought forward again when the bar took the focus.
-        u.leisten.Form(1).activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&u.leisten.Form(1)));
+        HauptForm *leiste = u.leisten.Benannt(u.daten.LeistenNummer);
+        QVERIFY(leiste && leiste->isVisible());
+        leiste->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(leiste));
         Tick(u);
         QVERIFY(QTest::qWaitForWindowActive(u.form.get()));
 
