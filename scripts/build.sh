@@ -3,6 +3,9 @@
 # Extra arguments go to CMake's configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# ccache may share objects between clones of the project (CI builds a fresh
+# clone each time): hash paths relative to the project, not absolute.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 ziel="${1:-build}"
 shift || true
 if [ ! -f "$ziel/build.ninja" ]; then

@@ -73,7 +73,8 @@ void Anwendung::FehlerPfad(const PlatformError &)
         EinstellungenNeuAnlegen(daten_, desktop_);
     } catch (const PlatformError &fehler) {
         // The defaults could not be written: saying they were would be false.
-        // The record holds the defaults all the same, and the old file is untouched.
+        // The run goes on with the defaults in the record; the old file is
+        // back in its place (a failed write puts it back from the backup).
         desktop_.ShowMessage(QStringLiteral("KtFlinko.ini konnte nicht neu angelegt werden!\nFehlercode: %1").arg(fehler.code()),
                              Symbol::Warnung);
         return;

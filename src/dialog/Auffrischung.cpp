@@ -8,6 +8,7 @@
 #include "dialog/Steuerelemente.h"
 #include "settings/EinstellDaten.h"
 
+#include <QApplication>
 #include <QCheckBox>
 
 void Auffrischung::Tick()
@@ -21,7 +22,7 @@ void Auffrischung::Tick()
     if (form_.isVisible()) {
         // A bar shown just now stands in front; the open dialog belongs there.
         if (leisten_.Benannt(daten_.LeistenNummer) != vorher)
-            form_.Oeffnen();
+            DialogNachVorn();
         optionen_.Positionsregel();
     }
 }
@@ -48,5 +49,12 @@ void Auffrischung::LeistenUndDialog()
             f.setEnabled(!offen);
     }
     if (offen && !form_.isActiveWindow())
+        DialogNachVorn();
+}
+
+void Auffrischung::DialogNachVorn()
+{
+    // A message box of the dialog's own stays in front until it is closed.
+    if (!QApplication::activeModalWidget())
         form_.Oeffnen();
 }

@@ -22,6 +22,7 @@ public:
 private:
     void ZusatzOptionen();
     void LeistenUndDialog();
+    void DialogNachVorn();
 
     EinstellForm &form_;
     Steuerelemente &c_;

@@ -79,7 +79,7 @@ void DateiAuswahl::LaufwerkGewaehlt(const QString &drive)
     try {
         c_.Laufwerk->SetzeDrive(drive);
     } catch (const PlatformError &fehler) {
-        desktop_.ShowMessage(QStringLiteral("Das Laufwerk %1: ist nicht bereit!\nFehlercode: %2").arg(drive.left(1)).arg(fehler.code()),
+        desktop_.ShowMessage(QStringLiteral("Das Laufwerk %1: ist nicht bereit!\nFehlercode: %2").arg(drive.left(1), QString::number(fehler.code())),
                              Symbol::Warnung);
     }
 }
@@ -89,7 +89,7 @@ void DateiAuswahl::VerzeichnisGeoeffnet(const QString &pfad)
     try {
         c_.Directory->SetzePfad(pfad);
     } catch (const PlatformError &fehler) {
-        desktop_.ShowMessage(QStringLiteral("Das Verzeichnis %1 kann nicht geöffnet werden!\nFehlercode: %2").arg(pfad).arg(fehler.code()),
+        desktop_.ShowMessage(QStringLiteral("Das Verzeichnis %1 kann nicht geöffnet werden!\nFehlercode: %2").arg(pfad, QString::number(fehler.code())),
                              Symbol::Warnung);
     }
 }

@@ -120,6 +120,8 @@ Steuerelemente SteuerelementeAnlegen(QWidget *form, Laufwerke &laufwerke)
     c.Label1 = Anlegen(new KlickLabel(QStringLiteral("Wählen Sie ein Programm aus, auf die sich die Einstellungen beziehen!"), form),
                        "Label1", 90, 4140, 6315, 285);
     Feld(c.Label1, kHellrot);
+    // It shows program paths, and a path is text even where it looks like markup.
+    c.Label1->setTextFormat(Qt::PlainText);
     c.FeldTastenName = Anlegen(new QLabel(QStringLiteral("Tastenname:"), form), "FeldTastenName", 90, 4500, 1185, 285);
     Feld(c.FeldTastenName, kHellgrau);
 

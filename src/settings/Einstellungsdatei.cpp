@@ -112,8 +112,17 @@ void EinstellungenNeuAnlegen(EinstellDaten &daten, Desktop &desktop)
     // The defaults replace whatever the file held, often all six programs
     // over one mistyped line: keep the old file beside the new one. Moving it
     // needs no read access, and if it fails nothing has been overwritten.
-    if (Textdatei::Existiert(pfad))
-        Textdatei::Umbenennen(pfad, desktop.Drives().ZuNativ(Sicherungsdatei));
-    Schreiben(daten, pfad);
+    const QString sicherung = desktop.Drives().ZuNativ(Sicherungsdatei);
+    const bool gesichert = Textdatei::Existiert(pfad);
+    if (gesichert)
+        Textdatei::Umbenennen(pfad, sicherung);
+    try {
+        Schreiben(daten, pfad);
+    } catch (const PlatformError &) {
+        // Nothing new could be written: the old file goes back where it was.
+        if (gesichert && !Textdatei::Existiert(pfad))
+            Textdatei::Umbenennen(sicherung, pfad);
+        throw;
+    }
     EinstellungenLaden(daten, desktop);
 }

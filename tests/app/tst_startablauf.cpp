@@ -1,4 +1,5 @@
 #include "FakeDesktop.h"
+#include "SichtbareLeiste.h"
 #include "TestVerzeichnis.h"
 
 #include "app/Anwendung.h"
@@ -33,14 +34,6 @@ QByteArray Mit(std::initializer_list<std::pair<int, QByteArray>> ersetzt)
     return zeilen.join('\n') + '\n';
 }
 
-int SichtbareForm(const Anwendung &a)
-{
-    int sichtbar = 0;
-    for (int k = 1; k <= 5; ++k)
-        if (const_cast<Anwendung &>(a).leisten().Form(k).isVisible())
-            sichtbar = sichtbar ? -1 : k;
-    return sichtbar;
-}
 
 }
 
@@ -97,7 +90,7 @@ private slots:
         if (dateiDa)
             u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), inhalt);
         // The message comes before any bar is shown.
-        u.desktop->beiMeldung = [&](const FakeDesktop::Meldung &) { QCOMPARE(SichtbareForm(*u.anwendung), 0); };
+        u.desktop->beiMeldung = [&](const FakeDesktop::Meldung &) { QCOMPARE(SichtbareLeiste(u.anwendung->leisten()), 0); };
 
         u.anwendung->StartAblauf();
 
@@ -109,7 +102,7 @@ private slots:
         QCOMPARE(u.datei(), neuGeschrieben ? Standard() : inhalt);
         // The damaged file is kept beside the new one.
         QCOMPARE(u.tmp.lies(QStringLiteral("start/KtFlinko.ini.bak")), neuGeschrieben && dateiDa ? inhalt : QByteArray());
-        QCOMPARE(SichtbareForm(*u.anwendung), form);
+        QCOMPARE(SichtbareLeiste(u.anwendung->leisten()), form);
         if (form > 0) {
             const HauptForm &f = u.anwendung->leisten().Form(form);
             QTEST(QPointF(f.Left(), f.Top()), "linksOben");
@@ -142,7 +135,7 @@ private slots:
         QCOMPARE(u.desktop->meldungen.size(), 1);
         QVERIFY(u.desktop->meldungen[0].text.startsWith(QStringLiteral("KtFlinko.ini konnte nicht neu angelegt werden!\nFehlercode: 13")));
         QCOMPARE(u.datei(), Mit({{29, "x"}, {13, "Editor"}}));
-        QCOMPARE(SichtbareForm(*u.anwendung), 1);
+        QCOMPARE(SichtbareLeiste(u.anwendung->leisten()), 1);
     }
 
     // Step 5 fills in the dialog's position list, which loads the dialog

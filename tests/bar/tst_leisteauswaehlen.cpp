@@ -1,3 +1,5 @@
+#include "SichtbareLeiste.h"
+
 #include "bar/LeisteAuswaehlen.h"
 #include "bar/Leisten.h"
 #include "settings/EinstellDaten.h"
@@ -6,15 +8,6 @@
 
 class TestLeisteAuswaehlen : public QObject {
     Q_OBJECT
-
-    static int Sichtbar(const Leisten &l)
-    {
-        int k = 0;
-        for (int i = 1; i <= 5; ++i)
-            if (l.Form(i).isVisible())
-                k = k ? -1 : i;
-        return k;
-    }
 
 private slots:
     // Every combination of the three tool boxes, at "Topleiste" and elsewhere.
@@ -57,7 +50,7 @@ private slots:
         LeisteAuswaehlen(daten, leisten, a);
 
         QCOMPARE(daten.LeistenNummer, nummer);
-        QCOMPARE(Sichtbar(leisten), nummer.toInt());
+        QCOMPARE(SichtbareLeiste(leisten), nummer.toInt());
         // The flags follow the boxes also at "Topleiste".
         QCOMPARE(daten.Zusatz1Wert, QString::number(boxen & 1 ? 1 : 0));
         QCOMPARE(daten.Zusatz2Wert, QString::number(boxen & 2 ? 1 : 0));

@@ -1,5 +1,6 @@
 #include "DialogUmgebung.h"
 #include "EreignisZaehler.h"
+#include "SichtbareLeiste.h"
 
 using Einstellungstext::Mit;
 
@@ -11,15 +12,6 @@ class TestAuffrischung : public QObject {
     static QList<QCheckBox *> ZusatzBoxen(const Steuerelemente &c)
     {
         return {c.Zusatz1, c.Zusatz2, c.Zusatz3, c.ExplorerCheck, c.DefragCheck, c.ScanDiskCheck};
-    }
-
-    static int Sichtbar(const Leisten &l)
-    {
-        int k = 0;
-        for (int i = 1; i <= 5; ++i)
-            if (l.Form(i).isVisible())
-                k = k ? -1 : i;
-        return k;
     }
 
 private slots:
@@ -114,7 +106,7 @@ private slots:
         u.leisten.Form(2).show();
         Tick(u);
         QCOMPARE(u.daten.LeistenNummer, QStringLiteral("3"));
-        QCOMPARE(Sichtbar(u.leisten), 3);
+        QCOMPARE(SichtbareLeiste(u.leisten), 3);
         QCOMPARE(u.leisten.Form(3).Programm(7)->text(), QStringLiteral("Explorer"));
 
         // Unticking the end box in the dialog never turns its flag off here.

@@ -1,6 +1,7 @@
 #include "platform/Laufwerke.h"
 #include "platform/PlatformError.h"
 
+#include "Pruefhilfen.h"
 #include "TestVerzeichnis.h"
 
 #include <QDir>
@@ -43,17 +44,6 @@ struct Baum {
     }
 };
 
-// The PlatformError code f throws, 0 if it throws none.
-template <typename F>
-int CodeVon(F &&f)
-{
-    try {
-        f();
-    } catch (const PlatformError &e) {
-        return e.code();
-    }
-    return 0;
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include "platform/PlatformError.h"
 #include "platform/ProgrammStart.h"
 
+#include "Pruefhilfen.h"
 #include "TestVerzeichnis.h"
 
 #include <QDir>
@@ -79,17 +80,6 @@ QString Echt(const QString &pfad)
     return QFileInfo(pfad).canonicalFilePath();
 }
 
-// The PlatformError code f throws, 0 if it throws none.
-template <typename F>
-int CodeVon(F &&f)
-{
-    try {
-        f();
-    } catch (const PlatformError &e) {
-        return e.code();
-    }
-    return 0;
-}
 
 constexpr int kWarten = 10000;
 

@@ -7,6 +7,7 @@
 #include "settings/Einstellungsdatei.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -229,6 +230,44 @@ private slots:
             QCOMPARE(e.code(), ENOSPC);
         }
         QCOMPARE(u.datei(), kStandardDatei);
+    }
+
+    void speichernBehaeltVerknuepfungUndRechte()
+    {
+        // A settings file kept elsewhere through a link, readable by the owner only.
+        Umgebung u;
+        const QString echt = u.tmp.datei(QStringLiteral("woanders/flinko.ini"), kStandardDatei);
+        QVERIFY(QFile::link(echt, u.tmp.pfad(QStringLiteral("start/KtFlinko.ini"))));
+        ::chmod(QFile::encodeName(echt).constData(), 0600);
+        EinstellungenLaden(u.daten, *u.desktop);
+        u.daten.TastenName[0] = QStringLiteral("Neu");
+        EinstellungenSpeichern(u.daten, *u.desktop);
+
+        QVERIFY(QFileInfo(u.tmp.pfad(QStringLiteral("start/KtFlinko.ini"))).isSymLink());
+        QVERIFY(u.tmp.lies(QStringLiteral("woanders/flinko.ini")).contains("\r\nNeu\r\n"));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(echt).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0600));
+    }
+
+    void neuAnlegenScheitertLaesstAlteDatei()
+    {
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full");
+        Umgebung u;
+        QList<QByteArray> z = Zeilen();
+        z[28] = "x";
+        u.schreibe(Verbinden(z));
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), u.tmp.pfad(QStringLiteral("start/KtFlinko.ini.neu"))));
+        try {
+            EinstellungenNeuAnlegen(u.daten, *u.desktop);
+            QFAIL("writing the defaults should fail");
+        } catch (const PlatformError &e) {
+            QCOMPARE(e.code(), ENOSPC);
+        }
+        // The user's file is back in its place; the record holds the defaults.
+        QCOMPARE(u.datei(), Verbinden(z));
+        QCOMPARE(u.daten.TaskleistenAbstand, QStringLiteral("450"));
     }
 
     void neuAnlegenBehaeltAlteDateiAlsSicherung()

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/PlatformError.h"
+
+// The PlatformError code f throws, 0 if it throws none.
+template <typename F>
+int CodeVon(F &&f)
+{
+    try {
+        f();
+    } catch (const PlatformError &e) {
+        return e.code();
+    }
+    return 0;
+}
