@@ -49,9 +49,8 @@ void Anwendung::StartAblauf()
         [this] { Positionsschritt(); },
         [this] { LeistenPositionieren(daten_, leisten_, desktop_); },
         [this] {
-            for (int k = 1; k <= 5; ++k)
-                if (daten_.LeistenNummer == QString::number(k))
-                    leisten_.Form(k).show();
+            if (HauptForm *form = leisten_.Benannt(daten_.LeistenNummer))
+                form->show();
         },
         [this] { TastenBeschriften(daten_, leisten_); },
     }, fehlerPfad);
