@@ -21,11 +21,13 @@ LaufwerkListe::LaufwerkListe(Laufwerke &laufwerke, QWidget *parent)
     : QComboBox(parent)
     , laufwerke_(laufwerke)
 {
+    // The mount table is read once here, for the drive and the entries.
+    const QList<Laufwerk> liste = laufwerke_.Liste();
     drive_ = QString(laufwerke_.AktuellesLaufwerk()) + u':';
-    for (const Laufwerk &l : laufwerke_.Liste())
+    for (const Laufwerk &l : liste)
         if (l.buchstabe.toUpper() == laufwerke_.AktuellesLaufwerk())
             drive_ = Eintrag(l);
-    Anzeigen();
+    Anzeigen(liste);
     connect(this, &QComboBox::activated, this, [this](int index) {
         const QString gewaehlt = itemText(index);
         if (gewaehlt != drive_)
@@ -73,13 +75,18 @@ void LaufwerkListe::showEvent(QShowEvent *event)
 
 void LaufwerkListe::Anzeigen()
 {
+    Anzeigen(laufwerke_.Liste());
+}
+
+void LaufwerkListe::Anzeigen(const QList<Laufwerk> &liste)
+{
     const QSignalBlocker still(this);
     // Looking the drive icon up in the icon theme costs more than the rest of
     // the dialog together; start-up loads the dialog hidden and need not pay.
     const QIcon symbol = isVisible() ? QApplication::style()->standardIcon(QStyle::SP_DriveHDIcon) : QIcon();
     clear();
     int aktuell = -1;
-    for (const Laufwerk &l : laufwerke_.Liste()) {
+    for (const Laufwerk &l : liste) {
         addItem(symbol, Eintrag(l));
         if (l.buchstabe.toUpper() == drive_.at(0))
             aktuell = count() - 1;

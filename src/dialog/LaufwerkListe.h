@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/Laufwerke.h"
+
 #include <QComboBox>
 #include <functional>
-
-class Laufwerke;
 
 // The drive list: a drop-down of the drive model's drives, shown as "C:" or
 // "D: [usb]". The drives are looked up afresh each time the list opens, so a
@@ -35,6 +35,7 @@ protected:
 
 private:
     void Anzeigen();
+    void Anzeigen(const QList<Laufwerk> &liste);
 
     Laufwerke &laufwerke_;
     QString drive_;

@@ -1,3 +1,4 @@
+#include "Einstellungstext.h"
 #include "FakeDesktop.h"
 #include "SichtbareLeiste.h"
 #include "TestVerzeichnis.h"
@@ -18,24 +19,12 @@ namespace {
 
 const QString kNeu = QStringLiteral("KtFlinko.ini wurde neu angelegt!");
 
-QByteArray Standard()
-{
-    return QByteArray("Kein Start-Programm definiert!\r\n").repeated(12) + QByteArray("Frei\r\n").repeated(6)
-        + QByteArray("0\r\n").repeated(5) + "1\r\n" + QByteArray("0\r\n").repeated(5) + "450\r\n";
-}
-
-// The defaults with some lines (1-based) replaced.
-QByteArray Mit(std::initializer_list<std::pair<int, QByteArray>> ersetzt)
-{
-    QList<QByteArray> zeilen = Standard().split('\n');
-    zeilen.removeLast();
-    for (const auto &[zeile, text] : ersetzt)
-        zeilen[zeile - 1] = text + '\r';
-    return zeilen.join('\n') + '\n';
-}
 
 
 }
+
+using Einstellungstext::Mit;
+using Einstellungstext::Standard;
 
 class TestStartablauf : public QObject {
     Q_OBJECT

@@ -1,3 +1,4 @@
+#include "Einstellungstext.h"
 #include "X11Fenster.h"
 
 #include <QDeadlineTimer>
@@ -52,10 +53,7 @@ private slots:
         QFile::setPermissions(skript, QFile::permissions(skript) | QFile::ExeOwner);
         const QByteArray dos = "C:" + QFile::encodeName(QString(flinko.verzeichnis()).replace(u'/', u'\\'));
         flinko.datei(QStringLiteral("KtFlinko.ini"),
-                     dos + "\r\n" + QByteArray("Kein Start-Programm definiert!\r\n").repeated(5)
-                         + dos.toUpper() + "\\MARKE.SH\r\n" + QByteArray("Kein Start-Programm definiert!\r\n").repeated(5)
-                         + "Marke\r\n" + QByteArray("Frei\r\n").repeated(5) + QByteArray("0\r\n").repeated(5) + "1\r\n"
-                         + QByteArray("0\r\n").repeated(5) + "450\r\n");
+                     Einstellungstext::Mit({{1, dos}, {7, dos.toUpper() + "\\MARKE.SH"}, {13, "Marke"}}));
 
         const QString leiste = flinko.starteBisFenster();
         QVERIFY2(!leiste.isEmpty(), "no bar");

@@ -1,3 +1,4 @@
+#include "Einstellungstext.h"
 #include "X11Fenster.h"
 
 #include <QDir>
@@ -43,9 +44,7 @@ private slots:
         const QString dos = AlsDos(flinko.verzeichnis());
         flinko.datei(QStringLiteral("Editor.exe"), "#!/bin/sh\n");
         flinko.datei(QStringLiteral("KtFlinko.ini"),
-                     dos.toLatin1() + "\r\n" + QByteArray("Kein Start-Programm definiert!\r\n").repeated(11)
-                         + QByteArray("Frei\r\n").repeated(6) + QByteArray("0\r\n").repeated(5) + "1\r\n"
-                         + QByteArray("0\r\n").repeated(5) + "450\r\n");
+                     Einstellungstext::Mit({{1, dos.toLatin1()}}));
         const QString leiste = flinko.starteBisFenster();
         QVERIFY2(!leiste.isEmpty(), "no bar");
         QVERIFY(X11::Fenster(kDialog).isEmpty());

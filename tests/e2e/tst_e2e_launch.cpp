@@ -1,3 +1,4 @@
+#include "Einstellungstext.h"
 #include "X11Fenster.h"
 
 #include <QDir>
@@ -19,18 +20,7 @@ QByteArray DosGross(const QString &nativ)
 // The top bar at "Topleiste" with slot 1 set; every other slot unset.
 QByteArray Einstellungen(const QByteArray &verzeichnis, const QByteArray &programm, const QByteArray &endCheck)
 {
-    QList<QByteArray> zeilen;
-    zeilen << verzeichnis;
-    for (int i = 0; i < 5; ++i)
-        zeilen << "Kein Start-Programm definiert!";
-    zeilen << programm;
-    for (int i = 0; i < 5; ++i)
-        zeilen << "Kein Start-Programm definiert!";
-    zeilen << "Schreiber";
-    for (int i = 0; i < 5; ++i)
-        zeilen << "Frei";
-    zeilen << "0" << "0" << "0" << "0" << "0" << "1" << endCheck << "0" << "0" << "0" << "0" << "450";
-    return zeilen.join("\r\n") + "\r\n";
+    return Einstellungstext::Mit({{1, verzeichnis}, {7, programm}, {13, "Schreiber"}, {25, endCheck}});
 }
 
 // Writes its working directory into "marker" beside the bar's settings, once

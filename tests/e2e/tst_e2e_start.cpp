@@ -1,3 +1,4 @@
+#include "Einstellungstext.h"
 #include "X11Fenster.h"
 
 #include <QtTest>
@@ -55,8 +56,7 @@ private slots:
     {
         // Bar 3 with Explorer at "Rechts unten +": 1280 x 1024 screen is
         // 19200 x 15360 twips; Top 15360 - 3270 - 450, Left 19200 - 1560.
-        QByteArray datei = QByteArray("Kein Start-Programm definiert!\r\n").repeated(12) + QByteArray("Frei\r\n").repeated(6)
-            + "0\r\n0\r\n1\r\n0\r\n0\r\n3\r\n" + QByteArray("0\r\n").repeated(4) + "7\r\n450\r\n";
+        const QByteArray datei = Einstellungstext::Mit({{21, "1"}, {24, "3"}, {29, "7"}});
         Flinko flinko;
         flinko.datei(QStringLiteral("KtFlinko.ini"), datei);
         const QString leiste = flinko.starteBisFenster();

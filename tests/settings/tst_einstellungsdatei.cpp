@@ -1,3 +1,4 @@
+#include "Einstellungstext.h"
 #include "FakeDesktop.h"
 #include "TestVerzeichnis.h"
 
@@ -31,9 +32,7 @@ QByteArray Verbinden(const QList<QByteArray> &zeilen, const QByteArray &ende = "
     return out;
 }
 
-const QByteArray kStandardDatei = QByteArray("Kein Start-Programm definiert!\r\n").repeated(12)
-    + QByteArray("Frei\r\n").repeated(6) + QByteArray("0\r\n").repeated(5) + "1\r\n"
-    + QByteArray("0\r\n").repeated(5) + "450\r\n";
+const QByteArray kStandardDatei = Einstellungstext::Standard();
 
 }
 
