@@ -8,6 +8,7 @@ pakete=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libx11-dev fonts-dejavu-core fonts-liberation2 xdg-utils
   xvfb xauth xdotool x11-utils
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 fehlt=()
 for p in "${pakete[@]}"; do

@@ -27,3 +27,6 @@ echo "== end-to-end tests under Xvfb"
 unset QT_QPA_PLATFORM
 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
   bash -c 'cd build && ctest -L e2e --output-on-failure'
+
+echo "== Debian package: contents, validators, install, start from the menu entry, remove"
+xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c 'cd build && ctest -L package --output-on-failure'
