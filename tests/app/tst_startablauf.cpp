@@ -3,6 +3,7 @@
 #include "Schreibsperren.h"
 #include "SichtbareLeiste.h"
 #include "TestVerzeichnis.h"
+#include "Waechter.h"
 
 #include "app/Anwendung.h"
 #include "dialog/EinstellForm.h"
@@ -15,11 +16,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QtTest>
-#include <atomic>
 #include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -185,18 +184,12 @@ private slots:
         const QByteArray pfad = QFile::encodeName(u.tmp.pfad(QStringLiteral("start/KtFlinko.ini")));
         QCOMPARE(::mkfifo(pfad.constData(), 0644), 0);
         // Should start-up wait for a writer after all, it gets one: and fails.
-        std::atomic<bool> fertig = false;
-        std::thread waechter([&] {
-            for (int i = 0; i < 50 && !fertig; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            if (!fertig)
-                ::close(::open(pfad.constData(), O_WRONLY | O_NONBLOCK));
-        });
         QElapsedTimer uhr;
         uhr.start();
-        u.anwendung->StartAblauf();
-        fertig = true;
-        waechter.join();
+        {
+            Waechter waechter(std::chrono::seconds(5), [&] { ::close(::open(pfad.constData(), O_WRONLY | O_NONBLOCK)); });
+            u.anwendung->StartAblauf();
+        }
         QVERIFY(uhr.elapsed() < 2000);
         QCOMPARE(u.desktop->meldungen.size(), 1);
         QCOMPARE(u.desktop->meldungen[0].text, kNeu);

@@ -19,7 +19,7 @@
 // that does what the fake of the tests does, and a way to stop on a broken
 // invariant that libFuzzer reports as a crash.
 
-[[noreturn]] inline void Verletzt(const char *was)
+[[noreturn]] inline void verletzt(const char *was)
 {
     std::fprintf(stderr, "invariant broken: %s\n", was);
     std::abort();
@@ -28,11 +28,11 @@
 #define PRUEFE(bedingung) \
     do { \
         if (!(bedingung)) \
-            Verletzt(#bedingung); \
+            verletzt(#bedingung); \
     } while (0)
 
 // Below $TMPDIR (scripts/fuzz.sh gives each run one and removes it after).
-inline QByteArray FuzzOrdner()
+inline QByteArray fuzzOrdner()
 {
     const char *tmp = std::getenv("TMPDIR");
     for (const char *basis : {tmp, "/dev/shm", "/tmp"}) {
@@ -42,7 +42,7 @@ inline QByteArray FuzzOrdner()
         if (::mkdtemp(vorlage.data()))
             return vorlage;
     }
-    Verletzt("no temp folder");
+    verletzt("no temp folder");
 }
 
 // Drives over real folders; the working directory is the model's alone.
@@ -72,7 +72,7 @@ private:
     Laufwerke laufwerke_;
 };
 
-inline void DateiSchreiben(const QByteArray &pfad, const uint8_t *daten, size_t groesse)
+inline void dateiSchreiben(const QByteArray &pfad, const uint8_t *daten, size_t groesse)
 {
     const int fd = ::open(pfad.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     PRUEFE(fd >= 0);
@@ -85,7 +85,7 @@ inline void DateiSchreiben(const QByteArray &pfad, const uint8_t *daten, size_t 
     ::close(fd);
 }
 
-inline QByteArray DateiLesen(const QByteArray &pfad)
+inline QByteArray dateiLesen(const QByteArray &pfad)
 {
     QByteArray inhalt;
     const int fd = ::open(pfad.constData(), O_RDONLY | O_CLOEXEC);

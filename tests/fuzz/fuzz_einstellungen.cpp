@@ -19,12 +19,12 @@ const QByteArray kStandard = QByteArray("Kein Start-Programm definiert!\r\n").re
     + QByteArray("0\r\n").repeated(5) + "1\r\n" + QByteArray("0\r\n").repeated(5) + "450\r\n";
 
 struct Umgebung {
-    QByteArray ordner = FuzzOrdner();
+    QByteArray ordner = fuzzOrdner();
     QByteArray datei = ordner + "/KtFlinko.ini";
     QByteArray sicherung = ordner + "/KtFlinko.ini.bak";
     FuzzDesktop desktop{{{QChar(u'C'), QFile::decodeName(ordner), {}}}, QFile::decodeName(ordner)};
 
-    EinstellDaten NeuerRecord()
+    EinstellDaten neuerRecord()
     {
         EinstellDaten d;
         d.StartVerzeichnis = desktop.CurrentDirectory();
@@ -33,7 +33,7 @@ struct Umgebung {
     }
 };
 
-QStringList Felder(EinstellDaten &d)
+QStringList alleFelder(EinstellDaten &d)
 {
     QStringList felder;
     for (const DateiFeld &f : DateiFelder())
@@ -42,7 +42,7 @@ QStringList Felder(EinstellDaten &d)
 }
 
 // 30 lines, each ended by CR LF; a field may hold a CR of its own, never a LF.
-bool DreissigZeilen(const QByteArray &datei)
+bool dreissigZeilen(const QByteArray &datei)
 {
     if (datei.count('\n') != 30 || !datei.endsWith("\r\n"))
         return false;
@@ -52,37 +52,37 @@ bool DreissigZeilen(const QByteArray &datei)
     return true;
 }
 
-void DateiRundreise(Umgebung &u, const uint8_t *daten, size_t groesse)
+void dateiRundreise(Umgebung &u, const uint8_t *daten, size_t groesse)
 {
-    DateiSchreiben(u.datei, daten, groesse);
+    dateiSchreiben(u.datei, daten, groesse);
     ::unlink(u.sicherung.constData());
-    EinstellDaten d = u.NeuerRecord();
+    EinstellDaten d = u.neuerRecord();
     try {
         EinstellungenLaden(d, u.desktop);
     } catch (const PlatformError &e) {
         PRUEFE(e.code() == Fehlercode::DateiZuKurz || e.code() == Fehlercode::DateiZuGross);
         // Start-up's recovery: the defaults, the damaged file kept beside them.
         EinstellungenNeuAnlegen(d, u.desktop);
-        PRUEFE(DateiLesen(u.datei) == kStandard);
-        PRUEFE(DateiLesen(u.sicherung) == QByteArray(reinterpret_cast<const char *>(daten), qsizetype(groesse)));
+        PRUEFE(dateiLesen(u.datei) == kStandard);
+        PRUEFE(dateiLesen(u.sicherung) == QByteArray(reinterpret_cast<const char *>(daten), qsizetype(groesse)));
         PRUEFE(d.LeistenNummer == QStringLiteral("1"));
         return;
     }
     EinstellungenSpeichern(d, u.desktop);
-    const QByteArray erste = DateiLesen(u.datei);
-    PRUEFE(DreissigZeilen(erste));
-    const QStringList nachErster = Felder(d);
+    const QByteArray erste = dateiLesen(u.datei);
+    PRUEFE(dreissigZeilen(erste));
+    const QStringList nachErster = alleFelder(d);
     EinstellungenSpeichern(d, u.desktop);
-    PRUEFE(DateiLesen(u.datei) == erste);
-    PRUEFE(Felder(d) == nachErster);
+    PRUEFE(dateiLesen(u.datei) == erste);
+    PRUEFE(alleFelder(d) == nachErster);
 }
 
 // The bytes cut into 30 texts at each 0x1F, read as UTF-8: anything a user
 // could type, paste or choose.
-void RecordRundreise(Umgebung &u, const uint8_t *daten, size_t groesse)
+void recordRundreise(Umgebung &u, const uint8_t *daten, size_t groesse)
 {
     const QList<QByteArray> teile = QByteArray(reinterpret_cast<const char *>(daten), qsizetype(groesse)).split('\x1f');
-    EinstellDaten d = u.NeuerRecord();
+    EinstellDaten d = u.neuerRecord();
     bool mitZeilenvorschub = false;
     for (int i = 0; i < 30; ++i) {
         const QString text = QString::fromUtf8(teile.value(i));
@@ -90,17 +90,17 @@ void RecordRundreise(Umgebung &u, const uint8_t *daten, size_t groesse)
         mitZeilenvorschub = mitZeilenvorschub || text.contains(u'\n');
     }
     const QByteArray &vorher = kStandard;
-    DateiSchreiben(u.datei, reinterpret_cast<const uint8_t *>(vorher.constData()), size_t(vorher.size()));
+    dateiSchreiben(u.datei, reinterpret_cast<const uint8_t *>(vorher.constData()), size_t(vorher.size()));
     try {
         EinstellungenSpeichern(d, u.desktop);
         PRUEFE(!mitZeilenvorschub);
     } catch (const PlatformError &e) {
         PRUEFE(mitZeilenvorschub && e.code() == Fehlercode::Zeilenumbruch);
-        PRUEFE(DateiLesen(u.datei) == vorher);
+        PRUEFE(dateiLesen(u.datei) == vorher);
         return;
     }
-    const QByteArray datei = DateiLesen(u.datei);
-    PRUEFE(DreissigZeilen(datei));
+    const QByteArray datei = dateiLesen(u.datei);
+    PRUEFE(dreissigZeilen(datei));
     // What came back is what the code page makes of what went in, less
     // the remains of a byte-order mark at the very start.
     for (int i = 0; i < 30; ++i) {
@@ -116,7 +116,7 @@ void RecordRundreise(Umgebung &u, const uint8_t *daten, size_t groesse)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {
     static Umgebung u;
-    DateiRundreise(u, daten, groesse);
-    RecordRundreise(u, daten, groesse);
+    dateiRundreise(u, daten, groesse);
+    recordRundreise(u, daten, groesse);
     return 0;
 }

@@ -17,7 +17,7 @@ namespace {
 // C: and D: are folders with names that differ in case only, E: is mounted
 // inside C:'s tree.
 struct Baum {
-    QByteArray wurzel = FuzzOrdner();
+    QByteArray wurzel = fuzzOrdner();
     QList<Laufwerk> liste;
 
     Baum()
@@ -25,14 +25,14 @@ struct Baum {
         for (const char *ordner : {"/c", "/c/Programme", "/c/Programme/Spiele", "/c/daten", "/c/dAten", "/c/DATEN", "/c/Texte",
                                    "/c/mnt", "/c/mnt/usb", "/c/mnt/usb/Stick", "/c/Gr\xC3\xBC\xC3\x9F" "e", "/d", "/d/Sub"})
             ::mkdir((wurzel + ordner).constData(), 0755);
-        DateiSchreiben(wurzel + "/c/Texte/brief.txt", reinterpret_cast<const uint8_t *>("x"), 1);
+        dateiSchreiben(wurzel + "/c/Texte/brief.txt", reinterpret_cast<const uint8_t *>("x"), 1);
         const QString w = QFile::decodeName(wurzel);
         liste = {{QChar(u'C'), w + QStringLiteral("/c"), {}},
                  {QChar(u'D'), w + QStringLiteral("/d"), QStringLiteral("d")},
                  {QChar(u'E'), w + QStringLiteral("/c/mnt/usb"), QStringLiteral("usb")}};
     }
 
-    bool AufEinemLaufwerk(const QString &nativ) const
+    bool aufEinemLaufwerk(const QString &nativ) const
     {
         for (const Laufwerk &l : liste)
             if (nativ == l.wurzel || nativ.startsWith(l.wurzel + u'/'))
@@ -41,12 +41,12 @@ struct Baum {
     }
 };
 
-void Pfade(const Baum &b, const QString &text)
+void pfadeAbbilden(const Baum &b, const QString &text)
 {
     Laufwerke l([&b] { return b.liste; }, b.liste.first().wurzel + QStringLiteral("/Programme"));
     try {
         // ".." never leads above a drive's root.
-        PRUEFE(b.AufEinemLaufwerk(l.ZuNativ(text)));
+        PRUEFE(b.aufEinemLaufwerk(l.ZuNativ(text)));
     } catch (const PlatformError &e) {
         PRUEFE(e.code() == Fehlercode::KeinLaufwerk);
     }
@@ -73,7 +73,7 @@ void Pfade(const Baum &b, const QString &text)
 // Each byte is one look at the mount table: bit k of it says whether mount
 // point k (of eight, two of them on /mnt) is mounted then; the high bit adds
 // 20 more, so that the letters run out.
-void Buchstaben(const uint8_t *daten, size_t groesse)
+void buchstabenVerteilen(const uint8_t *daten, size_t groesse)
 {
     QStringList gemountet;
     const Laufwerke::Quelle quelle = Laufwerke::StabileBuchstaben([&] { return gemountet; });
@@ -111,7 +111,7 @@ void Buchstaben(const uint8_t *daten, size_t groesse)
     }
 }
 
-void MountTabelle(const QByteArray &tabelle)
+void mountTabellePruefen(const QByteArray &tabelle)
 {
     const QStringList punkte = Laufwerke::ZusatzMountpunkte(tabelle);
     for (qsizetype i = 0; i < punkte.size(); ++i) {
@@ -131,10 +131,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
         return 0;
     const QByteArray rest(reinterpret_cast<const char *>(daten + 1), qsizetype(groesse - 1));
     switch (daten[0] % 4) {
-    case 0: Pfade(baum, QString::fromUtf8(rest)); break;
-    case 1: Pfade(baum, QString::fromLatin1(rest)); break;
-    case 2: Buchstaben(daten + 1, groesse - 1); break;
-    case 3: MountTabelle(rest); break;
+    case 0: pfadeAbbilden(baum, QString::fromUtf8(rest)); break;
+    case 1: pfadeAbbilden(baum, QString::fromLatin1(rest)); break;
+    case 2: buchstabenVerteilen(daten + 1, groesse - 1); break;
+    case 3: mountTabellePruefen(rest); break;
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "FakeDesktop.h"
 #include "Schreibsperren.h"
 #include "TestVerzeichnis.h"
+#include "Waechter.h"
 
 #include "platform/Codepage.h"
 #include "platform/PlatformError.h"
@@ -13,12 +14,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -533,21 +532,15 @@ private slots:
         // while instead of hanging: and fails.
         QElapsedTimer uhr;
         uhr.start();
-        std::atomic<bool> fertig = false;
-        std::thread waechter([&] {
-            for (int i = 0; i < 50 && !fertig; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            if (!fertig && art == u"fifo")
-                ::close(::open(name.constData(), O_WRONLY | O_NONBLOCK));
-        });
         int code = 0;
-        try {
-            EinstellungenLaden(u.daten, *u.desktop);
-        } catch (const PlatformError &e) {
-            code = e.code();
+        {
+            Waechter waechter(std::chrono::seconds(5), [&] { ::close(::open(name.constData(), O_WRONLY | O_NONBLOCK)); });
+            try {
+                EinstellungenLaden(u.daten, *u.desktop);
+            } catch (const PlatformError &e) {
+                code = e.code();
+            }
         }
-        fertig = true;
-        waechter.join();
         QCOMPARE(code, int(Fehlercode::KeineDatei));
         QVERIFY(uhr.elapsed() < 2000);
 
