@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Configures (once) and builds into the folder given, default build/.
-# Extra arguments go to CMake's configure step.
+# Configures and builds into the folder given, default build/. Extra
+# arguments go to CMake's configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # ccache may share objects between clones of the project (CI builds a fresh
@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 ziel="${1:-build}"
 shift || true
-if [ ! -f "$ziel/build.ninja" ]; then
-  cmake -S . -B "$ziel" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-fi
+# Configured each time with the options given: a folder that an earlier
+# command configured otherwise (tests off, say) builds what this one asks for.
+cmake -S . -B "$ziel" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$ziel" -j "$(nproc)"

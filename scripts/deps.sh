@@ -9,6 +9,7 @@ pakete=(
   libx11-dev fonts-dejavu-core fonts-liberation2 xdg-utils
   xvfb xauth xdotool x11-utils
   dpkg-dev file lintian desktop-file-utils appstream
+  clang libclang-rt-dev
 )
 fehlt=()
 for p in "${pakete[@]}"; do

@@ -5,6 +5,7 @@ set -euo pipefail
 hier="$(pwd)"
 wurzel="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$wurzel/scripts/deps.sh"
-bash "$wurzel/scripts/build.sh" build -DBUILD_TESTING=OFF -DKTF_BENCH=OFF >/dev/null
+# A folder of its own: the test build in build/ keeps its tests.
+bash "$wurzel/scripts/build.sh" build-run -DBUILD_TESTING=OFF -DKTF_BENCH=OFF >/dev/null
 cd "$hier"
-exec "$wurzel/build/ktflinko"
+exec "$wurzel/build-run/ktflinko"

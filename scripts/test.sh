@@ -1,32 +1,38 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: unit and widget tests
-# on the offscreen platform, end-to-end tests under Xvfb, and the unit and
-# widget tests once more built with AddressSanitizer and UBSan.
+# on the offscreen platform, end-to-end tests under Xvfb, the unit and widget
+# tests once more built with AddressSanitizer and UBSan, and a minute of
+# fuzzing the settings file and the drive mapping (clang, libFuzzer).
 set -euo pipefail
 wurzel="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$wurzel"
 bash scripts/deps.sh
 
-bash scripts/build.sh build
-bash scripts/build.sh build-asan -DKTF_SANITIZE=ON -DKTF_BENCH=OFF
+# Configured with their options each time: a build/ that something else
+# configured without tests still builds and runs them.
+bash scripts/build.sh build -DBUILD_TESTING=ON -DKTF_BENCH=ON
+bash scripts/build.sh build-asan -DBUILD_TESTING=ON -DKTF_SANITIZE=ON -DKTF_BENCH=OFF
 
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 echo "== unit and widget tests"
-(cd build && ctest -L 'unit|widget' --output-on-failure)
+(cd build && ctest -L 'unit|widget' --no-tests=error --output-on-failure)
 
 echo "== unit and widget tests, sanitizers"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-(cd build-asan && ctest -L 'unit|widget' --output-on-failure)
+(cd build-asan && ctest -L 'unit|widget' --no-tests=error --output-on-failure)
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
 echo "== end-to-end tests under Xvfb"
 unset QT_QPA_PLATFORM
 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
-  bash -c 'cd build && ctest -L e2e --output-on-failure'
+  bash -c 'cd build && ctest -L e2e --no-tests=error --output-on-failure'
 
 echo "== Debian package: contents, validators, install, start from the menu entry, remove"
-xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c 'cd build && ctest -L package --output-on-failure'
+xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c 'cd build && ctest -L package --no-tests=error --output-on-failure'
+
+echo "== fuzzing: settings file and drive mapping, 30 s each"
+bash scripts/fuzz.sh 30

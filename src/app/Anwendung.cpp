@@ -43,6 +43,7 @@ EinstellForm &Anwendung::Einstellungen()
 void Anwendung::StartAblauf()
 {
     daten_.StartVerzeichnis = desktop_.CurrentDirectory();
+    daten_.StartVerzeichnisNativ = desktop_.CurrentNativeDirectory();
     const auto fehlerPfad = [this](const PlatformError &f) { FehlerPfad(f); };
     SchritteAusfuehren({
         [this] { EinstellungenLaden(daten_, desktop_); },

@@ -26,6 +26,13 @@ QString Grossbuchstaben(const QString &text)
     return gross;
 }
 
+// The settings file holds one line per setting: a text with a line break in
+// it cannot be stored there.
+bool HatZeilenumbruch(const QString &text)
+{
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
 }
 
 QString Dateimaske(bool exe, bool com, bool bat)
@@ -51,12 +58,28 @@ void DateiAuswahl::LaufwerkGeaendert()
 void DateiAuswahl::VerzeichnisGeaendert()
 {
     c_.Dateien->SetzePfad(c_.Directory->Pfad(), c_.Directory->Lesung());
+    // A folder on a path that cannot be stored is browsed all the same; the
+    // slot keeps the folder of its program, and a file chosen there is
+    // refused with a message.
+    if (HatZeilenumbruch(c_.Directory->Pfad()))
+        return;
     if (const int n = c_.AusgewaehlterSlot())
         daten_.ProgrammVerzeichnis[n - 1] = c_.Directory->Pfad();
 }
 
 void DateiAuswahl::DateiGeklickt()
 {
+    // Such a name would split its line of the settings file and shift every
+    // later setting by one: it cannot be chosen, and the slot keeps its
+    // program.
+    if (HatZeilenumbruch(c_.Dateien->Dateiname())) {
+        desktop_.ShowMessage(QStringLiteral("Der Dateiname enthält einen Zeilenumbruch und kann nicht gespeichert werden!"), Symbol::Warnung);
+        return;
+    }
+    if (HatZeilenumbruch(c_.Directory->Pfad())) {
+        desktop_.ShowMessage(QStringLiteral("Der Pfad enthält einen Zeilenumbruch und kann nicht gespeichert werden!"), Symbol::Warnung);
+        return;
+    }
     QString pfad = c_.Directory->Pfad();
     // A root such as "C:\" ends in a backslash already.
     if (pfad.size() > 3)

@@ -23,7 +23,17 @@ void NamensEingabe::FokusVerloren()
 {
     c_.Timer1->start();
     if (const int n = c_.AusgewaehlterSlot()) {
-        daten_.TastenName[n - 1] = c_.Text1->text();
+        // Typing gives no line break, pasting can: such a name would split
+        // its line of the settings file. The slot keeps its name, and the box
+        // shows it again.
+        const QString text = c_.Text1->text();
+        if (text.contains(u'\n') || text.contains(u'\r')) {
+            desktop_.ShowMessage(QStringLiteral("Der Tastenname enthält einen Zeilenumbruch und kann nicht gespeichert werden!"),
+                                 Symbol::Warnung);
+            c_.Text1->setText(daten_.TastenName[n - 1]);
+        } else {
+            daten_.TastenName[n - 1] = text;
+        }
         SlotBeschriften(n);
     }
 }

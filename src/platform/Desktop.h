@@ -2,6 +2,7 @@
 
 #include "platform/Symbol.h"
 
+#include <QByteArray>
 #include <QString>
 
 class Laufwerke;
@@ -21,6 +22,9 @@ public:
     virtual void ChangeDirectory(const QString &pfad) = 0;
     // Full DOS path, drive letter first.
     virtual QString CurrentDirectory() = 0;
+    // The same directory as the file system spells it, in bytes (a name need
+    // not be valid UTF-8); empty if it is gone.
+    virtual QByteArray CurrentNativeDirectory() = 0;
     // Modal, OK only, titled "KT-Flinko V1.0"; returns when closed.
     virtual void ShowMessage(const QString &text, Symbol symbol) = 0;
     // Ends the system at once; programs it started keep running.

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
@@ -86,6 +87,20 @@ void EchterDesktop::ChangeDirectory(const QString &pfad)
 QString EchterDesktop::CurrentDirectory()
 {
     return laufwerke_->AktuellesVerzeichnis();
+}
+
+QByteArray EchterDesktop::CurrentNativeDirectory()
+{
+    // The process's working directory always follows the current drive's
+    // current directory, so it is the one the DOS form names.
+    QByteArray pfad(PATH_MAX, Qt::Uninitialized);
+    for (;;) {
+        if (::getcwd(pfad.data(), size_t(pfad.size())))
+            return QByteArray(pfad.constData());
+        if (errno != ERANGE)
+            return {};
+        pfad.resize(pfad.size() * 2);
+    }
 }
 
 void EchterDesktop::ShowMessage(const QString &text, Symbol symbol)

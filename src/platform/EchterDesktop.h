@@ -16,6 +16,7 @@ public:
     void ChangeDrive(const QString &text) override;
     void ChangeDirectory(const QString &pfad) override;
     QString CurrentDirectory() override;
+    QByteArray CurrentNativeDirectory() override;
     void ShowMessage(const QString &text, Symbol symbol) override;
     [[noreturn]] void EndProgram() override;
     double ScreenWidth() override;

@@ -2,13 +2,18 @@
 
 #include "platform/PlatformError.h"
 
+#include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -127,6 +132,10 @@ QString Verbinde(const QString &wurzel, const QStringList &teile)
 // exactly this name and must win over a case-insensitive look-alike.
 bool EintragDa(const QString &pfad)
 {
+    // A name with a NUL in it (a settings line may hold one) cannot be on
+    // disk; the system call would only see the part before it.
+    if (pfad.contains(QChar(0)))
+        return false;
     struct stat st;
     return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0;
 }
@@ -177,12 +186,12 @@ QString Anzeige(QChar buchstabe, const QString &unterWurzel)
 
 // /proc/self/mounts writes space, tab, newline and backslash in a path as
 // octal escapes ("\040").
-QByteArray Entschluessele(const std::string &feld)
+QByteArray Entschluessele(QByteArrayView feld)
 {
     QByteArray aus;
-    aus.reserve(qsizetype(feld.size()));
-    for (size_t i = 0; i < feld.size(); ++i) {
-        const auto oktal = [&](size_t k) { return k < feld.size() && feld[k] >= '0' && feld[k] <= '7'; };
+    aus.reserve(feld.size());
+    for (qsizetype i = 0; i < feld.size(); ++i) {
+        const auto oktal = [&](qsizetype k) { return k < feld.size() && feld[k] >= '0' && feld[k] <= '7'; };
         if (feld[i] == '\\' && oktal(i + 1) && oktal(i + 2) && oktal(i + 3)) {
             aus += char(((feld[i + 1] - '0') << 6) | ((feld[i + 2] - '0') << 3) | (feld[i + 3] - '0'));
             i += 3;
@@ -193,31 +202,11 @@ QByteArray Entschluessele(const std::string &feld)
     return aus;
 }
 
-QStringList ZusatzMountpunkte()
+QByteArray MountTabelle()
 {
-    QStringList punkte;
     std::ifstream mounts("/proc/self/mounts");
-    std::string zeile;
-    while (std::getline(mounts, zeile)) {
-        // device, mount point, type, options, dump, pass
-        const size_t a = zeile.find(' ');
-        if (a == std::string::npos)
-            continue;
-        const size_t b = zeile.find(' ', a + 1);
-        const QString punkt = QDir::cleanPath(
-            QFile::decodeName(Entschluessele(zeile.substr(a + 1, b == std::string::npos ? b : b - a - 1))));
-        for (const char *ort : MountOrte) {
-            QString rest;
-            if (LiegtUnter(QString::fromLatin1(ort), punkt, rest) && !rest.isEmpty()) {
-                punkte << punkt;
-                break;
-            }
-        }
-    }
-    punkte.sort();
-    // A file system mounted twice on the same place is still one drive.
-    punkte.removeDuplicates();
-    return punkte;
+    std::string text((std::istreambuf_iterator<char>(mounts)), std::istreambuf_iterator<char>());
+    return QByteArray::fromStdString(text);
 }
 
 }  // namespace
@@ -235,15 +224,68 @@ Laufwerke::Laufwerke(Quelle quelle, const QString &nativeCwd)
     }
 }
 
-Laufwerke::Quelle Laufwerke::SystemQuelle()
+QStringList Laufwerke::ZusatzMountpunkte(const QByteArray &mountTabelle)
 {
-    return [] {
-        QList<Laufwerk> liste{Laufwerk{QChar(u'C'), QStringLiteral("/"), QString()}};
-        const QStringList punkte = ZusatzMountpunkte();
-        for (qsizetype i = 0; i < punkte.size() && i < MaxZusatzLaufwerke; ++i)
-            liste << Laufwerk{QChar(char16_t(u'D' + i)), punkte.at(i), QFileInfo(punkte.at(i)).fileName()};
+    QStringList punkte;
+    for (const QByteArray &zeile : mountTabelle.split('\n')) {
+        // device, mount point, type, options, dump, pass
+        const qsizetype a = zeile.indexOf(' ');
+        if (a < 0)
+            continue;
+        qsizetype b = zeile.indexOf(' ', a + 1);
+        if (b < 0)
+            b = zeile.size();
+        const QString punkt = QDir::cleanPath(QFile::decodeName(Entschluessele(QByteArrayView(zeile).sliced(a + 1, b - a - 1))));
+        for (const char *ort : MountOrte) {
+            QString rest;
+            if (LiegtUnter(QString::fromLatin1(ort), punkt, rest) && !rest.isEmpty()) {
+                punkte << punkt;
+                break;
+            }
+        }
+    }
+    punkte.sort();
+    // A file system mounted twice on the same place is still one drive.
+    punkte.removeDuplicates();
+    return punkte;
+}
+
+Laufwerke::Quelle Laufwerke::StabileBuchstaben(std::function<QStringList()> mountpunkte)
+{
+    // Mount point -> letter, for as long as it is mounted. Shared by every
+    // copy of the source, so the one drive list of the run keeps its letters.
+    auto vergeben = std::make_shared<QMap<QString, QChar>>();
+    return [mountpunkte = std::move(mountpunkte), vergeben] {
+        const QStringList punkte = mountpunkte();
+        // A mount that is gone gives its letter back.
+        for (auto it = vergeben->begin(); it != vergeben->end();)
+            it = punkte.contains(it.key()) ? std::next(it) : vergeben->erase(it);
+        // A new mount takes the first free letter, in sorted order: at the
+        // first look that is D:, E:, ... by name, as before; later a stick
+        // plugged in never moves a drive the user already has.
+        for (const QString &punkt : punkte) {
+            if (vergeben->contains(punkt))
+                continue;
+            const QList<QChar> belegt = vergeben->values();
+            for (char16_t b = u'D'; b < u'D' + MaxZusatzLaufwerke; ++b) {
+                if (!belegt.contains(QChar(b))) {
+                    vergeben->insert(punkt, QChar(b));
+                    break;
+                }
+            }
+        }
+        QList<Laufwerk> liste;
+        for (auto it = vergeben->cbegin(); it != vergeben->cend(); ++it)
+            liste << Laufwerk{it.value(), it.key(), QFileInfo(it.key()).fileName()};
+        std::sort(liste.begin(), liste.end(), [](const Laufwerk &a, const Laufwerk &b) { return a.buchstabe < b.buchstabe; });
+        liste.prepend(Laufwerk{QChar(u'C'), QStringLiteral("/"), QString()});
         return liste;
     };
+}
+
+Laufwerke::Quelle Laufwerke::SystemQuelle()
+{
+    return StabileBuchstaben([] { return ZusatzMountpunkte(MountTabelle()); });
 }
 
 QList<Laufwerk> Laufwerke::Liste() const
@@ -284,6 +326,8 @@ std::pair<QChar, QStringList> Laufwerke::Pruefe(const QString &dosPfad) const
     const QStringList namen = Aufloesen(l.wurzel, z.teile);
     const QString nativ = Verbinde(l.wurzel, namen);
 
+    if (nativ.contains(QChar(0)))
+        throw PlatformError(ENOENT, dosPfad);
     struct stat st;
     if (::stat(QFile::encodeName(nativ).constData(), &st) != 0)
         throw PlatformError(errno, dosPfad);

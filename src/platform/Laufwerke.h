@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QChar>
 #include <QHash>
 #include <QList>
@@ -32,8 +33,18 @@ public:
     // drive and its directory are taken from nativeCwd.
     Laufwerke(Quelle quelle, const QString &nativeCwd);
 
-    // C: = "/", then the mounts under /media, /run/media and /mnt from D: on.
+    // C: = "/", then the mounts under /media, /run/media and /mnt from D: on,
+    // read afresh from the mount table at every call.
     static Quelle SystemQuelle();
+    // C: = "/" and D: to Z: for the mount points mountpunkte gives at each
+    // call. A mount keeps its letter for as long as it is mounted; a new one
+    // takes the first free letter, so that a stick plugged in while the bar
+    // runs never moves a drive whose paths the settings already hold. Mounts
+    // beyond Z: get no letter.
+    static Quelle StabileBuchstaben(std::function<QStringList()> mountpunkte);
+    // The mount points under /media, /run/media and /mnt in a mount table in
+    // the form of /proc/self/mounts, sorted, each once.
+    static QStringList ZusatzMountpunkte(const QByteArray &mountTabelle);
 
     QList<Laufwerk> Liste() const;
 

@@ -63,6 +63,9 @@ namespace ProgrammStart {
 
 void StarteDatei(const QString &nativPfad, const QStringList &argumente)
 {
+    // The part before a NUL would be another file.
+    if (nativPfad.contains(QChar(0)))
+        throw PlatformError(ENOENT, nativPfad);
     const QByteArray datei = QFile::encodeName(nativPfad);
     std::vector<QByteArray> argBytes{datei};
     for (const QString &a : argumente)

@@ -3,8 +3,9 @@
 #include "platform/PlatformError.h"
 
 #include <QFile>
+#include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
@@ -35,106 +36,230 @@ private:
     int fd_;
 };
 
-}
-
-namespace Textdatei {
-
-QByteArray LiesAlles(const QString &nativPfad)
+QString Anzeige(const QByteArray &pfad)
 {
-    const QByteArray name = QFile::encodeName(nativPfad);
-    Deskriptor fd(::open(name.constData(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0)
-        ThrowErrno(nativPfad);
-    QByteArray inhalt;
-    char puffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), puffer, sizeof puffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ThrowErrno(nativPfad);
-        }
-        if (n == 0)
-            break;
-        inhalt.append(puffer, n);
-    }
-    return inhalt;
+    return QFile::decodeName(pfad);
 }
 
-namespace {
+[[noreturn]] void Scheitern(const QByteArray &pfad)
+{
+    ThrowErrno(Anzeige(pfad));
+}
 
-// Writes all of inhalt to fd and makes it durable; false with errno set.
+[[noreturn]] void Scheitern(int fehler, const QByteArray &pfad)
+{
+    errno = fehler;
+    ThrowErrno(Anzeige(pfad));
+}
+
+// Writes all of inhalt from offset 0 on; false with errno set.
 bool AllesSchreiben(int fd, const QByteArray &inhalt)
 {
     qsizetype geschrieben = 0;
     while (geschrieben < inhalt.size()) {
-        const ssize_t n = ::write(fd, inhalt.constData() + geschrieben, inhalt.size() - geschrieben);
+        const ssize_t n = ::pwrite(fd, inhalt.constData() + geschrieben, size_t(inhalt.size() - geschrieben), off_t(geschrieben));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return false;
         geschrieben += n;
     }
-    return ::fsync(fd) == 0;
+    return true;
 }
 
-// Where a write to pfad really goes: a settings file that is a link stays a
-// link, and what it points to gets the new text.
-QByteArray Ziel(const QString &pfad)
+// Fills puffer from offset 0 on; false with errno set.
+bool AllesLesen(int fd, QByteArray &puffer)
 {
-    const QByteArray name = QFile::encodeName(pfad);
+    qsizetype gelesen = 0;
+    while (gelesen < puffer.size()) {
+        const ssize_t n = ::pread(fd, puffer.data() + gelesen, size_t(puffer.size() - gelesen), off_t(gelesen));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0) {
+            puffer.truncate(gelesen);
+            break;
+        }
+        gelesen += n;
+    }
+    return true;
+}
+
+// Where a write to pfad goes: a settings file that is a link to a file stays
+// a link, and the file it leads to gets the new text. A link that leads
+// nowhere, or to a device or a pipe, is replaced like any other entry:
+// renaming over /dev/zero is no way to keep a link.
+QByteArray Ziel(const QByteArray &pfad)
+{
     struct stat st {};
-    if (::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (::lstat(pfad.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
         char echt[PATH_MAX];
-        if (::realpath(name.constData(), echt))
+        struct stat ziel {};
+        if (::realpath(pfad.constData(), echt) && ::stat(echt, &ziel) == 0 && S_ISREG(ziel.st_mode))
             return QByteArray(echt);
     }
-    return name;
+    return pfad;
 }
 
-}
-
-void SchreibeErsetzend(const QString &nativPfad, const QByteArray &inhalt)
+// A new file beside ziel with a name no one else uses: created exclusively and
+// never through a link, so a name planted there, or a second copy of the
+// program saving at the same moment, cannot take the text. The caller gets
+// its name; -1 with errno set when none could be made.
+int NeueDatei(const QByteArray &ziel, mode_t modus, QByteArray &name)
 {
-    const QByteArray ziel = Ziel(nativPfad);
-    const QByteArray neu = ziel + ".neu";
-    struct stat alt {};
-    const bool gibtAlt = ::stat(ziel.constData(), &alt) == 0;
-
-    Deskriptor fd(::open(neu.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (fd.get() < 0) {
-        // A directory that takes no new file, with a file in it that may be
-        // written: write that file in place, as the only way left.
-        if (errno != EACCES || !gibtAlt)
-            ThrowErrno(nativPfad);
-        Deskriptor direkt(::open(ziel.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-        if (direkt.get() < 0 || !AllesSchreiben(direkt.get(), inhalt) || ::close(direkt.loslassen()) != 0)
-            ThrowErrno(nativPfad);
-        return;
+    static constexpr char kZeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        name = ziel + ".neu-";
+        for (int i = 0; i < 6; ++i)
+            name += kZeichen[QRandomGenerator::global()->bounded(int(sizeof kZeichen - 1))];
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
     }
-    // The new file takes the old one's permissions.
-    const bool ok = (!gibtAlt || ::fchmod(fd.get(), alt.st_mode & 07777) == 0) && AllesSchreiben(fd.get(), inhalt) && ::close(fd.loslassen()) == 0
-        && ::rename(neu.constData(), ziel.constData()) == 0;
+    return -1;
+}
+
+// The rename is only durable once the folder that holds it is on disk too.
+// A folder that cannot be opened or a file system that cannot sync one
+// (EINVAL) leaves the rename as it stands.
+void OrdnerSyncen(const QByteArray &ziel, const QByteArray &pfad)
+{
+    const qsizetype schnitt = ziel.lastIndexOf('/');
+    const QByteArray ordner = schnitt < 0 ? QByteArray(".") : schnitt == 0 ? QByteArray("/") : ziel.left(schnitt);
+    Deskriptor fd(::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return;
+    if (::fsync(fd.get()) != 0 && errno != EINVAL)
+        Scheitern(pfad);
+}
+
+// The only way left when the folder takes no new file: the file itself. It is
+// never emptied first: room for the new text is taken before a byte changes,
+// the new bytes go over the old and the rest is cut off; a write that fails
+// half-way puts the old bytes back.
+void ImOrtSchreiben(const QByteArray &ziel, const QByteArray &inhalt, const QByteArray &pfad)
+{
+    Deskriptor fd(::open(ziel.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    if (fd.get() < 0)
+        Scheitern(pfad);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+        Scheitern(pfad);
+    if (!S_ISREG(st.st_mode))
+        throw PlatformError(Fehlercode::KeineDatei, Anzeige(pfad));
+    const qsizetype altGroesse = qsizetype(st.st_size);
+
+    QByteArray alt(std::min(altGroesse, inhalt.size()), Qt::Uninitialized);
+    if (!AllesLesen(fd.get(), alt))
+        Scheitern(pfad);
+    if (inhalt.size() > altGroesse) {
+        const int fehler = ::posix_fallocate(fd.get(), 0, off_t(inhalt.size()));
+        if (fehler != 0) {
+            // posix_fallocate may have grown the file before it gave up.
+            (void)::ftruncate(fd.get(), off_t(altGroesse));
+            Scheitern(fehler, pfad);
+        }
+    }
+    if (!AllesSchreiben(fd.get(), inhalt) || (inhalt.size() < altGroesse && ::ftruncate(fd.get(), off_t(inhalt.size())) != 0)
+        || ::fsync(fd.get()) != 0) {
+        const int fehler = errno;
+        (void)AllesSchreiben(fd.get(), alt);
+        (void)::ftruncate(fd.get(), off_t(altGroesse));
+        (void)::fsync(fd.get());
+        Scheitern(fehler, pfad);
+    }
+    if (::close(fd.loslassen()) != 0)
+        Scheitern(pfad);
+}
+
+}
+
+namespace Textdatei {
+
+Lesung Lies(const QByteArray &pfad, qsizetype grenze)
+{
+    // Looked at before it is opened: opening a pipe would wait for a writer,
+    // and a device may do something on open.
+    struct stat st {};
+    if (::stat(pfad.constData(), &st) != 0)
+        Scheitern(pfad);
+    if (!S_ISREG(st.st_mode))
+        throw PlatformError(Fehlercode::KeineDatei, Anzeige(pfad));
+    Deskriptor fd(::open(pfad.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.get() < 0)
+        Scheitern(pfad);
+    // The entry may have been swapped between the look and the open.
+    if (::fstat(fd.get(), &st) != 0)
+        Scheitern(pfad);
+    if (!S_ISREG(st.st_mode))
+        throw PlatformError(Fehlercode::KeineDatei, Anzeige(pfad));
+
+    Lesung lesung;
+    char puffer[4096];
+    while (lesung.inhalt.size() <= grenze) {
+        const size_t wunsch = size_t(std::min<qsizetype>(qsizetype(sizeof puffer), grenze + 1 - lesung.inhalt.size()));
+        const ssize_t n = ::read(fd.get(), puffer, wunsch);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            Scheitern(pfad);
+        if (n == 0)
+            break;
+        lesung.inhalt.append(puffer, n);
+    }
+    if (lesung.inhalt.size() > grenze) {
+        lesung.inhalt.truncate(grenze);
+        lesung.abgeschnitten = true;
+    }
+    return lesung;
+}
+
+Art ArtVon(const QByteArray &pfad)
+{
+    struct stat st {};
+    if (::lstat(pfad.constData(), &st) != 0)
+        return errno == ENOENT ? Art::Fehlt : Art::Anderes;
+    if (S_ISREG(st.st_mode))
+        return Art::Datei;
+    if (S_ISLNK(st.st_mode) && ::stat(pfad.constData(), &st) == 0 && S_ISREG(st.st_mode))
+        return Art::VerknuepfungAufDatei;
+    return Art::Anderes;
+}
+
+void SchreibeErsetzend(const QByteArray &pfad, const QByteArray &inhalt, Verknuepfung verknuepfung)
+{
+    const QByteArray ziel = verknuepfung == Verknuepfung::Folgen ? Ziel(pfad) : pfad;
+    struct stat alt {};
+    const bool gibtAlt = ::lstat(ziel.constData(), &alt) == 0 && S_ISREG(alt.st_mode);
+
+    // Beside an old file the new one is the owner's alone until it has the
+    // old one's permissions; without one it gets what any new file gets.
+    QByteArray neu;
+    Deskriptor fd(NeueDatei(ziel, gibtAlt ? 0600 : 0666, neu));
+    if (fd.get() < 0) {
+        if (errno == EACCES && gibtAlt) {
+            ImOrtSchreiben(ziel, inhalt, pfad);
+            return;
+        }
+        Scheitern(pfad);
+    }
+    const bool ok = (!gibtAlt || ::fchmod(fd.get(), alt.st_mode & 07777) == 0) && AllesSchreiben(fd.get(), inhalt)
+        && ::fsync(fd.get()) == 0 && ::close(fd.loslassen()) == 0 && ::rename(neu.constData(), ziel.constData()) == 0;
     if (!ok) {
         const int fehler = errno;
         if (fd.get() >= 0)
             ::close(fd.loslassen());
         ::unlink(neu.constData());
-        errno = fehler;
-        ThrowErrno(nativPfad);
+        Scheitern(fehler, pfad);
     }
+    OrdnerSyncen(ziel, pfad);
 }
 
-bool Existiert(const QString &nativPfad)
+void Umbenennen(const QByteArray &vorher, const QByteArray &nachher)
 {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(nativPfad).constData(), &st) == 0;
-}
-
-void Umbenennen(const QString &vorher, const QString &nachher)
-{
-    if (::rename(QFile::encodeName(vorher).constData(), QFile::encodeName(nachher).constData()) != 0)
-        ThrowErrno(vorher);
+    if (::rename(vorher.constData(), nachher.constData()) != 0)
+        Scheitern(vorher);
 }
 
 }

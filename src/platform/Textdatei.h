@@ -1,21 +1,50 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
+#include <QtGlobal>
 
-// Whole-file reads and writes with the errno of a failure kept exact.
+// Whole-file reads and writes with the errno of a failure kept exact. Paths
+// are native and given as bytes: a directory name need not be valid UTF-8.
 namespace Textdatei {
 
-QByteArray LiesAlles(const QString &nativPfad);
+struct Lesung {
+    QByteArray inhalt;          // at most the bound asked for
+    bool abgeschnitten = false; // the file goes on beyond it
+};
 
-// Writes a new file beside the old one and puts it in the old one's place in
-// one step: a crash, a full disk or a kill leaves either the old file or the
-// new one, never a truncated mix.
-void SchreibeErsetzend(const QString &nativPfad, const QByteArray &inhalt);
+// Reads a regular file, at most grenze bytes. Anything else (a folder, a pipe,
+// a device, a link to one of those) fails with Fehlercode::KeineDatei before
+// it is opened for reading, so nothing blocks and nothing reads without end.
+Lesung Lies(const QByteArray &pfad, qsizetype grenze);
 
-bool Existiert(const QString &nativPfad);
+// What stands at a path, without following a link at it.
+enum class Art {
+    Fehlt,
+    Datei,                  // a regular file
+    VerknuepfungAufDatei,   // a link that leads to a regular file
+    Anderes,                // a folder, a pipe, a device, a link leading elsewhere or nowhere
+};
+Art ArtVon(const QByteArray &pfad);
+
+// What a write does with a link standing at the path.
+enum class Verknuepfung {
+    Folgen,   // a link to a regular file stays, and that file gets the text
+    Ersetzen, // whatever stands there is replaced by a plain file
+};
+
+// Writes a new file with a unique name beside the old one, created
+// exclusively and never through a link, syncs it, puts it in the old one's
+// place in one step and syncs the folder: a crash, a full disk, a kill or a
+// second copy of the program saving at the same time leaves either the old
+// file or the new one, never a mix. The new file keeps the old one's
+// permissions.
+//
+// A folder that takes no new file, with a writable file in it: the file is
+// written in place, new bytes over the old and then cut to length, never
+// emptied first; a write that fails half-way puts the old bytes back.
+void SchreibeErsetzend(const QByteArray &pfad, const QByteArray &inhalt, Verknuepfung verknuepfung = Verknuepfung::Folgen);
 
 // Renames, replacing what stands at nachher.
-void Umbenennen(const QString &vorher, const QString &nachher);
+void Umbenennen(const QByteArray &vorher, const QByteArray &nachher);
 
 }

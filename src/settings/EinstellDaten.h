@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 
@@ -25,7 +26,11 @@ struct EinstellDaten {
     QString TaskleistenAbstand;
 
     // Run-time only.
-    QString StartVerzeichnis;
+    QString StartVerzeichnis;  // DOS form, what the user sees
+    // The start directory as the file system spells it, the home of the
+    // settings file: bytes, since a name need not be valid UTF-8, and a "\"
+    // in a name is no separator there.
+    QByteArray StartVerzeichnisNativ;
     QString WerkzeugName7;
     QString WerkzeugName8;
     QString WerkzeugName9;

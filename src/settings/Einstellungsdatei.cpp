@@ -2,12 +2,13 @@
 
 #include "platform/Codepage.h"
 #include "platform/Desktop.h"
-#include "platform/Laufwerke.h"
 #include "platform/PlatformError.h"
 #include "platform/Textdatei.h"
 #include "settings/EinstellDaten.h"
 
-#include <QByteArrayView>
+#include <QFile>
+
+#include <cerrno>
 
 namespace {
 
@@ -51,22 +52,100 @@ const std::array<DateiFeld, 30> kFelder = {{
     {"TaskleistenAbstand", &Einzeln<&EinstellDaten::TaskleistenAbstand>, "450"},
 }};
 
-// Enters the start directory and gives the settings file's native path.
-QString BetrittStartVerzeichnis(const EinstellDaten &daten, Desktop &desktop, const QString &name)
+// Far above any real file (one is about 500 bytes), and small enough that
+// a file that has grown without end, or a link to one, costs nothing.
+constexpr qsizetype kGrenze = 64 * 1024;
+// A damaged file kept as the backup is copied whole, up to a bound that no
+// settings file reaches: what is larger is left where it is.
+constexpr qsizetype kSicherungsGrenze = 64 * 1024 * 1024;
+
+// Enters the start directory, so that it is current afterwards, as the tool
+// launches expect. The file itself is reached by its native path, whether
+// or not this works: a start directory whose DOS form leads nowhere (a name
+// that is not UTF-8, a "\" in a name) must not cost the user the file.
+void BetrittStartVerzeichnis(const EinstellDaten &daten, Desktop &desktop)
 {
-    desktop.ChangeDrive(daten.StartVerzeichnis);
-    desktop.ChangeDirectory(daten.StartVerzeichnis);
-    return desktop.Drives().ZuNativ(name);
+    try {
+        desktop.ChangeDrive(daten.StartVerzeichnis);
+        desktop.ChangeDirectory(daten.StartVerzeichnis);
+    } catch (const PlatformError &) {
+    }
 }
 
-void Schreiben(EinstellDaten &daten, const QString &pfad)
+// The native path of a file in the start directory.
+QByteArray Pfad(const EinstellDaten &daten, const QString &name)
+{
+    // No start directory known (it was gone before the program started):
+    // never the root, nor whatever directory happens to be current.
+    if (daten.StartVerzeichnisNativ.isEmpty())
+        throw PlatformError(ENOENT, name);
+    QByteArray pfad = daten.StartVerzeichnisNativ;
+    if (!pfad.endsWith('/'))
+        pfad += '/';
+    return pfad + QFile::encodeName(name);
+}
+
+const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+void Schreiben(EinstellDaten &daten, const QByteArray &pfad)
 {
     QByteArray inhalt;
     for (const DateiFeld &f : kFelder) {
-        inhalt += Codepage::Kodieren(f.feld(daten));
+        const QString &text = f.feld(daten);
+        // A line feed would end the line early and move every later field
+        // down by one: a setting that holds one is not written at all.
+        if (text.contains(u'\n'))
+            throw PlatformError(Fehlercode::Zeilenumbruch, QString::fromLatin1(f.name));
+        inhalt += Codepage::Kodieren(text);
         inhalt += "\r\n";
     }
+    // A file that begins with the bytes of a byte-order mark is read as
+    // UTF-8. "ï»¿" at the start of the first setting is what is left of such a
+    // mark, read elsewhere as Windows-1252; written, it would make the next
+    // load read every other setting wrongly.
+    while (inhalt.startsWith(kBom))
+        inhalt.remove(0, kBom.size());
     Textdatei::SchreibeErsetzend(pfad, inhalt);
+}
+
+// A link to a file is the user's choice of where the settings live: it
+// stays, the file it leads to gets the defaults, and the backup is a copy of
+// the damaged text (a link planted at the backup's name is replaced, never
+// written through). False when that text cannot be had (unreadable, or
+// larger than any settings file): then nothing has been touched.
+bool UeberVerknuepfungSchreiben(EinstellDaten &daten, const QByteArray &pfad, const QByteArray &sicherung)
+{
+    Textdatei::Lesung alt;
+    try {
+        alt = Textdatei::Lies(pfad, kSicherungsGrenze);
+    } catch (const PlatformError &) {
+        return false;
+    }
+    if (alt.abgeschnitten)
+        return false;
+    Textdatei::SchreibeErsetzend(sicherung, alt.inhalt, Textdatei::Verknuepfung::Ersetzen);
+    Schreiben(daten, pfad);
+    return true;
+}
+
+// The old entry is moved aside: that needs no read access, works for a pipe
+// or a link that leads nowhere as well, and if it fails nothing has been
+// overwritten.
+void BeiseiteUndSchreiben(EinstellDaten &daten, const QByteArray &pfad, const QByteArray &sicherung)
+{
+    Textdatei::Umbenennen(pfad, sicherung);
+    try {
+        Schreiben(daten, pfad);
+    } catch (const PlatformError &) {
+        // Nothing new could be written: the old file goes back where it was.
+        // The user hears of the first failure, the one that matters.
+        try {
+            if (Textdatei::ArtVon(pfad) == Textdatei::Art::Fehlt)
+                Textdatei::Umbenennen(sicherung, pfad);
+        } catch (const PlatformError &) {
+        }
+        throw;
+    }
 }
 
 }
@@ -78,51 +157,61 @@ const std::array<DateiFeld, 30> &DateiFelder()
 
 void EinstellungenLaden(EinstellDaten &daten, Desktop &desktop)
 {
-    const QString pfad = BetrittStartVerzeichnis(daten, desktop, Einstellungsdatei);
-    const QByteArray inhalt = Textdatei::LiesAlles(pfad);
+    BetrittStartVerzeichnis(daten, desktop);
+    const QByteArray pfad = Pfad(daten, Einstellungsdatei);
+    const Textdatei::Lesung lesung = Textdatei::Lies(pfad, kGrenze);
+    const QByteArray &inhalt = lesung.inhalt;
+    const auto fehler = [&] {
+        return PlatformError(lesung.abgeschnitten ? Fehlercode::DateiZuGross : Fehlercode::DateiZuKurz, QFile::decodeName(pfad));
+    };
 
+    // Modern editors start a file they save as UTF-8 with a byte-order mark;
+    // such a file is read as UTF-8, without the mark.
+    const bool utf8 = inhalt.startsWith(kBom);
     // A line ends at LF, with or without the CR before it; a last line
-    // without an end counts as a line.
-    qsizetype anfang = 0;
+    // without an end counts as a line, unless the file goes on beyond what
+    // is read.
+    qsizetype anfang = utf8 ? kBom.size() : 0;
     for (const DateiFeld &f : kFelder) {
         if (anfang >= inhalt.size())
-            throw PlatformError(Fehlercode::DateiZuKurz, pfad);
+            throw fehler();
         qsizetype ende = inhalt.indexOf('\n', anfang);
+        if (ende < 0 && lesung.abgeschnitten)
+            throw fehler();
         const qsizetype naechste = ende < 0 ? inhalt.size() : ende + 1;
         if (ende < 0)
             ende = inhalt.size();
         if (ende > anfang && inhalt.at(ende - 1) == '\r')
             --ende;
-        f.feld(daten) = Codepage::Dekodieren(inhalt.mid(anfang, ende - anfang));
+        const QByteArray zeile = inhalt.mid(anfang, ende - anfang);
+        f.feld(daten) = utf8 ? QString::fromUtf8(zeile) : Codepage::Dekodieren(zeile);
         anfang = naechste;
     }
 }
 
 void EinstellungenSpeichern(EinstellDaten &daten, Desktop &desktop)
 {
-    Schreiben(daten, BetrittStartVerzeichnis(daten, desktop, Einstellungsdatei));
+    BetrittStartVerzeichnis(daten, desktop);
+    Schreiben(daten, Pfad(daten, Einstellungsdatei));
     EinstellungenLaden(daten, desktop);
 }
 
 void EinstellungenNeuAnlegen(EinstellDaten &daten, Desktop &desktop)
 {
-    const QString pfad = BetrittStartVerzeichnis(daten, desktop, Einstellungsdatei);
+    // The record takes the defaults first, whatever becomes of the file: the
+    // run goes on with them, and they name a bar to show.
     for (const DateiFeld &f : kFelder)
         f.feld(daten) = QString::fromLatin1(f.standard);
+    BetrittStartVerzeichnis(daten, desktop);
+    const QByteArray pfad = Pfad(daten, Einstellungsdatei);
+    const QByteArray sicherung = Pfad(daten, Sicherungsdatei);
+
     // The defaults replace whatever the file held, often all six programs
-    // over one mistyped line: keep the old file beside the new one. Moving it
-    // needs no read access, and if it fails nothing has been overwritten.
-    const QString sicherung = desktop.Drives().ZuNativ(Sicherungsdatei);
-    const bool gesichert = Textdatei::Existiert(pfad);
-    if (gesichert)
-        Textdatei::Umbenennen(pfad, sicherung);
-    try {
+    // over one mistyped line: keep the old text beside the new file.
+    const Textdatei::Art art = Textdatei::ArtVon(pfad);
+    if (art == Textdatei::Art::Fehlt)
         Schreiben(daten, pfad);
-    } catch (const PlatformError &) {
-        // Nothing new could be written: the old file goes back where it was.
-        if (gesichert && !Textdatei::Existiert(pfad))
-            Textdatei::Umbenennen(sicherung, pfad);
-        throw;
-    }
+    else if (art != Textdatei::Art::VerknuepfungAufDatei || !UeberVerknuepfungSchreiben(daten, pfad, sicherung))
+        BeiseiteUndSchreiben(daten, pfad, sicherung);
     EinstellungenLaden(daten, desktop);
 }

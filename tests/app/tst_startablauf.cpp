@@ -1,7 +1,9 @@
 #include "Einstellungstext.h"
 #include "FakeDesktop.h"
+#include "Schreibsperren.h"
 #include "SichtbareLeiste.h"
 #include "TestVerzeichnis.h"
+#include "Waechter.h"
 
 #include "app/Anwendung.h"
 #include "dialog/EinstellForm.h"
@@ -11,7 +13,11 @@
 #include <QCheckBox>
 #include <QTimer>
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QtTest>
+#include <chrono>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,17 +119,81 @@ private slots:
 
     void standardsNichtSchreibbar()
     {
-        if (::geteuid() == 0)
-            QSKIP("root writes into read-only directories");
         Umgebung u;
         u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), Mit({{29, "x"}, {13, "Editor"}}));
         ::chmod(QFile::encodeName(u.tmp.pfad(QStringLiteral("start"))).constData(), 0555);
-        u.anwendung->StartAblauf();
+        {
+            OhneDateiRechte gesperrt;
+            u.anwendung->StartAblauf();
+        }
         ::chmod(QFile::encodeName(u.tmp.pfad(QStringLiteral("start"))).constData(), 0755);
         // No claim that the file was written; the old file is untouched.
         QCOMPARE(u.desktop->meldungen.size(), 1);
         QVERIFY(u.desktop->meldungen[0].text.startsWith(QStringLiteral("KtFlinko.ini konnte nicht neu angelegt werden!\nFehlercode: 13")));
         QCOMPARE(u.datei(), Mit({{29, "x"}, {13, "Editor"}}));
+        QCOMPARE(SichtbareLeiste(u.anwendung->leisten()), 1);
+    }
+
+    // The start directory is gone before the start-up looks at it: nothing
+    // can be read or written, and still the bar comes, with the defaults.
+    void startverzeichnisVerschwunden()
+    {
+        Umgebung u;
+        QVERIFY(QDir(u.tmp.pfad(QStringLiteral("start"))).removeRecursively());
+        u.anwendung->StartAblauf();
+        QCOMPARE(u.desktop->meldungen.size(), 1);
+        QCOMPARE(u.desktop->meldungen[0].text, QStringLiteral("KtFlinko.ini konnte nicht neu angelegt werden!\nFehlercode: 2"));
+        QCOMPARE(SichtbareLeiste(u.anwendung->leisten()), 1);
+        QCOMPARE(u.anwendung->leisten().Form(1).Programm(1)->text(), QStringLiteral("Frei"));
+    }
+
+    // A start directory whose DOS form names another place: its own file is
+    // the one read, and the defaults go there when it has none.
+    void startverzeichnisMitBackslash_data()
+    {
+        QTest::addColumn<bool>("dateiDa");
+        QTest::newRow("file there") << true;
+        QTest::newRow("first start") << false;
+    }
+    void startverzeichnisMitBackslash()
+    {
+        QFETCH(bool, dateiDa);
+        TestVerzeichnis tmp;
+        const QString start = tmp.ordner(QStringLiteral("a\\b"));
+        if (dateiDa)
+            tmp.datei(QStringLiteral("a\\b/KtFlinko.ini"), Mit({{13, "Editor"}}));
+        FakeDesktop desktop({{QLatin1Char('C'), tmp.pfad(), {}}}, start);
+        EinstellDaten daten;
+        Anwendung anwendung(desktop, daten);
+        anwendung.StartAblauf();
+
+        QCOMPARE(daten.StartVerzeichnis, QStringLiteral("C:\\a\\b"));
+        QCOMPARE(desktop.meldungen.size(), dateiDa ? 0 : 1);
+        if (!dateiDa)
+            QCOMPARE(desktop.meldungen[0].text, kNeu);
+        QCOMPARE(tmp.lies(QStringLiteral("a\\b/KtFlinko.ini")), dateiDa ? Mit({{13, "Editor"}}) : Standard());
+        QCOMPARE(SichtbareLeiste(anwendung.leisten()), 1);
+        QCOMPARE(anwendung.leisten().Form(1).Programm(1)->text(), dateiDa ? QStringLiteral("Editor") : QStringLiteral("Frei"));
+    }
+
+    // A pipe where the settings file should be: start-up does not wait for a
+    // writer; the pipe counts as a damaged file.
+    void einstellungsdateiIstPipe()
+    {
+        Umgebung u;
+        const QByteArray pfad = QFile::encodeName(u.tmp.pfad(QStringLiteral("start/KtFlinko.ini")));
+        QCOMPARE(::mkfifo(pfad.constData(), 0644), 0);
+        // Should start-up wait for a writer after all, it gets one: and fails.
+        QElapsedTimer uhr;
+        uhr.start();
+        {
+            Waechter waechter(std::chrono::seconds(5), [&] { ::close(::open(pfad.constData(), O_WRONLY | O_NONBLOCK)); });
+            u.anwendung->StartAblauf();
+        }
+        QVERIFY(uhr.elapsed() < 2000);
+        QCOMPARE(u.desktop->meldungen.size(), 1);
+        QCOMPARE(u.desktop->meldungen[0].text, kNeu);
+        QCOMPARE(u.datei(), Standard());
         QCOMPARE(SichtbareLeiste(u.anwendung->leisten()), 1);
     }
 

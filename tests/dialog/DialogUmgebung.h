@@ -45,6 +45,7 @@ struct DialogUmgebung {
                             {QChar(u'D'), tmp.pfad(QStringLiteral("d")), QStringLiteral("daten")}},
             tmp.pfad(QStringLiteral("c/start")));
         daten.StartVerzeichnis = desktop->CurrentDirectory();
+        daten.StartVerzeichnisNativ = desktop->CurrentNativeDirectory();
         EinstellungenLaden(daten, *desktop);
         form = std::make_unique<EinstellForm>(daten, *desktop, leisten);
         form->Laden();

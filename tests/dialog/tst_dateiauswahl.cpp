@@ -184,6 +184,51 @@ private slots:
         QCOMPARE(u.daten.ProgrammVerzeichnis[0], QStringLiteral("C:\\Programme"));
     }
 
+    // A name with a line break would split its line of the settings file and
+    // shift every later setting: it cannot be chosen, the user is told, and
+    // the slot keeps its program and its folder.
+    void zeilenumbruchImNamen_data()
+    {
+        QTest::addColumn<QString>("ordner");  // below c/Tools, opened first; "" for none
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("meldung");
+        const QString name = QStringLiteral("Der Dateiname enthält einen Zeilenumbruch und kann nicht gespeichert werden!");
+        const QString pfad = QStringLiteral("Der Pfad enthält einen Zeilenumbruch und kann nicht gespeichert werden!");
+        QTest::newRow("LF in the file name") << "" << "zwei\nzeilen.exe" << name;
+        QTest::newRow("CR in the file name") << "" << "zwei\rzeilen.exe" << name;
+        QTest::newRow("CR LF") << "" << "ende\r\n.exe" << name;
+        QTest::newRow("LF in a folder name") << "neuer\nOrdner" << "x.exe" << pfad;
+    }
+    void zeilenumbruchImNamen()
+    {
+        QFETCH(QString, ordner);
+        QFETCH(QString, datei);
+        const QByteArray vorher = Mit({{4, "C:\\Tools"}, {10, "C:\\TOOLS\\ALT.EXE"}, {16, "Alt"}});
+        DialogUmgebung u(vorher, [&](TestVerzeichnis &t) {
+            t.datei(QStringLiteral("c/Tools/alt.exe"));
+            t.datei(QStringLiteral("c/Tools/") + (ordner.isEmpty() ? QString() : ordner + u'/') + datei);
+        });
+        QVERIFY(u.zeigen());
+        const Steuerelemente &c = u.c();
+        DialogUmgebung::klick(c.EProgramm[3]);
+        if (!ordner.isEmpty()) {
+            QVERIFY(DialogUmgebung::klickAufZeile(c.Directory, ordner, true));
+            QCOMPARE(c.Directory->Pfad(), QStringLiteral("C:\\Tools\\") + ordner);
+        }
+        const QString labelVorher = c.Label1->text();
+
+        QVERIFY(DialogUmgebung::klickAufZeile(c.Dateien, datei));
+
+        QTEST(u.meldungen().join(u'|'), "meldung");
+        QCOMPARE(u.desktop->meldungen[0].symbol, Symbol::Warnung);
+        QCOMPARE(u.daten.ProgrammDatei[3], QStringLiteral("C:\\TOOLS\\ALT.EXE"));
+        QCOMPARE(u.daten.ProgrammVerzeichnis[3], QStringLiteral("C:\\Tools"));
+        QCOMPARE(c.Label1->text(), labelVorher);
+        // The file written on return still has its 30 lines in their places.
+        DialogUmgebung::klick(c.TasteUebernahme);
+        QCOMPARE(u.datei(), vorher);
+    }
+
     // Selecting the slot again sets the lists to where they already stand:
     // no change, so the chosen file stays marked.
     void gleicherPfadIstKeineAenderung()

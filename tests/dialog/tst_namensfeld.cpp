@@ -1,5 +1,8 @@
 #include "DialogUmgebung.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 using namespace Einstellungstext;
 
 namespace {
@@ -67,6 +70,44 @@ private slots:
         // No other slot was named.
         QCOMPARE(u.daten.TastenName[1], QStringLiteral("Frei"));
         QCOMPARE(c.EProgramm[1]->text(), QStringLiteral("Programm 2"));
+    }
+
+    // Typing gives no line break, pasting can: such a name cannot be stored
+    // in its line of the settings file. The user is told, and the slot keeps
+    // its name.
+    void eingefuegterZeilenumbruch_data()
+    {
+        QTest::addColumn<QString>("eingefuegt");
+        QTest::newRow("LF") << "Zwei\nZeilen";
+        QTest::newRow("CR") << "Zwei\rZeilen";
+        QTest::newRow("CR LF at the end") << "Editor2\r\n";
+    }
+    void eingefuegterZeilenumbruch()
+    {
+        QFETCH(QString, eingefuegt);
+        DialogUmgebung u(Mit({{15, "Editor"}}));
+        QVERIFY(u.zeigen());
+        const Steuerelemente &c = u.c();
+        DialogUmgebung::klick(c.EProgramm[2]);
+        DialogUmgebung::klick(c.Text1);
+        c.Text1->selectAll();
+        QGuiApplication::clipboard()->setText(eingefuegt);
+        QTest::keyClick(c.Text1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(c.Text1->text(), eingefuegt);
+
+        QTest::keyClick(c.Text1, Qt::Key_Tab);
+
+        QCOMPARE(u.meldungen(), QStringList{QStringLiteral("Der Tastenname enthält einen Zeilenumbruch und kann nicht gespeichert werden!")});
+        QCOMPARE(u.desktop->meldungen[0].symbol, Symbol::Warnung);
+        QCOMPARE(u.daten.TastenName[2], QStringLiteral("Editor"));
+        QCOMPARE(c.Text1->text(), QStringLiteral("Editor"));
+        QCOMPARE(c.EProgramm[2]->text(), QStringLiteral("Editor"));
+        QVERIFY(c.Timer1->isActive());
+        // The file written on return has its 30 lines, the name in its place.
+        DialogUmgebung::klick(c.TasteUebernahme);
+        QCOMPARE(u.datei().count('\n'), 30);
+        QCOMPARE(Zeile(u.datei(), 15), QByteArray("Editor"));
+        QCOMPARE(Zeile(u.datei(), 30), QByteArray("450"));
     }
 
     // The name goes to the slot it was typed for, before the click that took

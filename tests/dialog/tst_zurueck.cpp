@@ -1,6 +1,8 @@
 #include "DialogUmgebung.h"
+#include "Schreibsperren.h"
 
 #include <QDir>
+#include <sys/stat.h>
 
 using namespace Einstellungstext;
 
@@ -99,13 +101,17 @@ private slots:
         u.tippen(QStringLiteral("Editor"));
         for (int k = 1; k <= 5; ++k)
             u.leisten.Form(k).setEnabled(false);
-        // A folder where the new file has to go: fails even for root.
-        u.tmp.ordner(QStringLiteral("c/start/KtFlinko.ini.neu"));
-
-        DialogUmgebung::klick(u.c().TasteUebernahme);
+        // A read-only folder with a read-only file: no way to write.
+        const QByteArray ordner = QFile::encodeName(u.tmp.pfad(QStringLiteral("c/start")));
+        ::chmod((ordner + "/KtFlinko.ini").constData(), 0444);
+        ::chmod(ordner.constData(), 0555);
+        {
+            OhneDateiRechte gesperrt;
+            DialogUmgebung::klick(u.c().TasteUebernahme);
+        }
 
         QCOMPARE(u.desktop->meldungen.size(), 1);
-        QCOMPARE(u.desktop->meldungen[0].text, QStringLiteral("KtFlinko.ini konnte nicht gespeichert werden!\nFehlercode: 21"));
+        QCOMPARE(u.desktop->meldungen[0].text, QStringLiteral("KtFlinko.ini konnte nicht gespeichert werden!\nFehlercode: 13"));
         QCOMPARE(u.desktop->meldungen[0].symbol, Symbol::Warnung);
         QCOMPARE(u.datei(), Standard());
         // Nothing lost: the dialog is open with every change, the bars wait.
@@ -116,7 +122,7 @@ private slots:
         QVERIFY(!u.leisten.Form(1).isEnabled());
 
         // Once the way is free the same click saves.
-        QVERIFY(QDir(u.tmp.pfad(QStringLiteral("c/start/KtFlinko.ini.neu"))).removeRecursively());
+        ::chmod(ordner.constData(), 0755);
         DialogUmgebung::klick(u.c().TasteUebernahme);
         QCOMPARE(u.desktop->meldungen.size(), 1);
         QCOMPARE(Zeile(u.datei(), 14), QByteArray("Editor"));

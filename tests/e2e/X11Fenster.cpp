@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace X11 {
 
@@ -80,19 +83,56 @@ Flinko::~Flinko()
         proc_.kill();
         proc_.waitForFinished();
     }
+    // QTemporaryDir cannot remove a name that is not UTF-8.
+    if (!unterordner_.isEmpty()) {
+        for (const char *name : {"/KtFlinko.ini", "/KtFlinko.ini.bak"})
+            ::unlink((ort() + name).constData());
+        ::rmdir(ort().constData());
+    }
+}
+
+QByteArray Flinko::ort() const
+{
+    const QByteArray basis = QFile::encodeName(dir_.path());
+    return unterordner_.isEmpty() ? basis : basis + '/' + unterordner_;
+}
+
+void Flinko::inOrdner(const QByteArray &name)
+{
+    unterordner_ = name;
+    ::mkdir(ort().constData(), 0755);
+    // QProcess takes the working directory as a QString; the child enters
+    // the folder by its bytes instead, after fork and before exec.
+    const QByteArray ziel = ort();
+    proc_.setChildProcessModifier([ziel] {
+        if (::chdir(ziel.constData()) != 0)
+            ::_exit(127);
+    });
 }
 
 void Flinko::datei(const QString &name, const QByteArray &inhalt)
 {
-    QFile f(dir_.filePath(name));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(inhalt);
+    const QByteArray pfad = ort() + '/' + QFile::encodeName(name);
+    const int fd = ::open(pfad.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    (void)!::write(fd, inhalt.constData(), size_t(inhalt.size()));
+    ::close(fd);
 }
 
 QByteArray Flinko::lies(const QString &name) const
 {
-    QFile f(dir_.filePath(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const QByteArray pfad = ort() + '/' + QFile::encodeName(name);
+    const int fd = ::open(pfad.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    QByteArray inhalt;
+    char puffer[4096];
+    ssize_t n;
+    while ((n = ::read(fd, puffer, sizeof puffer)) > 0)
+        inhalt.append(puffer, n);
+    ::close(fd);
+    return inhalt;
 }
 
 void Flinko::starte()

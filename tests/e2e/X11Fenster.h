@@ -27,6 +27,9 @@ public:
     Flinko();
     ~Flinko();
     QString verzeichnis() const { return dir_.path(); }
+    // From now on the program starts in a new folder below the temp folder,
+    // named in bytes (the name need not be UTF-8); datei and lies work there.
+    void inOrdner(const QByteArray &name);
     void datei(const QString &name, const QByteArray &inhalt);
     QByteArray lies(const QString &name) const;
     void starte();
@@ -37,6 +40,9 @@ public:
     QProcess &prozess() { return proc_; }
 
 private:
+    QByteArray ort() const;
+
     QTemporaryDir dir_;
+    QByteArray unterordner_;
     QProcess proc_;
 };

@@ -39,7 +39,7 @@ private slots:
     void initTestCase()
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            QSKIP("needs an X display (the test command runs these under Xvfb)");
+            QFAIL("needs an X display: scripts/test.sh runs these under Xvfb");
     }
 
     // With the dialog open, position and tool boxes change the bar within a

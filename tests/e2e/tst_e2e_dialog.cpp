@@ -33,7 +33,7 @@ private slots:
     void initTestCase()
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            QSKIP("needs an X display (the test command runs these under Xvfb)");
+            QFAIL("needs an X display: scripts/test.sh runs these under Xvfb");
     }
 
     // Open the dialog from the bar, choose slot 1 and a file, type a name,

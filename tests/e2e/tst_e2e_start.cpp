@@ -15,7 +15,7 @@ private slots:
     void initTestCase()
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            QSKIP("needs an X display (the test command runs these under Xvfb)");
+            QFAIL("needs an X display: scripts/test.sh runs these under Xvfb");
     }
 
     void ersterUndZweiterStartUndBeenden()

@@ -70,6 +70,10 @@ private slots:
     void nativUndDos();
     void nativAufKeinemLaufwerk();
     void systemQuelle();
+    void stabileBuchstaben();
+    void stabileBuchstabenImPfad();
+    void mountTabelle_data();
+    void mountTabelle();
 };
 
 // Resolution with C:\Programme as the current directory of the current drive
@@ -161,6 +165,9 @@ void TestLaufwerke::wechsleVerzeichnisFehler_data()
     QTest::newRow("kein Laufwerk") << "F:\\" << Fehlercode::KeinLaufwerk;
     QTest::newRow("kein Laufwerk relativ") << "f:texte" << Fehlercode::KeinLaufwerk;
     QTest::newRow("kein Buchstabe") << "1:\\" << Fehlercode::KeinLaufwerk;
+    // The system call would see "C:\\Programme" only.
+    QTest::newRow("NUL im Namen") << QStringLiteral("C:\\Programme\\") + QChar(0) + QStringLiteral("x") << ENOENT;
+    QTest::newRow("nur NUL") << QString(QChar(0)) << ENOENT;
 }
 
 void TestLaufwerke::wechsleVerzeichnisFehler()
@@ -404,6 +411,78 @@ void TestLaufwerke::systemQuelle()
     Laufwerke l(Laufwerke::SystemQuelle(), QStringLiteral("/tmp"));
     QCOMPARE(l.AktuellesVerzeichnis(), QStringLiteral("C:\\tmp"));
     QCOMPARE(l.ZuNativ("C:\\TMP"), QStringLiteral("/tmp"));
+}
+
+// A mount keeps its letter for as long as it is mounted; a new one takes the
+// first free letter.
+void TestLaufwerke::stabileBuchstaben()
+{
+    QStringList gemountet{QStringLiteral("/media/b")};
+    const Laufwerke::Quelle quelle = Laufwerke::StabileBuchstaben([&] { return gemountet; });
+    const auto buchstaben = [&] {
+        QStringList aus;
+        for (const Laufwerk &l : quelle())
+            aus << QString(l.buchstabe) + u'=' + l.wurzel;
+        return aus;
+    };
+
+    QCOMPARE(buchstaben(), (QStringList{"C=/", "D=/media/b"}));
+    // A stick whose name sorts first does not push /media/b to E:.
+    gemountet = QStringList{QStringLiteral("/media/a"), QStringLiteral("/media/b")};
+    QCOMPARE(buchstaben(), (QStringList{"C=/", "D=/media/b", "E=/media/a"}));
+    // /media/b goes: its letter is free, and /media/a stays on E:.
+    gemountet = QStringList{QStringLiteral("/media/a")};
+    QCOMPARE(buchstaben(), (QStringList{"C=/", "E=/media/a"}));
+    gemountet = QStringList{QStringLiteral("/media/a"), QStringLiteral("/media/c"), QStringLiteral("/mnt/d")};
+    QCOMPARE(buchstaben(), (QStringList{"C=/", "D=/media/c", "E=/media/a", "F=/mnt/d"}));
+
+    // The first look hands the letters out by name, as the list is sorted;
+    // beyond Z: there are none.
+    QStringList viele;
+    for (int i = 0; i < 30; ++i)
+        viele << QStringLiteral("/mnt/m%1").arg(i, 2, 10, QLatin1Char('0'));
+    const QList<Laufwerk> alle = Laufwerke::StabileBuchstaben([&] { return viele; })();
+    QCOMPARE(alle.size(), 24);
+    QCOMPARE(alle.at(1).wurzel, QStringLiteral("/mnt/m00"));
+    QCOMPARE(alle.last().buchstabe, QChar(u'Z'));
+    QCOMPARE(alle.last().wurzel, QStringLiteral("/mnt/m22"));
+}
+
+// A path that the settings hold keeps leading to the same stick when another
+// one is plugged in.
+void TestLaufwerke::stabileBuchstabenImPfad()
+{
+    TestVerzeichnis t;
+    t.ordner("media/zstick/Tools");
+    t.ordner("media/astick/Tools");
+    QStringList gemountet{t.pfad("media/zstick")};
+    Laufwerke l(Laufwerke::StabileBuchstaben([&] { return gemountet; }), t.pfad());
+    QCOMPARE(l.ZuNativ("D:\\Tools"), t.pfad("media/zstick/Tools"));
+    gemountet.prepend(t.pfad("media/astick"));
+    QCOMPARE(l.ZuNativ("D:\\Tools"), t.pfad("media/zstick/Tools"));
+    QCOMPARE(l.ZuNativ("E:\\Tools"), t.pfad("media/astick/Tools"));
+}
+
+void TestLaufwerke::mountTabelle_data()
+{
+    QTest::addColumn<QByteArray>("tabelle");
+    QTest::addColumn<QStringList>("punkte");
+
+    QTest::newRow("leer") << QByteArray() << QStringList();
+    QTest::newRow("nur System") << QByteArray("/dev/vda / ext4 rw 0 0\nproc /proc proc rw 0 0\n") << QStringList();
+    QTest::newRow("sortiert, einmal") << QByteArray("/dev/sdc1 /mnt/z vfat rw 0 0\n/dev/sdb1 /media/anna/STICK vfat rw 0 0\n"
+                                                  "/dev/sdc1 /mnt/z vfat rw 0 0\n/dev/sr0 /run/media/anna/CD iso9660 ro 0 0")
+                                      << QStringList{"/media/anna/STICK", "/mnt/z", "/run/media/anna/CD"};
+    QTest::newRow("Blank und Backslash") << QByteArray("/dev/sdb1 /media/Mein\\040Stick\\134x vfat rw 0 0\n")
+                                         << QStringList{"/media/Mein Stick\\x"};
+    QTest::newRow("der Ort selbst zählt nicht") << QByteArray("tmpfs /mnt tmpfs rw 0 0\ntmpfs /media2/x tmpfs rw 0 0\n") << QStringList();
+    QTest::newRow("kaputte Zeilen") << QByteArray("\n \nx\n/dev/a /mnt/\\04 y\n/dev/b /mnt/ende") << QStringList{"/mnt/\\04", "/mnt/ende"};
+}
+
+void TestLaufwerke::mountTabelle()
+{
+    QFETCH(QByteArray, tabelle);
+    QTEST(Laufwerke::ZusatzMountpunkte(tabelle), "punkte");
 }
 
 QTEST_GUILESS_MAIN(TestLaufwerke)

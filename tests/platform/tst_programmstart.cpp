@@ -219,6 +219,8 @@ private slots:
         QTest::newRow("Defrag has no stand-in") << "Defrag" << ENOENT;
         QTest::newRow("SCANDSKW has no stand-in") << "SCANDSKW" << ENOENT;
         QTest::newRow("empty command") << "" << ENOENT;
+        // A settings line may hold a NUL: the start would run /bin/sh.
+        QTest::newRow("NUL after a program") << QStringLiteral("/bin/sh") + QChar(0) + QStringLiteral("x") << ENOENT;
     }
     void fehlschlag()
     {

@@ -1,15 +1,22 @@
 #include "Einstellungstext.h"
 #include "FakeDesktop.h"
+#include "Schreibsperren.h"
 #include "TestVerzeichnis.h"
+#include "Waechter.h"
 
 #include "platform/Codepage.h"
 #include "platform/PlatformError.h"
 #include "settings/EinstellDaten.h"
 #include "settings/Einstellungsdatei.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +41,30 @@ QByteArray Verbinden(const QList<QByteArray> &zeilen, const QByteArray &ende = "
 
 const QByteArray kStandardDatei = Einstellungstext::Standard();
 
+// Makes rename() fail with a given errno for sources whose name ends in a
+// given text, while it lives; every other rename goes through. The test
+// program's own rename() below stands in for the C library's, for this
+// program alone.
+struct UmbenennenScheitert {
+    static inline QByteArray endung;
+    static inline int fehler = 0;
+    UmbenennenScheitert(const QByteArray &e, int f)
+    {
+        endung = e;
+        fehler = f;
+    }
+    ~UmbenennenScheitert() { fehler = 0; }
+};
+
+}
+
+extern "C" int rename(const char *vorher, const char *nachher) noexcept
+{
+    if (UmbenennenScheitert::fehler != 0 && QByteArray(vorher).endsWith(UmbenennenScheitert::endung)) {
+        errno = UmbenennenScheitert::fehler;
+        return -1;
+    }
+    return ::renameat(AT_FDCWD, vorher, AT_FDCWD, nachher);
 }
 
 class TestEinstellungsdatei : public QObject {
@@ -49,9 +80,28 @@ class TestEinstellungsdatei : public QObject {
             tmp.ordner(QStringLiteral("start"));
             desktop = std::make_unique<FakeDesktop>(QList<Laufwerk>{{QLatin1Char('C'), tmp.pfad(), {}}}, tmp.pfad(QStringLiteral("start")));
             daten.StartVerzeichnis = desktop->CurrentDirectory();
+            daten.StartVerzeichnisNativ = desktop->CurrentNativeDirectory();
         }
         void schreibe(const QByteArray &inhalt) { tmp.datei(QStringLiteral("start/KtFlinko.ini"), inhalt); }
         QByteArray datei() const { return tmp.lies(QStringLiteral("start/KtFlinko.ini")); }
+        void modus(const QString &relativ, mode_t m) const { ::chmod(QFile::encodeName(tmp.pfad(relativ)).constData(), m); }
+        mode_t modusVon(const QString &relativ) const
+        {
+            struct stat st {};
+            ::lstat(QFile::encodeName(tmp.pfad(relativ)).constData(), &st);
+            return st.st_mode & 07777;
+        }
+        ino_t inode(const QString &relativ) const
+        {
+            struct stat st {};
+            ::lstat(QFile::encodeName(tmp.pfad(relativ)).constData(), &st);
+            return st.st_ino;
+        }
+        // Every entry of a folder below the temp folder, hidden ones too.
+        QStringList eintraege(const QString &relativ = QStringLiteral("start")) const
+        {
+            return QDir(tmp.pfad(relativ)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        }
     };
 
 private slots:
@@ -192,43 +242,114 @@ private slots:
         QCOMPARE(Codepage::Kodieren(QString::fromUtf8("\U0001F600x")), QByteArray("?x"));
     }
 
-    void gescheitertesSpeichernLaesstAlteDateiGanz()
+    // A read-only folder with a read-only file: nothing can be written, the
+    // save says so, and nothing is lost.
+    void schreibgeschuetztesSpeichernLaesstAlteDateiGanz()
     {
-        if (::geteuid() == 0)
-            QSKIP("root writes into read-only directories");
         Umgebung u;
         u.schreibe(kStandardDatei);
         EinstellungenLaden(u.daten, *u.desktop);
         u.daten.TastenName[0] = QStringLiteral("Neu");
-        ::chmod(QFile::encodeName(u.tmp.pfad(QStringLiteral("start"))).constData(), 0555);
-        try {
-            EinstellungenSpeichern(u.daten, *u.desktop);
-            QFAIL("the save should fail");
-        } catch (const PlatformError &e) {
-            QCOMPARE(e.code(), EACCES);
+        u.modus(QStringLiteral("start/KtFlinko.ini"), 0444);
+        u.modus(QStringLiteral("start"), 0555);
+        {
+            OhneDateiRechte gesperrt;
+            try {
+                EinstellungenSpeichern(u.daten, *u.desktop);
+                QFAIL("the save should fail");
+            } catch (const PlatformError &e) {
+                QCOMPARE(e.code(), EACCES);
+            }
         }
-        ::chmod(QFile::encodeName(u.tmp.pfad(QStringLiteral("start"))).constData(), 0755);
+        u.modus(QStringLiteral("start"), 0755);
         QCOMPARE(u.datei(), kStandardDatei);
         QCOMPARE(u.daten.TastenName[0], QStringLiteral("Neu"));
+        QCOMPARE(u.eintraege(), QStringList{QStringLiteral("KtFlinko.ini")});
+    }
+
+    // A folder that takes no new file, with a file in it that may be written:
+    // the file itself is written, over the old bytes and cut to length.
+    void nurLesbarerOrdnerSchreibtAnOrt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("longer") << QStringLiteral("Ein viel längerer Name als Frei");
+        QTest::newRow("shorter") << QStringLiteral("");
+        QTest::newRow("same length") << QStringLiteral("Frau");
+    }
+    void nurLesbarerOrdnerSchreibtAnOrt()
+    {
+        QFETCH(QString, name);
+        Umgebung u;
+        u.schreibe(kStandardDatei);
+        EinstellungenLaden(u.daten, *u.desktop);
+        u.daten.TastenName[0] = name;
+        const ino_t inode = u.inode(QStringLiteral("start/KtFlinko.ini"));
+        u.modus(QStringLiteral("start"), 0555);
+        {
+            OhneDateiRechte gesperrt;
+            EinstellungenSpeichern(u.daten, *u.desktop);
+        }
+        u.modus(QStringLiteral("start"), 0755);
+        QCOMPARE(u.datei(), Einstellungstext::Mit({{13, Codepage::Kodieren(name)}}));
+        QCOMPARE(u.inode(QStringLiteral("start/KtFlinko.ini")), inode);
+        QCOMPARE(u.daten.TastenName[0], name);
+    }
+
+    // The same folder with no room for the new text (here a file size limit,
+    // which stops root too): the file is never emptied or cut, the old text
+    // stays whole, and the save reports the code.
+    void anOrtOhnePlatzLaesstAlteDateiGanz_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("grenze");
+        // Needs more room than there is: fails before a byte changes.
+        QTest::newRow("longer than the old file") << QStringLiteral("Ein viel längerer Name als Frei") << 458;
+        // Fits where the old one stood, but the write stops half-way.
+        QTest::newRow("same length, cut off") << QStringLiteral("Frau") << 100;
+    }
+    void anOrtOhnePlatzLaesstAlteDateiGanz()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, grenze);
+        Umgebung u;
+        u.schreibe(kStandardDatei);
+        EinstellungenLaden(u.daten, *u.desktop);
+        for (QString &n : u.daten.TastenName)
+            n = name;
+        u.modus(QStringLiteral("start"), 0555);
+        {
+            OhneDateiRechte gesperrt;
+            DateiGroesseBegrenzt voll(grenze);
+            try {
+                EinstellungenSpeichern(u.daten, *u.desktop);
+                QFAIL("the save should fail");
+            } catch (const PlatformError &e) {
+                QCOMPARE(e.code(), EFBIG);
+            }
+        }
+        u.modus(QStringLiteral("start"), 0755);
+        QCOMPARE(u.datei(), kStandardDatei);
+        QCOMPARE(u.daten.TastenName[5], name);
     }
 
     void volleFestplatteLaesstAlteDateiGanz()
     {
-        // /dev/full fails every write with ENOSPC: a save that cannot complete.
-        if (!QFile::exists(QStringLiteral("/dev/full")))
-            QSKIP("no /dev/full");
         Umgebung u;
         u.schreibe(kStandardDatei);
         EinstellungenLaden(u.daten, *u.desktop);
-        QFile::remove(u.tmp.pfad(QStringLiteral("start/KtFlinko.ini.neu")));
-        QVERIFY(QFile::link(QStringLiteral("/dev/full"), u.tmp.pfad(QStringLiteral("start/KtFlinko.ini.neu"))));
-        try {
-            EinstellungenSpeichern(u.daten, *u.desktop);
-            QFAIL("the save should fail");
-        } catch (const PlatformError &e) {
-            QCOMPARE(e.code(), ENOSPC);
+        u.daten.TastenName[0] = QStringLiteral("Neu");
+        {
+            DateiGroesseBegrenzt voll(100);
+            try {
+                EinstellungenSpeichern(u.daten, *u.desktop);
+                QFAIL("the save should fail");
+            } catch (const PlatformError &e) {
+                QCOMPARE(e.code(), EFBIG);
+            }
         }
         QCOMPARE(u.datei(), kStandardDatei);
+        // The half-written new file is gone again.
+        QCOMPARE(u.eintraege(), QStringList{QStringLiteral("KtFlinko.ini")});
     }
 
     void speichernBehaeltVerknuepfungUndRechte()
@@ -247,26 +368,98 @@ private slots:
         struct stat st {};
         QCOMPARE(::stat(QFile::encodeName(echt).constData(), &st), 0);
         QCOMPARE(st.st_mode & 07777, mode_t(0600));
+        QCOMPARE(u.eintraege(QStringLiteral("woanders")), QStringList{QStringLiteral("flinko.ini")});
+    }
+
+    // Someone plants "KtFlinko.ini.neu" as a link to a file of the user's:
+    // neither a save nor the defaults of a first start write through it, and
+    // the settings file does not become that link.
+    void gepflanzteVerknuepfungBleibtUnberuehrt_data()
+    {
+        QTest::addColumn<bool>("ersterStart");
+        QTest::newRow("save") << false;
+        QTest::newRow("defaults of a first start") << true;
+    }
+    void gepflanzteVerknuepfungBleibtUnberuehrt()
+    {
+        QFETCH(bool, ersterStart);
+        Umgebung u;
+        const QString opfer = u.tmp.datei(QStringLiteral("privat/geheim.txt"), "geheim");
+        ::chmod(QFile::encodeName(opfer).constData(), 0600);
+        QVERIFY(QFile::link(opfer, u.tmp.pfad(QStringLiteral("start/KtFlinko.ini.neu"))));
+        if (ersterStart) {
+            EinstellungenNeuAnlegen(u.daten, *u.desktop);
+        } else {
+            u.schreibe(kStandardDatei);
+            EinstellungenLaden(u.daten, *u.desktop);
+            u.daten.TastenName[0] = QStringLiteral("Neu");
+            EinstellungenSpeichern(u.daten, *u.desktop);
+        }
+
+        QCOMPARE(u.tmp.lies(QStringLiteral("privat/geheim.txt")), QByteArray("geheim"));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(opfer).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0600));
+        QVERIFY(!QFileInfo(u.tmp.pfad(QStringLiteral("start/KtFlinko.ini"))).isSymLink());
+        QCOMPARE(u.datei(), ersterStart ? kStandardDatei : Einstellungstext::Mit({{13, "Neu"}}));
+        QVERIFY(QFileInfo(u.tmp.pfad(QStringLiteral("start/KtFlinko.ini.neu"))).isSymLink());
+    }
+
+    // A new settings file gets what any new file gets; a replaced one keeps
+    // the permissions it had.
+    void rechteDerNeuenDatei()
+    {
+        Umgebung u;
+        EinstellungenNeuAnlegen(u.daten, *u.desktop);
+        const mode_t maske = ::umask(0);
+        ::umask(maske);
+        QCOMPARE(u.modusVon(QStringLiteral("start/KtFlinko.ini")), mode_t(0666 & ~maske));
+        u.modus(QStringLiteral("start/KtFlinko.ini"), 0640);
+        EinstellungenSpeichern(u.daten, *u.desktop);
+        QCOMPARE(u.modusVon(QStringLiteral("start/KtFlinko.ini")), mode_t(0640));
     }
 
     void neuAnlegenScheitertLaesstAlteDatei()
     {
-        if (!QFile::exists(QStringLiteral("/dev/full")))
-            QSKIP("no /dev/full");
         Umgebung u;
         QList<QByteArray> z = Zeilen();
         z[28] = "x";
         u.schreibe(Verbinden(z));
-        QVERIFY(QFile::link(QStringLiteral("/dev/full"), u.tmp.pfad(QStringLiteral("start/KtFlinko.ini.neu"))));
-        try {
-            EinstellungenNeuAnlegen(u.daten, *u.desktop);
-            QFAIL("writing the defaults should fail");
-        } catch (const PlatformError &e) {
-            QCOMPARE(e.code(), ENOSPC);
+        {
+            DateiGroesseBegrenzt voll(100);
+            try {
+                EinstellungenNeuAnlegen(u.daten, *u.desktop);
+                QFAIL("writing the defaults should fail");
+            } catch (const PlatformError &e) {
+                QCOMPARE(e.code(), EFBIG);
+            }
         }
         // The user's file is back in its place; the record holds the defaults.
         QCOMPARE(u.datei(), Verbinden(z));
         QCOMPARE(u.daten.TaskleistenAbstand, QStringLiteral("450"));
+        QCOMPARE(u.eintraege(), QStringList{QStringLiteral("KtFlinko.ini")});
+    }
+
+    // Putting the old file back fails as well: the failure reported is the
+    // first one, the one that kept the defaults from being written.
+    void zuruecklegenScheitertMeldetErstenFehler()
+    {
+        Umgebung u;
+        QList<QByteArray> z = Zeilen();
+        z[28] = "x";
+        u.schreibe(Verbinden(z));
+        {
+            DateiGroesseBegrenzt voll(100);
+            UmbenennenScheitert zurueck(".bak", EXDEV);
+            try {
+                EinstellungenNeuAnlegen(u.daten, *u.desktop);
+                QFAIL("writing the defaults should fail");
+            } catch (const PlatformError &e) {
+                QCOMPARE(e.code(), EFBIG);
+            }
+        }
+        QCOMPARE(u.tmp.lies(QStringLiteral("start/KtFlinko.ini.bak")), Verbinden(z));
+        QCOMPARE(u.daten.LeistenNummer, QStringLiteral("1"));
     }
 
     void neuAnlegenBehaeltAlteDateiAlsSicherung()
@@ -279,6 +472,255 @@ private slots:
         EinstellungenNeuAnlegen(u.daten, *u.desktop);
         QCOMPARE(u.datei(), kStandardDatei);
         QCOMPARE(u.tmp.lies(QStringLiteral("start/KtFlinko.ini.bak")), Verbinden(z));
+    }
+
+    // The defaults over a settings file that is a link: the link stays and
+    // the file it leads to gets the defaults; the backup is a plain copy of
+    // the damaged text, written over a link planted at its name rather than
+    // through it.
+    void neuAnlegenUeberVerknuepfung_data()
+    {
+        QTest::addColumn<bool>("sicherungGepflanzt");
+        QTest::newRow("no backup yet") << false;
+        QTest::newRow("a link planted as the backup") << true;
+    }
+    void neuAnlegenUeberVerknuepfung()
+    {
+        QFETCH(bool, sicherungGepflanzt);
+        Umgebung u;
+        const QByteArray kaputt = Verbinden(Zeilen().mid(0, 12));
+        const QString echt = u.tmp.datei(QStringLiteral("woanders/flinko.ini"), kaputt);
+        QVERIFY(QFile::link(echt, u.tmp.pfad(QStringLiteral("start/KtFlinko.ini"))));
+        const QString opfer = u.tmp.datei(QStringLiteral("privat/geheim.txt"), "geheim");
+        if (sicherungGepflanzt)
+            QVERIFY(QFile::link(opfer, u.tmp.pfad(QStringLiteral("start/KtFlinko.ini.bak"))));
+
+        EinstellungenNeuAnlegen(u.daten, *u.desktop);
+
+        QCOMPARE(QFileInfo(u.tmp.pfad(QStringLiteral("start/KtFlinko.ini"))).symLinkTarget(), echt);
+        QCOMPARE(u.tmp.lies(QStringLiteral("woanders/flinko.ini")), kStandardDatei);
+        QVERIFY(!QFileInfo(u.tmp.pfad(QStringLiteral("start/KtFlinko.ini.bak"))).isSymLink());
+        QCOMPARE(u.tmp.lies(QStringLiteral("start/KtFlinko.ini.bak")), kaputt);
+        QCOMPARE(u.tmp.lies(QStringLiteral("privat/geheim.txt")), QByteArray("geheim"));
+    }
+
+    // Only a regular file is read, without blocking and without end; anything
+    // else is damaged and moved aside for the defaults.
+    void nurGewoehnlicheDateien_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<int>("sicherung");  // what the backup is then
+        QTest::newRow("pipe") << "fifo" << int(S_IFIFO);
+        QTest::newRow("link to /dev/zero") << "/dev/zero" << int(S_IFLNK);
+        QTest::newRow("link to /dev/null") << "/dev/null" << int(S_IFLNK);
+        QTest::newRow("folder") << "ordner" << int(S_IFDIR);
+    }
+    void nurGewoehnlicheDateien()
+    {
+        QFETCH(QString, art);
+        Umgebung u;
+        const QString pfad = u.tmp.pfad(QStringLiteral("start/KtFlinko.ini"));
+        const QByteArray name = QFile::encodeName(pfad);
+        if (art == u"fifo")
+            QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+        else if (art == u"ordner")
+            u.tmp.ordner(QStringLiteral("start/KtFlinko.ini"));
+        else
+            QVERIFY(QFile::link(art, pfad));
+
+        // Should the load wait for a writer, the test lets it go on after a
+        // while instead of hanging: and fails.
+        QElapsedTimer uhr;
+        uhr.start();
+        int code = 0;
+        {
+            Waechter waechter(std::chrono::seconds(5), [&] { ::close(::open(name.constData(), O_WRONLY | O_NONBLOCK)); });
+            try {
+                EinstellungenLaden(u.daten, *u.desktop);
+            } catch (const PlatformError &e) {
+                code = e.code();
+            }
+        }
+        QCOMPARE(code, int(Fehlercode::KeineDatei));
+        QVERIFY(uhr.elapsed() < 2000);
+
+        // The defaults take its place; it is kept as the backup, as it was.
+        EinstellungenNeuAnlegen(u.daten, *u.desktop);
+        QCOMPARE(u.datei(), kStandardDatei);
+        struct stat st {};
+        QCOMPARE(::lstat(QFile::encodeName(u.tmp.pfad(QStringLiteral("start/KtFlinko.ini.bak"))).constData(), &st), 0);
+        QTEST(int(st.st_mode & S_IFMT), "sicherung");
+    }
+
+    // A file is read up to 64 KiB: its 30 lines have to fit in that, or it
+    // counts as damaged, like a short one.
+    void grenzeDesLesens_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<int>("code");
+        QList<QByteArray> riesig = Zeilen();
+        riesig[12] = QByteArray(10 * 1024 * 1024, 'N');
+        QTest::newRow("a 10 MB button name") << Verbinden(riesig) << int(Fehlercode::DateiZuGross);
+        QList<QByteArray> knapp = Zeilen();
+        knapp[29] = QByteArray(64 * 1024 - Verbinden(Zeilen().mid(0, 29)).size(), 'x');
+        QTest::newRow("30 lines fill 64 KiB, no line end") << Verbinden(knapp).chopped(2) << 0;
+        QTest::newRow("... and one byte more") << Verbinden(knapp).chopped(1) << int(Fehlercode::DateiZuGross);
+        QTest::newRow("30 lines fill 64 KiB, CR LF cut off") << Verbinden(knapp) << int(Fehlercode::DateiZuGross);
+        QList<QByteArray> mitEnde = Zeilen();
+        mitEnde[29] = QByteArray(64 * 1024 - Verbinden(Zeilen().mid(0, 29)).size() - 2, 'x');
+        QTest::newRow("30 lines with CR LF fill 64 KiB") << Verbinden(mitEnde) << 0;
+        QTest::newRow("... and more lines after them") << Verbinden(mitEnde) + QByteArray(1024 * 1024, '\n') << 0;
+        QTest::newRow("29 lines, then 1 MB without a line end")
+            << Verbinden(Zeilen().mid(0, 29)) + QByteArray(1024 * 1024, 'y') << int(Fehlercode::DateiZuGross);
+    }
+    void grenzeDesLesens()
+    {
+        QFETCH(QByteArray, inhalt);
+        Umgebung u;
+        u.schreibe(inhalt);
+        int code = 0;
+        try {
+            EinstellungenLaden(u.daten, *u.desktop);
+        } catch (const PlatformError &e) {
+            code = e.code();
+        }
+        QTEST(code, "code");
+        if (code == 0)
+            QCOMPARE(u.daten.TastenName[0], QStringLiteral("w13"));
+    }
+
+    // Modern editors save UTF-8 with a byte-order mark: read as UTF-8,
+    // without the mark; the next save writes Windows-1252 again.
+    void utf8MitBom()
+    {
+        Umgebung u;
+        QList<QByteArray> z = Zeilen();
+        z[0] = "\xEF\xBB\xBF" "C:\\B\xC3\xBC" "RO";
+        z[12] = "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC";
+        z[13] = "\xCE\xA9mega";
+        u.schreibe(Verbinden(z));
+        EinstellungenLaden(u.daten, *u.desktop);
+        QCOMPARE(u.daten.ProgrammVerzeichnis[0], QStringLiteral("C:\\BüRO"));
+        QCOMPARE(u.daten.TastenName[0], QStringLiteral("Grüße €"));
+        QCOMPARE(u.daten.TastenName[1], QStringLiteral("Ωmega"));
+        QCOMPARE(u.daten.TaskleistenAbstand, QStringLiteral("w30"));
+
+        EinstellungenSpeichern(u.daten, *u.desktop);
+        QList<QByteArray> erwartet = Zeilen();
+        erwartet[0] = "C:\\B\xFCRO";
+        erwartet[12] = "Gr\xFC\xDF" "e \x80";
+        erwartet[13] = "?mega";
+        QCOMPARE(u.datei(), Verbinden(erwartet));
+    }
+
+    // The remains of a mark at the start of the first setting are not
+    // written: the file would read back as UTF-8.
+    void keinBomBeimSchreiben()
+    {
+        Umgebung u;
+        u.schreibe(kStandardDatei);
+        EinstellungenLaden(u.daten, *u.desktop);
+        u.daten.ProgrammVerzeichnis[0] = QStringLiteral("ï»¿ï»¿C:\\BÜRO");
+        u.daten.TastenName[0] = QStringLiteral("Grüße");
+        EinstellungenSpeichern(u.daten, *u.desktop);
+        QCOMPARE(u.datei(), Einstellungstext::Mit({{1, "C:\\B\xDCRO"}, {13, "Gr\xFC\xDF" "e"}}));
+        QCOMPARE(u.daten.ProgrammVerzeichnis[0], QStringLiteral("C:\\BÜRO"));
+        QCOMPARE(u.daten.TastenName[0], QStringLiteral("Grüße"));
+    }
+
+    // A setting with a line feed would shift every later line: the save
+    // refuses it and leaves the file as it was.
+    void zeilenumbruchWirdNichtGespeichert()
+    {
+        Umgebung u;
+        u.schreibe(kStandardDatei);
+        EinstellungenLaden(u.daten, *u.desktop);
+        u.daten.ProgrammDatei[0] = QStringLiteral("C:\\ZWEI\nZEILEN.EXE");
+        try {
+            EinstellungenSpeichern(u.daten, *u.desktop);
+            QFAIL("the save should fail");
+        } catch (const PlatformError &e) {
+            QCOMPARE(e.code(), int(Fehlercode::Zeilenumbruch));
+        }
+        QCOMPARE(u.datei(), kStandardDatei);
+        // A lone CR read from a file is no line end here and goes back as it came.
+        u.daten.ProgrammDatei[0] = QStringLiteral("a\rb\r");
+        EinstellungenSpeichern(u.daten, *u.desktop);
+        QCOMPARE(Einstellungstext::Zeile(u.datei(), 7), QByteArray("a\rb\r"));
+        QCOMPARE(u.daten.ProgrammDatei[0], QStringLiteral("a\rb\r"));
+    }
+
+    // The settings file is the one in the directory the program started in,
+    // by its native path: a drive mounted meanwhile that takes the start
+    // drive's letter, a start directory whose name holds a "\" or is not
+    // UTF-8, none of them leads the file elsewhere.
+    void startverzeichnisNativ_data()
+    {
+        QTest::addColumn<QByteArray>("ordner");
+        QTest::newRow("backslash in the name") << QByteArray("a\\b");
+        QTest::newRow("Latin-1 name") << QByteArray("M\xFCller");
+    }
+    void startverzeichnisNativ()
+    {
+        QFETCH(QByteArray, ordner);
+        TestVerzeichnis tmp;
+        tmp.ordner(QStringLiteral("a/b"));
+        tmp.datei(QStringLiteral("a/b/KtFlinko.ini"), kStandardDatei);
+        const QByteArray nativ = QFile::encodeName(tmp.pfad()) + '/' + ordner;
+        QCOMPARE(::mkdir(nativ.constData(), 0755), 0);
+        // QTemporaryDir cannot remove a name that is not UTF-8.
+        const auto aufraeumen = qScopeGuard([&] {
+            for (const char *name : {"/KtFlinko.ini", "/KtFlinko.ini.bak"})
+                ::unlink((nativ + name).constData());
+            ::rmdir(nativ.constData());
+        });
+        FakeDesktop desktop({{QLatin1Char('C'), tmp.pfad(), {}}}, QFile::decodeName(nativ));
+        desktop.nativesVerzeichnis = nativ;
+        EinstellDaten daten;
+        daten.StartVerzeichnis = desktop.CurrentDirectory();
+        daten.StartVerzeichnisNativ = desktop.CurrentNativeDirectory();
+
+        // No file there yet: the defaults go there, and load back.
+        try {
+            EinstellungenLaden(daten, desktop);
+            QFAIL("there is no file yet");
+        } catch (const PlatformError &e) {
+            QCOMPARE(e.code(), ENOENT);
+        }
+        EinstellungenNeuAnlegen(daten, desktop);
+        daten.TastenName[0] = QStringLiteral("Hier");
+        EinstellungenSpeichern(daten, desktop);
+
+        QVERIFY(::access((nativ + "/KtFlinko.ini").constData(), F_OK) == 0);
+        QCOMPARE(daten.TastenName[0], QStringLiteral("Hier"));
+        // The look-alike path stays untouched.
+        QCOMPARE(tmp.lies(QStringLiteral("a/b/KtFlinko.ini")), kStandardDatei);
+    }
+
+    void laufwerkeWandern()
+    {
+        // Started in D:\start on a stick; then another stick is mounted and
+        // the letters are handed out afresh in a way that puts it on D:.
+        TestVerzeichnis tmp;
+        tmp.ordner(QStringLiteral("c"));
+        tmp.datei(QStringLiteral("stick1/start/KtFlinko.ini"), kStandardDatei);
+        tmp.datei(QStringLiteral("stick0/start/KtFlinko.ini"), "fremd");
+        FakeDesktop desktop({{QLatin1Char('C'), tmp.pfad(QStringLiteral("c")), {}}, {QLatin1Char('D'), tmp.pfad(QStringLiteral("stick1")), {}}},
+                            tmp.pfad(QStringLiteral("stick1/start")));
+        EinstellDaten daten;
+        daten.StartVerzeichnis = desktop.CurrentDirectory();
+        daten.StartVerzeichnisNativ = desktop.CurrentNativeDirectory();
+        QCOMPARE(daten.StartVerzeichnis, QStringLiteral("D:\\start"));
+        EinstellungenLaden(daten, desktop);
+
+        desktop.laufwerkListe = {{QLatin1Char('C'), tmp.pfad(QStringLiteral("c")), {}},
+                                 {QLatin1Char('D'), tmp.pfad(QStringLiteral("stick0")), {}},
+                                 {QLatin1Char('E'), tmp.pfad(QStringLiteral("stick1")), {}}};
+        daten.TastenName[0] = QStringLiteral("Neu");
+        EinstellungenSpeichern(daten, desktop);
+
+        QCOMPARE(tmp.lies(QStringLiteral("stick0/start/KtFlinko.ini")), QByteArray("fremd"));
+        QCOMPARE(tmp.lies(QStringLiteral("stick1/start/KtFlinko.ini")), Einstellungstext::Mit({{13, "Neu"}}));
     }
 };
 

@@ -2,10 +2,18 @@
 
 #include "platform/PlatformError.h"
 
+#include <QFile>
+
 FakeDesktop::FakeDesktop(const QList<Laufwerk> &laufwerke, const QString &nativeCwd)
     : laufwerkListe(laufwerke)
 {
     laufwerke_ = std::make_unique<Laufwerke>([this] { return laufwerkListe; }, nativeCwd);
+    nativesVerzeichnis = QFile::encodeName(nativeCwd);
+}
+
+void FakeDesktop::Folgen()
+{
+    nativesVerzeichnis = QFile::encodeName(laufwerke_->ZuNativ(laufwerke_->AktuellesVerzeichnis()));
 }
 
 void FakeDesktop::StartProgram(const QString &befehl)
@@ -21,12 +29,14 @@ void FakeDesktop::ChangeDrive(const QString &text)
 {
     protokoll << QStringLiteral("ChangeDrive ") + text.left(1);
     laufwerke_->WechsleLaufwerk(text);
+    Folgen();
 }
 
 void FakeDesktop::ChangeDirectory(const QString &pfad)
 {
     protokoll << QStringLiteral("ChangeDirectory ") + pfad;
     laufwerke_->WechsleVerzeichnis(pfad);
+    Folgen();
 }
 
 QString FakeDesktop::CurrentDirectory()

@@ -28,6 +28,7 @@ public:
     void ChangeDrive(const QString &text) override;
     void ChangeDirectory(const QString &pfad) override;
     QString CurrentDirectory() override;
+    QByteArray CurrentNativeDirectory() override { return nativesVerzeichnis; }
     void ShowMessage(const QString &text, Symbol symbol) override;
     void EndProgram() override;
     double ScreenWidth() override { return bildschirmBreite; }
@@ -51,6 +52,13 @@ public:
     // The drive list the fake was made with can be changed (a drive going away).
     QList<Laufwerk> laufwerkListe;
 
+    // The native working directory, as the real desktop's process would have
+    // it: nativeCwd at first, then wherever a drive or directory change that
+    // succeeded led. A test may set it to a name no QString can spell.
+    QByteArray nativesVerzeichnis;
+
 private:
+    void Folgen();
+
     std::unique_ptr<Laufwerke> laufwerke_;
 };

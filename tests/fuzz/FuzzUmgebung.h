@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/Desktop.h"
+#include "platform/Laufwerke.h"
+#include "platform/PlatformError.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
+// What the fuzz targets share: a folder of their own (in memory where there
+// is /dev/shm, so that the syncs of a save cost nothing), a Desktop over it
+// that does what the fake of the tests does, and a way to stop on a broken
+// invariant that libFuzzer reports as a crash.
+
+[[noreturn]] inline void verletzt(const char *was)
+{
+    std::fprintf(stderr, "invariant broken: %s\n", was);
+    std::abort();
+}
+
+#define PRUEFE(bedingung) \
+    do { \
+        if (!(bedingung)) \
+            verletzt(#bedingung); \
+    } while (0)
+
+// Below $TMPDIR (scripts/fuzz.sh gives each run one and removes it after).
+inline QByteArray fuzzOrdner()
+{
+    const char *tmp = std::getenv("TMPDIR");
+    for (const char *basis : {tmp, "/dev/shm", "/tmp"}) {
+        if (!basis || !*basis)
+            continue;
+        QByteArray vorlage = QByteArray(basis) + "/ktf-fuzz-XXXXXX";
+        if (::mkdtemp(vorlage.data()))
+            return vorlage;
+    }
+    verletzt("no temp folder");
+}
+
+// Drives over real folders; the working directory is the model's alone.
+class FuzzDesktop : public Desktop {
+public:
+    FuzzDesktop(QList<Laufwerk> liste, const QString &nativeCwd)
+        : liste_(std::move(liste))
+        , laufwerke_([this] { return liste_; }, nativeCwd)
+    {
+    }
+    void StartProgram(const QString &) override {}
+    void ChangeDrive(const QString &text) override { laufwerke_.WechsleLaufwerk(text); }
+    void ChangeDirectory(const QString &pfad) override { laufwerke_.WechsleVerzeichnis(pfad); }
+    QString CurrentDirectory() override { return laufwerke_.AktuellesVerzeichnis(); }
+    QByteArray CurrentNativeDirectory() override
+    {
+        return QFile::encodeName(laufwerke_.ZuNativ(laufwerke_.AktuellesVerzeichnis()));
+    }
+    void ShowMessage(const QString &, Symbol) override {}
+    void EndProgram() override {}
+    double ScreenWidth() override { return 9600; }
+    double ScreenHeight() override { return 7200; }
+    Laufwerke &Drives() override { return laufwerke_; }
+
+private:
+    QList<Laufwerk> liste_;
+    Laufwerke laufwerke_;
+};
+
+inline void dateiSchreiben(const QByteArray &pfad, const uint8_t *daten, size_t groesse)
+{
+    const int fd = ::open(pfad.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    PRUEFE(fd >= 0);
+    size_t geschrieben = 0;
+    while (geschrieben < groesse) {
+        const ssize_t n = ::write(fd, daten + geschrieben, groesse - geschrieben);
+        PRUEFE(n > 0);
+        geschrieben += size_t(n);
+    }
+    ::close(fd);
+}
+
+inline QByteArray dateiLesen(const QByteArray &pfad)
+{
+    QByteArray inhalt;
+    const int fd = ::open(pfad.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return inhalt;
+    char puffer[65536];
+    ssize_t n;
+    while ((n = ::read(fd, puffer, sizeof puffer)) > 0)
+        inhalt.append(puffer, n);
+    ::close(fd);
+    return inhalt;
+}
