@@ -21,7 +21,9 @@ void NamensEingabe::Geklickt()
 
 void NamensEingabe::FokusVerloren()
 {
-    c_.Timer1->start();
+    // A hidden dialog has no timer running.
+    if (c_.Text1->window()->isVisible())
+        c_.Timer1->start();
     if (const int n = c_.AusgewaehlterSlot()) {
         daten_.TastenName[n - 1] = c_.Text1->text();
         SlotBeschriften(n);
