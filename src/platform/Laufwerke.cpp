@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <cerrno>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -177,12 +176,12 @@ QString Anzeige(QChar buchstabe, const QString &unterWurzel)
 
 // /proc/self/mounts writes space, tab, newline and backslash in a path as
 // octal escapes ("\040").
-QByteArray Entschluessele(const std::string &feld)
+QByteArray Entschluessele(QByteArrayView feld)
 {
     QByteArray aus;
-    aus.reserve(qsizetype(feld.size()));
-    for (size_t i = 0; i < feld.size(); ++i) {
-        const auto oktal = [&](size_t k) { return k < feld.size() && feld[k] >= '0' && feld[k] <= '7'; };
+    aus.reserve(feld.size());
+    for (qsizetype i = 0; i < feld.size(); ++i) {
+        const auto oktal = [&](qsizetype k) { return k < feld.size() && feld[k] >= '0' && feld[k] <= '7'; };
         if (feld[i] == '\\' && oktal(i + 1) && oktal(i + 2) && oktal(i + 3)) {
             aus += char(((feld[i + 1] - '0') << 6) | ((feld[i + 2] - '0') << 3) | (feld[i + 3] - '0'));
             i += 3;
@@ -196,16 +195,20 @@ QByteArray Entschluessele(const std::string &feld)
 QStringList ZusatzMountpunkte()
 {
     QStringList punkte;
-    std::ifstream mounts("/proc/self/mounts");
-    std::string zeile;
-    while (std::getline(mounts, zeile)) {
+    // Read whole with Qt rather than a C++ stream: the bar starts with this,
+    // and a stream would wake the C++ library's locale machinery for it.
+    QFile mounts(QStringLiteral("/proc/self/mounts"));
+    if (!mounts.open(QIODevice::ReadOnly))
+        return punkte;
+    const QByteArray inhalt = mounts.readAll();
+    for (const QByteArray &zeile : inhalt.split('\n')) {
         // device, mount point, type, options, dump, pass
-        const size_t a = zeile.find(' ');
-        if (a == std::string::npos)
+        const qsizetype a = zeile.indexOf(' ');
+        if (a < 0)
             continue;
-        const size_t b = zeile.find(' ', a + 1);
+        const qsizetype b = zeile.indexOf(' ', a + 1);
         const QString punkt = QDir::cleanPath(
-            QFile::decodeName(Entschluessele(zeile.substr(a + 1, b == std::string::npos ? b : b - a - 1))));
+            QFile::decodeName(Entschluessele(QByteArrayView(zeile).sliced(a + 1, (b < 0 ? zeile.size() : b) - a - 1))));
         for (const char *ort : MountOrte) {
             QString rest;
             if (LiegtUnter(QString::fromLatin1(ort), punkt, rest) && !rest.isEmpty()) {
