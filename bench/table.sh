@@ -36,7 +36,7 @@ settle_s=3
 
 # The peers are only needed here, never by the build or the tests.
 need=()
-for prog in Xvfb:xvfb xdpyinfo:x11-utils xprop:x11-utils xdotool:xdotool openbox:openbox wbar:wbar tint2:tint2; do
+for prog in Xvfb:xvfb xdpyinfo:x11-utils xprop:x11-utils openbox:openbox wbar:wbar tint2:tint2; do
     command -v "${prog%%:*}" >/dev/null || need+=("${prog#*:}")
 done
 if ((${#need[@]})); then
@@ -131,18 +131,15 @@ echo "idle: all four at once, each on its own display, ${settle_s} s settle, ${i
 declare -A pid before after
 for name in "${names[@]}"; do bench_display "$name"; done
 for name in "${names[@]}"; do
+    # Started by mapwait, which returns once the window is mapped and leaves
+    # the program running (wbar sets no _NET_WM_PID to look it up by).
     dir=$(workdir "$name")
-    (cd "$dir" && export DISPLAY=${disp[$name]} && exec "${bin[$name]}" >>"$BENCH_TMP/$name.log" 2>&1) &
-    pid[$name]=$!
+    out=$BENCH_TMP/idle-$name.out
+    (cd "$dir" && DISPLAY=${disp[$name]} "$mapwait" --timeout 30 -- "${bin[$name]}" >"$out" 2>>"$BENCH_TMP/$name.log") ||
+        bench_die "$name showed no window on ${disp[$name]}"
+    [[ $(grep -m1 '^map_ms=' "$out") =~ pid=([0-9]+) ]] || bench_die "no result from mapwait for $name"
+    pid[$name]=${BASH_REMATCH[1]}
     BENCH_PIDS+=("${pid[$name]}")
-done
-for name in "${names[@]}"; do
-    for ((i = 0; i < 300; i++)); do
-        DISPLAY=${disp[$name]} xdotool search --onlyvisible --pid "${pid[$name]}" >/dev/null 2>&1 && break
-        bench_alive "${pid[$name]}" || bench_die "$name ended without showing a window"
-        sleep 0.1
-    done
-    ((i < 300)) || bench_die "$name showed no window within 30 s"
 done
 bench_sleep "$settle_s"
 for name in "${names[@]}"; do before[$name]=$(sample "${pid[$name]}"); done
