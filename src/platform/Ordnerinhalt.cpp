@@ -171,7 +171,7 @@ bool SortVor(const SortName &a, const SortName &b)
 
 }
 
-QStringList Ordnerinhalt::Dateien(const Dateimuster &muster) const
+std::vector<QByteArrayView> Ordnerinhalt::Dateinamen(const Dateimuster &muster) const
 {
     const char *basis = dateinamen_.constData();
     // The folded names stand at the same places as the names themselves.
@@ -203,9 +203,17 @@ QStringList Ordnerinhalt::Dateien(const Dateimuster &muster) const
     for (std::size_t i = 0; i < textVon.size(); ++i)
         namen[std::size_t(textVon[i])].text = &texte[i];
     std::sort(namen.begin(), namen.end(), [](const SortName &a, const SortName &b) { return SortVor(a, b); });
-    QStringList liste;
-    liste.reserve(qsizetype(namen.size()));
+    std::vector<QByteArrayView> liste;
+    liste.reserve(namen.size());
     for (const SortName &name : namen)
-        liste << (name.text ? *name.text : QString::fromLatin1(name.bytes, name.laenge));
+        liste.emplace_back(name.bytes, name.text ? qsizetype(std::strlen(name.bytes)) : name.laenge);
+    return liste;
+}
+
+QStringList Ordnerinhalt::Dateien(const Dateimuster &muster) const
+{
+    QStringList liste;
+    for (const QByteArrayView name : Dateinamen(muster))
+        liste << QFile::decodeName(name.toByteArray());
     return liste;
 }
