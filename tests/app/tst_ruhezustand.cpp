@@ -37,6 +37,14 @@ class TestRuhezustand : public QObject {
             anwendung = std::make_unique<Anwendung>(*desktop, daten);
         }
         Leisten &leisten() { return anwendung->leisten(); }
+
+        // Started, and the start-up's own tick, a posted event, run: what a
+        // test does next is seen by no tick but those its own events ask for.
+        void starten()
+        {
+            anwendung->StartAblauf();
+            QCoreApplication::processEvents();
+        }
     };
 
     // Every running QTimer the program owns: on the bars, the dialog and
@@ -86,8 +94,8 @@ private slots:
     void timerNurBeiOffenemDialog()
     {
         Umgebung u(Standard());
-        u.anwendung->StartAblauf();
-        QTRY_COMPARE(SichtbareLeiste(u.leisten()), 1);
+        u.starten();
+        QCOMPARE(SichtbareLeiste(u.leisten()), 1);
 
         u.leisten().Form(1).TasteEinstellung()->click();
         const EinstellForm &dialog = u.anwendung->Einstellungen();
@@ -113,10 +121,29 @@ private slots:
     void verschwundeneLeisteKommtWieder()
     {
         Umgebung u(Standard());
-        u.anwendung->StartAblauf();
-        QTRY_COMPARE(SichtbareLeiste(u.leisten()), 1);
+        u.starten();
+        QCOMPARE(SichtbareLeiste(u.leisten()), 1);
         u.leisten().Form(1).hide();
         QTRY_COMPARE(SichtbareLeiste(u.leisten()), 1);
+        QCOMPARE(laufendeTimer(u), QStringList());
+    }
+
+    // A launch is one of the events after which the hidden dialog's tick
+    // runs: what the tick alone sets (here the bar number, taken from the
+    // dialog's choice) is set again after it.
+    void tickNachAufruf()
+    {
+        Umgebung u(Standard());
+        u.starten();
+        u.daten.LeistenNummer = QStringLiteral("2");
+        // Without an event of ours no tick comes.
+        QCoreApplication::processEvents();
+        QCOMPARE(u.daten.LeistenNummer, QStringLiteral("2"));
+
+        u.leisten().Form(1).Programm(1)->click();
+
+        QCOMPARE(u.desktop->meldungen.size(), 1);
+        QTRY_COMPARE(u.daten.LeistenNummer, QStringLiteral("1"));
         QCOMPARE(laufendeTimer(u), QStringList());
     }
 
