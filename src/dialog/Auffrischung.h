@@ -19,9 +19,9 @@ void VerborgenAuffrischen(EinstellDaten &daten, const Leisten &leisten, const Di
 
 // The refresh tick: twice a second while the dialog is open (Timer1), and
 // once on each event of ours while it is hidden; it keeps the dialog and the
-// bar in step. Everything is applied again each time,
-// but only what differs is actually set, so an idle tick moves, repaints and
-// relayouts nothing and touches no file.
+// bar in step. Everything is applied again each time, but only what differs
+// is actually set, so an idle tick moves, repaints and relayouts nothing and
+// touches no file.
 class Auffrischung {
 public:
     Auffrischung(EinstellForm &form, Steuerelemente &c, EinstellDaten &daten, const Leisten &leisten,
