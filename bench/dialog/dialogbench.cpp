@@ -9,7 +9,8 @@
 //     (Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise). Once
 //     with the file list's first pattern "*.EXE", once with "*.*". Between
 //     two runs the lists go to the empty folder LEER, so each run is a real
-//     change. Also times "ls -f DIR >/dev/null" as the yardstick.
+//     change. Also times "ls -f DIR >/dev/null" as the yardstick. The three
+//     are measured in turn in every round.
 //
 // Output: one line per figure, "name median min max" in milliseconds.
 #include "bar/Leisten.h"
@@ -119,30 +120,40 @@ int Messen(const QString &gross, const QString &leer, int runs)
         c.Dateien->viewport()->repaint();
         return double(t.nsecsElapsed()) / 1e6;
     };
-    const auto reihe = [&](const char *name, qsizetype dateien) {
-        fuellen(grossDos);
+    // Switches the file list between "*.EXE" and "*.*" with the EXE box, as
+    // the user does; the lists stand on the empty folder meanwhile.
+    const auto muster = [&](const QString &soll) {
+        if (c.Dateien->Pattern() != soll)
+            c.EEXE->click();
+        if (c.Dateien->Pattern() != soll)
+            Abbruch("the EXE box did not give the pattern");
+    };
+    const auto einmal = [&](qsizetype dateien) {
+        const double ms = fuellen(grossDos);
+        if (c.Dateien->model()->rowCount() != dateien || c.Directory->model()->rowCount() < 10)
+            Abbruch("the lists do not show the folder");
         fuellen(leerDos);
-        Werte w;
-        for (int r = 0; r < runs; ++r) {
-            w.ms.push_back(fuellen(grossDos));
-            if (c.Dateien->model()->rowCount() != dateien || c.Directory->model()->rowCount() < 10)
-                Abbruch("the lists do not show the folder");
-            fuellen(leerDos);
-        }
-        w.Zeigen(name);
+        return ms;
     };
 
-    Werte ls;
-    LsF(QFile::encodeName(gross));
-    for (int r = 0; r < runs; ++r)
-        ls.ms.push_back(LsF(QFile::encodeName(gross)));
+    // Interleaved, so that a change in the machine's load between runs
+    // touches all three alike: ls, "*.EXE", "*.*" in every round.
+    const QByteArray grossNativ = QFile::encodeName(gross);
+    LsF(grossNativ);
+    einmal(1000);
+    muster(QStringLiteral("*.*"));
+    einmal(100000);
+    Werte ls, exe, alle;
+    for (int r = 0; r < runs; ++r) {
+        ls.ms.push_back(LsF(grossNativ));
+        muster(QStringLiteral("*.EXE"));
+        exe.ms.push_back(einmal(1000));
+        muster(QStringLiteral("*.*"));
+        alle.ms.push_back(einmal(100000));
+    }
     ls.Zeigen("ls_f");
-
-    reihe("fuellen_exe", 1000);
-    c.EEXE->click();
-    if (c.Dateien->Pattern() != QLatin1String("*.*"))
-        Abbruch("EEXE did not give *.*");
-    reihe("fuellen_alle", 100000);
+    exe.Zeigen("fuellen_exe");
+    alle.Zeigen("fuellen_alle");
     return 0;
 }
 

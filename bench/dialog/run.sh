@@ -99,6 +99,6 @@ zeile "lists filled, *.* (100,000 files)" "$alle"
 zeile "start-up in the 100,000 folder" "$start_gross"
 zeile "start-up in an empty folder" "$start_leer"
 echo
-echo "*.EXE / ls -f:        $(bench_ratio "$(median "$exe")" "$(median "$ls_f")")   (goal <= 1.5)"
-echo "*.*   / ls -f:        $(bench_ratio "$(median "$alle")" "$(median "$ls_f")")   (goal <= 4)"
+echo "*.EXE / ls -f:        $(bench_ratio "$(median "$exe")" "$(median "$ls_f")")   (goal: about 1.1)"
+echo "*.*   / ls -f:        $(bench_ratio "$(median "$alle")" "$(median "$ls_f")")   (goal <= 1.5)"
 echo "start-up full / empty: $(bench_ratio "$(median "$start_gross")" "$(median "$start_leer")")   (goal <= 1.1)"

@@ -17,15 +17,21 @@
 Anwendung::Anwendung(Desktop &desktop, EinstellDaten &daten)
     : desktop_(desktop)
     , daten_(daten)
+    , dialog_(daten, desktop, leisten_)
 {
     for (int k = 1; k <= 5; ++k) {
         HauptForm &form = leisten_.Form(k);
-        connect(&form, &HauptForm::EinstellungGeklickt, this, [this] { Einstellungen().Oeffnen(); });
+        connect(&form, &HauptForm::EinstellungGeklickt, this, [this] { dialog_.Oeffnen(); });
         connect(&form, &HauptForm::BeendenGeklickt, this, [this] { desktop_.EndProgram(); });
         connect(&form, &HauptForm::ProgrammGeklickt, this,
-                [this, &form](int slot) { ProgrammAufrufen(daten_, desktop_, slot, form); });
-        connect(&form, &HauptForm::WerkzeugGeklickt, this,
-                [this, &form](QPushButton *taste) { WerkzeugAufrufen(daten_, desktop_, *taste, form); });
+                [this, &form](int slot) {
+                    ProgrammAufrufen(daten_, desktop_, slot, form);
+                    dialog_.Anstossen();
+                });
+        connect(&form, &HauptForm::WerkzeugGeklickt, this, [this, &form](QPushButton *taste) {
+            WerkzeugAufrufen(daten_, desktop_, *taste, form);
+            dialog_.Anstossen();
+        });
     }
 }
 
@@ -33,11 +39,7 @@ Anwendung::~Anwendung() = default;
 
 EinstellForm &Anwendung::Einstellungen()
 {
-    if (!einstellForm_) {
-        einstellForm_ = std::make_unique<EinstellForm>(daten_, desktop_, leisten_);
-        einstellForm_->Laden();
-    }
-    return *einstellForm_;
+    return dialog_.Form();
 }
 
 void Anwendung::StartAblauf()
@@ -55,6 +57,9 @@ void Anwendung::StartAblauf()
         },
         [this] { TastenBeschriften(daten_, leisten_); },
     }, fehlerPfad);
+    // The first tick chooses the bar form from the dialog, once the event
+    // loop runs.
+    dialog_.Anstossen();
 }
 
 void Anwendung::Positionsschritt()
@@ -63,8 +68,7 @@ void Anwendung::Positionsschritt()
     // to even. A number the list has no entry for is taken as the top bar.
     const double i = std::nearbyint(AlsZahl(daten_.PositionsIndex));
     // Touching the list loads the dialog; its change runs the position rule.
-    PositionsListe &liste = *Einstellungen().Elemente().Combo1;
-    liste.SetzeText(liste.itemText(i >= 0 && i <= 8 ? int(i) : 0));
+    dialog_.SetzePosition(PositionsListe::Eintrag(i >= 0 && i <= 8 ? int(i) : 0));
 }
 
 void Anwendung::FehlerPfad(const PlatformError &)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bar/Leisten.h"
+#include "dialog/EinstellDialog.h"
 
 #include <QObject>
 #include <memory>
@@ -24,11 +25,12 @@ public:
 
     Leisten &leisten() { return leisten_; }
 
-    // The settings dialog. The first use creates it and runs its load step,
-    // hidden; normally that is the start-up's position step, otherwise the
-    // first click on a bar's settings button.
+    // The settings dialog's window. Its load step normally runs in the
+    // start-up's position step, otherwise at the first click on a bar's
+    // settings button; the window is built at its first use.
     EinstellForm &Einstellungen();
-    bool EinstellungenGeladen() const { return einstellForm_ != nullptr; }
+    bool EinstellungenGeladen() const { return dialog_.Geladen(); }
+    EinstellDialog &Dialog() { return dialog_; }
 
 private:
     void Positionsschritt();
@@ -38,5 +40,5 @@ private:
     EinstellDaten &daten_;
     Leisten leisten_;
     // After the bars: the dialog refers to them and goes first.
-    std::unique_ptr<EinstellForm> einstellForm_;
+    EinstellDialog dialog_;
 };

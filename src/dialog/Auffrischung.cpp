@@ -27,11 +27,25 @@ void Auffrischung::Tick()
     }
 }
 
-void Auffrischung::ZusatzOptionen()
+bool ZusatzFrei(const QString &positionsIndex)
 {
     // Compared as text, as stored files have always been read: "9" or "12"
     // count as above "0", the empty text does not.
-    const bool zusatz = daten_.PositionsIndex > QLatin1String("0");
+    return positionsIndex > QLatin1String("0");
+}
+
+void VerborgenAuffrischen(EinstellDaten &daten, const Leisten &leisten, const DialogStand &stand)
+{
+    daten.ZusatzAktiv = ZusatzFrei(daten.PositionsIndex) ? Einstellung::An : Einstellung::Aus;
+    for (int k = 1; k <= 5; ++k)
+        if (!leisten.Form(k).isEnabled())
+            leisten.Form(k).setEnabled(true);
+    LeisteAuswaehlen(daten, leisten, stand);
+}
+
+void Auffrischung::ZusatzOptionen()
+{
+    const bool zusatz = ZusatzFrei(daten_.PositionsIndex);
     for (QCheckBox *box : {c_.Zusatz1, c_.Zusatz2, c_.Zusatz3, c_.ExplorerCheck, c_.DefragCheck, c_.ScanDiskCheck})
         if (box->isEnabled() != zusatz)
             box->setEnabled(zusatz);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+struct DialogStand;
 class Leisten;
 class EinstellForm;
 class NamensEingabe;
@@ -7,10 +10,18 @@ class Optionen;
 struct EinstellDaten;
 struct Steuerelemente;
 
-// The refresh tick of Timer1, twice a second for the program's whole life:
-// keeps the dialog and the bar in step. Everything is applied again each time,
-// but only what differs is actually set, so an idle tick moves, repaints and
-// relayouts nothing and touches no file.
+// Whether the position lets the user tick the tool and tool-end boxes.
+bool ZusatzFrei(const QString &positionsIndex);
+
+// The tick of a dialog that is loaded but not built yet, and so hidden: what
+// it applies to the bars, from what the controls would show.
+void VerborgenAuffrischen(EinstellDaten &daten, const Leisten &leisten, const DialogStand &stand);
+
+// The refresh tick: twice a second while the dialog is open (Timer1), and
+// once on each event of ours while it is hidden; it keeps the dialog and the
+// bar in step. Everything is applied again each time, but only what differs
+// is actually set, so an idle tick moves, repaints and relayouts nothing and
+// touches no file.
 class Auffrischung {
 public:
     Auffrischung(EinstellForm &form, Steuerelemente &c, EinstellDaten &daten, const Leisten &leisten,

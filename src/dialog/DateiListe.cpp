@@ -1,14 +1,14 @@
 #include "dialog/DateiListe.h"
 
+#include "dialog/DateiModell.h"
 #include "dialog/Ordnerlesung.h"
 #include "platform/Dateimuster.h"
 
 #include <QKeyEvent>
-#include <QStringListModel>
 
 DateiListe::DateiListe(QWidget *parent)
     : QListView(parent)
-    , modell_(new QStringListModel(this))
+    , modell_(new DateiModell(this))
 {
     setModel(modell_);
     // Every row is one line of text: the view need not measure 100,000 rows.
@@ -46,7 +46,7 @@ QString DateiListe::Dateiname() const
 
 QStringList DateiListe::Eintraege() const
 {
-    return modell_->stringList();
+    return modell_->Eintraege();
 }
 
 void DateiListe::showEvent(QShowEvent *event)
@@ -69,5 +69,8 @@ void DateiListe::Auffrischen()
     if (!veraltet_ || !isVisible())
         return;
     veraltet_ = false;
-    modell_->setStringList(lesung_ ? lesung_->Inhalt().Dateien(Dateimuster(pattern_)) : QStringList());
+    if (lesung_)
+        modell_->Setzen(lesung_, lesung_->Inhalt().Dateinamen(Dateimuster(pattern_)));
+    else
+        modell_->Setzen({}, {});
 }

@@ -4,7 +4,7 @@
 #include <memory>
 
 class Ordnerlesung;
-class QStringListModel;
+class DateiModell;
 
 // The file list: the files of its folder that match its pattern, sorted,
 // hidden files left out. Its folder is always the directory list's, read
@@ -37,7 +37,7 @@ protected:
 private:
     void Auffrischen();
 
-    QStringListModel *modell_;
+    DateiModell *modell_;
     QString pfad_;
     QString pattern_;
     std::shared_ptr<Ordnerlesung> lesung_;

@@ -40,7 +40,7 @@ FehlerPfad Melden(Desktop &desktop, const QString &was)
 
 }
 
-EinstellForm::EinstellForm(EinstellDaten &daten, Desktop &desktop, Leisten &leisten)
+EinstellForm::EinstellForm(EinstellDaten &daten, Desktop &desktop, Leisten &leisten, const QString &listenPfad)
     : QWidget(nullptr, kRahmen)
     , daten_(daten)
     , desktop_(desktop)
@@ -61,10 +61,11 @@ EinstellForm::EinstellForm(EinstellDaten &daten, Desktop &desktop, Leisten &leis
     setFixedSize(Twips::ZuPixel(Breite), Twips::ZuPixel(Hoehe));
     Verbinden();
 
-    // The lists start on the current drive and directory. A directory that
-    // has gone meanwhile leaves them empty until the user picks a drive.
+    // The lists start on the current drive and directory, or on the one that
+    // was current when the dialog was loaded. A directory that has gone
+    // meanwhile leaves them empty until the user picks a drive.
     try {
-        c_.Directory->SetzePfad(desktop_.CurrentDirectory());
+        c_.Directory->SetzePfad(listenPfad.isEmpty() ? desktop_.CurrentDirectory() : listenPfad);
     } catch (const PlatformError &) {
     }
 }
@@ -106,21 +107,26 @@ void EinstellForm::Verbinden()
 
 void EinstellForm::Laden()
 {
-    top_ = 300;
-    left_ = (desktop_.ScreenWidth() - Breite) / 2;
-    move(Twips::ZuPixel(left_), Twips::ZuPixel(top_));
     // Nothing is reported: the lists already stand where they stand.
     try {
         desktop_.ChangeDirectory(daten_.StartVerzeichnis);
     } catch (const PlatformError &) {
     }
+    Laden(BoxenAn(daten_));
+}
+
+void EinstellForm::Laden(const std::array<bool, 8> &boxenAn)
+{
+    top_ = 300;
+    left_ = (desktop_.ScreenWidth() - Breite) / 2;
+    move(Twips::ZuPixel(left_), Twips::ZuPixel(top_));
     // Only ever switched on here, and disabled boxes too: what is stored
     // shows, whether or not the position lets the user change it now.
-    for (const auto &[box, flag] : OptionsFelder(c_, daten_))
-        if (Einstellung::IstAn(*flag))
-            box->setChecked(true);
+    const auto felder = OptionsFelder(c_, daten_);
+    for (std::size_t i = 0; i < felder.size(); ++i)
+        if (boxenAn[i])
+            felder[i].first->setChecked(true);
     c_.Dateien->SetzePattern(QStringLiteral("*.EXE"));
-    c_.Timer1->start();
 }
 
 void EinstellForm::Oeffnen()
@@ -147,6 +153,23 @@ DialogStand EinstellForm::Stand() const
 void EinstellForm::closeEvent(QCloseEvent *event)
 {
     event->ignore();
+}
+
+void EinstellForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Open, the dialog ticks twice a second; the name box holds the timer
+    // while it has the focus, and it keeps that focus over a hide.
+    if (focusWidget() != c_.Text1)
+        c_.Timer1->start();
+}
+
+void EinstellForm::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Minimised it is still open. Hidden, no timer runs: the program sleeps.
+    if (!isVisible())
+        c_.Timer1->stop();
 }
 
 void EinstellForm::Tick()

@@ -9,6 +9,7 @@
 #include "dialog/Steuerelemente.h"
 
 #include <QWidget>
+#include <array>
 
 class Desktop;
 class Leisten;
@@ -24,14 +25,18 @@ public:
     static constexpr double Breite = 6495;
     static constexpr double Hoehe = 4845;
 
-    // The controls in their design state; the lists on the current drive and
-    // directory.
-    EinstellForm(EinstellDaten &daten, Desktop &desktop, Leisten &leisten);
+    // The controls in their design state; the lists on listenPfad, or on the
+    // current drive and directory without one.
+    EinstellForm(EinstellDaten &daten, Desktop &desktop, Leisten &leisten, const QString &listenPfad = {});
     ~EinstellForm() override;
 
-    // The load step, once, while the dialog is still hidden: placed, option
-    // boxes on from the flags, file list on "*.EXE", Timer1 running.
+    // The load step, once, while the dialog is still hidden: placed, the
+    // start directory current, option boxes on from the flags, file list on
+    // "*.EXE". Timer1 runs only while the dialog is shown.
     void Laden();
+    // The same on the controls alone, for a load recorded before they were
+    // built: the boxes to switch on, in the order of OptionsFelder.
+    void Laden(const std::array<bool, 8> &boxenAn);
     // From the bar's settings button: shown, not modal, and brought forward.
     void Oeffnen();
 
@@ -49,8 +54,12 @@ public:
 protected:
     // There is no close box; the return button is the only way out.
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
-private slots:
+public slots:
+    // The refresh tick: from Timer1 while the dialog is open, on our own
+    // events while it is hidden.
     void Tick();
 
 private:

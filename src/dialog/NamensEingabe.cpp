@@ -21,7 +21,9 @@ void NamensEingabe::Geklickt()
 
 void NamensEingabe::FokusVerloren()
 {
-    c_.Timer1->start();
+    // A hidden dialog has no timer running.
+    if (c_.Text1->window()->isVisible())
+        c_.Timer1->start();
     if (const int n = c_.AusgewaehlterSlot()) {
         // Typing gives no line break, pasting can: such a name would split
         // its line of the settings file. The slot keeps its name, and the box

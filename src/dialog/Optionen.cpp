@@ -9,18 +9,34 @@
 #include <QCheckBox>
 #include <QWidget>
 
+namespace {
+
+std::array<QString *, 8> OptionsFlags(EinstellDaten &d)
+{
+    return {&d.FlipperWert, &d.Zusatz1Wert, &d.Zusatz2Wert, &d.Zusatz3Wert,
+            &d.EndCheckWert, &d.ExplorerCheckWert, &d.DefragCheckWert, &d.ScanDiskCheckWert};
+}
+
+}
+
 std::array<std::pair<QCheckBox *, QString *>, 8> OptionsFelder(const Steuerelemente &c, EinstellDaten &d)
 {
-    return {{
-        {c.Flipper, &d.FlipperWert},
-        {c.Zusatz1, &d.Zusatz1Wert},
-        {c.Zusatz2, &d.Zusatz2Wert},
-        {c.Zusatz3, &d.Zusatz3Wert},
-        {c.EndCheck, &d.EndCheckWert},
-        {c.ExplorerCheck, &d.ExplorerCheckWert},
-        {c.DefragCheck, &d.DefragCheckWert},
-        {c.ScanDiskCheck, &d.ScanDiskCheckWert},
-    }};
+    const std::array<QCheckBox *, 8> boxen = {c.Flipper, c.Zusatz1, c.Zusatz2, c.Zusatz3,
+                                              c.EndCheck, c.ExplorerCheck, c.DefragCheck, c.ScanDiskCheck};
+    const std::array<QString *, 8> flags = OptionsFlags(d);
+    std::array<std::pair<QCheckBox *, QString *>, 8> felder;
+    for (std::size_t i = 0; i < felder.size(); ++i)
+        felder[i] = {boxen[i], flags[i]};
+    return felder;
+}
+
+std::array<bool, 8> BoxenAn(EinstellDaten &d)
+{
+    const std::array<QString *, 8> flags = OptionsFlags(d);
+    std::array<bool, 8> an;
+    for (std::size_t i = 0; i < an.size(); ++i)
+        an[i] = Einstellung::IstAn(*flags[i]);
+    return an;
 }
 
 void Optionen::BoxGeklickt(const QCheckBox &box, QString &flag)
@@ -33,15 +49,9 @@ void Optionen::Positionsregel()
     PositionsListe &liste = *c_.Combo1;
     // Setting the text runs this rule again from inside; setting the text that
     // is already there does not, so it comes back at most once.
-    if (liste.Text().isEmpty() || liste.Text() == liste.itemText(0)) {
-        liste.SetzeText(liste.itemText(0));
-        daten_.PositionsIndex = QStringLiteral("0");
-    }
-    for (int i = 1; i <= 8; ++i) {
-        if (liste.Text() == liste.itemText(i)) {
-            liste.SetzeText(liste.itemText(i));
-            daten_.PositionsIndex = QString::number(i);
-        }
+    if (const std::optional<int> i = PositionsListe::Nummer(liste.Text())) {
+        liste.SetzeText(PositionsListe::Eintrag(*i));
+        daten_.PositionsIndex = QString::number(*i);
     }
     if (form_.isVisible()) {
         try {

@@ -14,6 +14,9 @@ struct Steuerelemente;
 // The eight option boxes with the flag each one stands for, in the order the
 // dialog's load sets them.
 std::array<std::pair<QCheckBox *, QString *>, 8> OptionsFelder(const Steuerelemente &c, EinstellDaten &daten);
+// Which of the same eight boxes the load step switches on: those whose flag
+// is exactly "1".
+std::array<bool, 8> BoxenAn(EinstellDaten &daten);
 
 // The option boxes and the position list.
 class Optionen {

@@ -2,6 +2,31 @@
 
 #include <QSignalBlocker>
 
+namespace {
+
+const QString kEintraege[] = {
+    QStringLiteral("Topleiste"), QStringLiteral("Oben mitte"), QStringLiteral("Links oben"),
+    QStringLiteral("Rechts oben"), QStringLiteral("Links unten"), QStringLiteral("Rechts unten"),
+    QStringLiteral("Links unten +"), QStringLiteral("Rechts unten +"), QStringLiteral("Mitte"),
+};
+
+}
+
+QString PositionsListe::Eintrag(int i)
+{
+    return kEintraege[i];
+}
+
+std::optional<int> PositionsListe::Nummer(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    for (int i = 0; i <= 8; ++i)
+        if (text == kEintraege[i])
+            return i;
+    return std::nullopt;
+}
+
 PositionsListe::PositionsListe(QWidget *parent)
     : QComboBox(parent)
 {
@@ -12,11 +37,8 @@ PositionsListe::PositionsListe(QWidget *parent)
     setInsertPolicy(NoInsert);
     {
         const QSignalBlocker still(this);
-        addItems({
-            QStringLiteral("Topleiste"), QStringLiteral("Oben mitte"), QStringLiteral("Links oben"),
-            QStringLiteral("Rechts oben"), QStringLiteral("Links unten"), QStringLiteral("Rechts unten"),
-            QStringLiteral("Links unten +"), QStringLiteral("Rechts unten +"), QStringLiteral("Mitte"),
-        });
+        for (const QString &eintrag : kEintraege)
+            addItem(eintrag);
         setCurrentIndex(-1);
         setEditText(QString());
     }
@@ -33,4 +55,11 @@ void PositionsListe::SetzeText(const QString &text)
 {
     if (text != Text())
         setEditText(text);
+}
+
+void PositionsListe::SetzeTextStill(const QString &text)
+{
+    const QSignalBlocker still(this);
+    letzter_ = text;
+    setEditText(text);
 }

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <functional>
+#include <optional>
 
 // The position list: an edit field the user may type anything into, with the
 // nine bar positions to drop down. Change runs on every change of the text,
@@ -12,8 +13,16 @@ class PositionsListe : public QComboBox {
 public:
     explicit PositionsListe(QWidget *parent);
 
+    // Entry i of the list, 0 "Topleiste" to 8 "Mitte".
+    static QString Eintrag(int i);
+    // The position a text names: a whole entry, or the empty text for
+    // "Topleiste"; nothing for any other text.
+    static std::optional<int> Nummer(const QString &text);
+
     QString Text() const { return currentText(); }
     void SetzeText(const QString &text);
+    // The text as it was set before the list was built: its change ran then.
+    void SetzeTextStill(const QString &text);
 
     std::function<void()> Change;
 

@@ -45,22 +45,52 @@ bool Vergleiche(QByteArrayView maske, QByteArrayView name)
     return m == maske.size();
 }
 
+bool EndetMit(QByteArrayView name, QByteArrayView endung)
+{
+    if (name.size() < endung.size())
+        return false;
+    const QByteArrayView ende = name.last(endung.size());
+    for (qsizetype i = 0; i < endung.size(); ++i)
+        if (Klein(ende[i]) != Klein(endung[i]))
+            return false;
+    return true;
+}
+
 }
 
 Dateimuster::Dateimuster(const QString &muster)
     : text_(muster)
 {
-    for (const QString &maske : muster.split(u';', Qt::SkipEmptyParts))
-        masken_ << QFile::encodeName(maske);
+    for (const QString &maske : muster.split(u';', Qt::SkipEmptyParts)) {
+        const QByteArray bytes = QFile::encodeName(maske);
+        // The masks the list is given are nearly always "*.*" or "*.EXE":
+        // those need no walk through the mask for each of 100,000 names.
+        Art art = Art::Allgemein;
+        if (bytes == "*" || bytes == "*.*")
+            art = Art::Alles;
+        else if (bytes.startsWith('*') && !bytes.sliced(1).contains('*') && !bytes.sliced(1).contains('?') && !bytes.endsWith(".*"))
+            art = Art::Endung;
+        masken_.push_back({bytes, art});
+    }
 }
 
 bool Dateimuster::Passt(QByteArrayView name) const
 {
-    for (const QByteArray &maske : masken_) {
-        if (Vergleiche(maske, name))
+    for (const Maske &maske : masken_) {
+        switch (maske.art) {
+        case Art::Alles:
             return true;
-        if (maske.endsWith(".*") && !name.contains('.') && Vergleiche(QByteArrayView(maske).chopped(2), name))
-            return true;
+        case Art::Endung:
+            if (EndetMit(name, QByteArrayView(maske.text).sliced(1)))
+                return true;
+            break;
+        case Art::Allgemein:
+            if (Vergleiche(maske.text, name))
+                return true;
+            if (maske.text.endsWith(".*") && !name.contains('.') && Vergleiche(QByteArrayView(maske.text).chopped(2), name))
+                return true;
+            break;
+        }
     }
     return false;
 }

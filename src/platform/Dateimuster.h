@@ -21,6 +21,14 @@ public:
     bool Passt(QByteArrayView name) const;
 
 private:
+    // A mask that takes every name, one that is "*" and a fixed ending, or
+    // any other, matched in full.
+    enum class Art { Alles, Endung, Allgemein };
+    struct Maske {
+        QByteArray text;
+        Art art;
+    };
+
     QString text_;
-    QList<QByteArray> masken_;
+    QList<Maske> masken_;
 };

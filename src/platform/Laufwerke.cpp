@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -204,9 +203,12 @@ QByteArray Entschluessele(QByteArrayView feld)
 
 QByteArray MountTabelle()
 {
-    std::ifstream mounts("/proc/self/mounts");
-    std::string text((std::istreambuf_iterator<char>(mounts)), std::istreambuf_iterator<char>());
-    return QByteArray::fromStdString(text);
+    // Read whole with Qt rather than a C++ stream: the bar starts with this,
+    // and a stream would wake the C++ library's locale machinery for it.
+    QFile mounts(QStringLiteral("/proc/self/mounts"));
+    if (!mounts.open(QIODevice::ReadOnly))
+        return {};
+    return mounts.readAll();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstdint>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -109,15 +110,110 @@ Ordnerinhalt Ordnerinhalt::Lesen(const QString &nativPfad)
     return inhalt;
 }
 
-QStringList Ordnerinhalt::Dateien(const Dateimuster &muster) const
+namespace {
+
+// A file name as the sort sees it: its bytes, folded to small letters once,
+// for a plain ASCII name; the UTF-16 text, decoded once, for any other. Small
+// and plain to copy, as the sort moves it about a couple of million times.
+struct SortName {
+    // The first 16 folded bytes of an ASCII name, big-endian, zero-padded:
+    // most comparisons end on these two numbers. A name has no zero byte, so
+    // the padding puts a name before every longer one that it begins.
+    std::uint64_t vorn;
+    std::uint64_t danach;
+    const char *bytes;
+    const char *gefaltet;  // ASCII names only
+    qsizetype laenge;      // in UTF-16 units
+    const QString *text;   // nullptr for ASCII
+};
+
+bool IstAscii(const char *name, qsizetype n)
 {
-    QStringList namen;
+    for (qsizetype i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(name[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+char16_t Einheit(const SortName &x, qsizetype i)
+{
+    return x.text ? x.text->at(i).unicode() : char16_t(static_cast<unsigned char>(x.bytes[i]));
+}
+
+// ListenReihenfolge on names kept as bytes: two ASCII names, by far the most,
+// are compared on their folded bytes alone.
+bool SortVor(const SortName &a, const SortName &b)
+{
+    const qsizetype n = std::min(a.laenge, b.laenge);
+    if (!a.text && !b.text) {
+        if (a.vorn != b.vorn)
+            return a.vorn < b.vorn;
+        if (a.danach != b.danach)
+            return a.danach < b.danach;
+        if (const int c = std::memcmp(a.gefaltet, b.gefaltet, size_t(n)))
+            return c < 0;
+        if (a.laenge != b.laenge)
+            return a.laenge < b.laenge;
+        return std::memcmp(a.bytes, b.bytes, size_t(n)) < 0;
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = Gefaltet(QChar(Einheit(a, i))), y = Gefaltet(QChar(Einheit(b, i)));
+        if (x != y)
+            return x < y;
+    }
+    if (a.laenge != b.laenge)
+        return a.laenge < b.laenge;
+    for (qsizetype i = 0; i < n; ++i)
+        if (Einheit(a, i) != Einheit(b, i))
+            return Einheit(a, i) < Einheit(b, i);
+    return false;
+}
+
+}
+
+std::vector<QByteArrayView> Ordnerinhalt::Dateinamen(const Dateimuster &muster) const
+{
     const char *basis = dateinamen_.constData();
+    // The folded names stand at the same places as the names themselves.
+    QByteArray gefaltet(dateinamen_.size(), Qt::Uninitialized);
+    std::vector<SortName> namen;
+    namen.reserve(anfaenge_.size());
+    std::vector<QString> texte;
+    std::vector<qsizetype> textVon;  // index into texte, per name in namen
     for (const qsizetype anfang : anfaenge_) {
         const char *name = basis + anfang;
-        if (muster.Passt(QByteArrayView(name, qsizetype(std::strlen(name)))))
-            namen << QFile::decodeName(name);
+        const qsizetype n = qsizetype(std::strlen(name));
+        if (!muster.Passt(QByteArrayView(name, n)))
+            continue;
+        if (IstAscii(name, n)) {
+            char *klein = gefaltet.data() + anfang;
+            for (qsizetype i = 0; i < n; ++i)
+                klein[i] = (name[i] >= 'A' && name[i] <= 'Z') ? char(name[i] - 'A' + 'a') : name[i];
+            std::uint64_t schluessel[2] = {0, 0};
+            for (qsizetype i = 0; i < std::min<qsizetype>(n, 16); ++i)
+                schluessel[i / 8] |= std::uint64_t(static_cast<unsigned char>(klein[i])) << (56 - 8 * (i % 8));
+            namen.push_back({schluessel[0], schluessel[1], name, klein, n, nullptr});
+        } else {
+            texte.push_back(QFile::decodeName(QByteArray(name, n)));
+            textVon.push_back(qsizetype(namen.size()));
+            namen.push_back({0, 0, name, nullptr, texte.back().size(), nullptr});
+        }
     }
-    std::sort(namen.begin(), namen.end(), ListenReihenfolge);
-    return namen;
+    // Only now, with texte at its final size, are pointers into it stable.
+    for (std::size_t i = 0; i < textVon.size(); ++i)
+        namen[std::size_t(textVon[i])].text = &texte[i];
+    std::sort(namen.begin(), namen.end(), [](const SortName &a, const SortName &b) { return SortVor(a, b); });
+    std::vector<QByteArrayView> liste;
+    liste.reserve(namen.size());
+    for (const SortName &name : namen)
+        liste.emplace_back(name.bytes, name.text ? qsizetype(std::strlen(name.bytes)) : name.laenge);
+    return liste;
+}
+
+QStringList Ordnerinhalt::Dateien(const Dateimuster &muster) const
+{
+    QStringList liste;
+    for (const QByteArrayView name : Dateinamen(muster))
+        liste << QFile::decodeName(name.toByteArray());
+    return liste;
 }

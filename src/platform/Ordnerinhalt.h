@@ -3,6 +3,7 @@
 #include "platform/Dateimuster.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -24,6 +25,9 @@ public:
 
     // Sorted as the lists show them: ignoring case, then by exact name.
     const QStringList &Ordner() const { return ordner_; }
+    // The names a pattern takes, in that order, as bytes in this read: a list
+    // of 100,000 files needs no 100,000 strings, only the rows on the screen.
+    std::vector<QByteArrayView> Dateinamen(const Dateimuster &muster) const;
     QStringList Dateien(const Dateimuster &muster) const;
     qsizetype AnzahlDateien() const { return qsizetype(anfaenge_.size()); }
 

@@ -198,7 +198,7 @@ private slots:
     }
 
     // Step 5 fills in the dialog's position list, which loads the dialog
-    // hidden with its timer running; the list's change derives the index.
+    // hidden, with no timer running; the list's change derives the index.
     void positionsschrittLaedtDialog_data()
     {
         QTest::addColumn<QByteArray>("position");
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.Elemente().Combo1->Text(), text);
         QCOMPARE(u.daten.PositionsIndex, QString::fromLatin1(position));
-        QVERIFY(dialog.Elemente().Timer1->isActive());
+        QVERIFY(!dialog.Elemente().Timer1->isActive());
         QVERIFY(dialog.Elemente().Flipper->isChecked());
         QCOMPARE(u.desktop->meldungen.size(), 0);
     }

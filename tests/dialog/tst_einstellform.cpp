@@ -210,7 +210,8 @@ private slots:
         QCOMPARE(c.Label1->text(), kWaehlen);
         QCOMPARE(c.Text1->text(), QStringLiteral("Undefiniert"));
         QCOMPARE(c.Combo1->Text(), QString());
-        QVERIFY(c.Timer1->isActive());
+        // Hidden, the dialog keeps no timer running.
+        QVERIFY(!c.Timer1->isActive());
         QCOMPARE(c.Timer1->interval(), 500);
         // The start directory is current again; the lists stand on it.
         QCOMPARE(u.desktop->CurrentDirectory(), QStringLiteral("C:\\start"));

@@ -40,6 +40,11 @@ private slots:
         QTest::newRow("? is one character") << "?.EXE" << "ä.exe" << true;
         QTest::newRow("? is not two") << "?.EXE" << "ab.exe" << false;
         QTest::newRow("stars fall back") << "A*B*C" << "aXbYbZc" << true;
+        QTest::newRow("* alone") << "*" << "README" << true;
+        QTest::newRow("ending without a dot") << "*EXE" << "exe" << true;
+        QTest::newRow("ending longer than the name") << "*.EXE" << "EXE" << false;
+        QTest::newRow("ending with ?") << "*.E?E" << "a.exe" << true;
+        QTest::newRow("ending ?, wrong length") << "*.E?E" << "a.exxe" << false;
         QTest::newRow("many stars, no match") << "a*a*a*a*b" << "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaac" << false;
     }
     void muster()
@@ -71,6 +76,23 @@ private slots:
         QCOMPARE(inhalt.Dateien(Dateimuster(QStringLiteral("*.*"))),
                  (QStringList{"A.exe", "a.exe", "b.exe", "kurz.exe", "Zeta.txt", QStringLiteral("ä.exe")}));
         QCOMPARE(inhalt.Dateien(Dateimuster(QStringLiteral("*.TXT"))), QStringList{"Zeta.txt"});
+    }
+
+    // The file list sorts names kept as bytes; it must give the order of
+    // ListenReihenfolge, which the directory list uses, for ASCII and other
+    // names side by side: case ties, prefixes, letters beyond ASCII that fold
+    // ("É" and "é"), and characters that sort between ASCII letters' cases.
+    void dateienWieListenReihenfolge()
+    {
+        TestVerzeichnis t;
+        const QStringList namen{"b", "B", "a", "ab", "AB", "Ab", "a_", "a[", "A[", "Éa", "éa", "éB", "Eb", "e",
+                                "ß", "Straße", "STRASSE", "z", "Z~", "ä", "Ä", "ä1", "ü.exe", "Ü.EXE", "1", "~"};
+        for (const QString &name : namen)
+            t.datei(QStringLiteral("o/") + name);
+        QStringList erwartet = namen;
+        std::sort(erwartet.begin(), erwartet.end(), ListenReihenfolge);
+
+        QCOMPARE(Ordnerinhalt::Lesen(t.pfad("o")).Dateien(Dateimuster(QStringLiteral("*.*"))), erwartet);
     }
 
     void lesenScheitert_data()

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "bar/DialogStand.h"
+
+#include <QObject>
+#include <array>
+#include <memory>
+
+class Desktop;
+class EinstellForm;
+class Leisten;
+struct EinstellDaten;
+
+// The settings dialog as the rest of the program sees it. Its load step
+// records what it would set on the controls; the window and its controls are
+// built only when the dialog is first opened, so that the bar is on the screen
+// before anything the user cannot see yet is made.
+//
+// The refresh: while the dialog is open its Timer1 ticks twice a second. While
+// it is hidden no timer runs and the program sleeps; what a tick applies then
+// (bars enabled, the bar form, the captions) changes only with an event of
+// ours: the start-up, the return, a launch, a bar shown or hidden. Each of
+// those asks for one tick (Anstossen), which runs once the event is handled.
+class EinstellDialog : public QObject {
+    Q_OBJECT
+public:
+    EinstellDialog(EinstellDaten &daten, Desktop &desktop, Leisten &leisten);
+    ~EinstellDialog() override;
+
+    bool Geladen() const { return geladen_; }
+    bool Gebaut() const { return form_ != nullptr; }
+
+    // The load step, once: the start directory current again, the option
+    // boxes to switch on taken from the flags.
+    void Laden();
+    // Sets the position list's text, which loads the dialog; its change
+    // derives PositionsIndex from it.
+    void SetzePosition(const QString &text);
+    // The dialog's window, loaded and built at the first call.
+    EinstellForm &Form();
+    // From the bar's settings button: shown, not modal.
+    void Oeffnen();
+
+    // One refresh tick soon, however often asked before it runs; nothing
+    // while the dialog is open, as its timer runs then, or not yet loaded.
+    void Anstossen();
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *event) override;
+
+private:
+    void Auffrischen();
+    DialogStand Stand() const;
+
+    EinstellDaten &daten_;
+    Desktop &desktop_;
+    Leisten &leisten_;
+    bool geladen_ = false;
+    bool angestossen_ = false;
+    // What the load step set, for controls built later.
+    std::array<bool, 8> boxenAn_{};
+    QString position_;
+    QString listenPfad_;
+    std::unique_ptr<EinstellForm> form_;
+};

@@ -1,0 +1,178 @@
+#include "Einstellungstext.h"
+#include "FakeDesktop.h"
+#include "SichtbareLeiste.h"
+#include "TestVerzeichnis.h"
+
+#include "app/Anwendung.h"
+#include "dialog/EinstellDialog.h"
+#include "dialog/EinstellForm.h"
+#include "dialog/PositionsListe.h"
+#include "dialog/VerzeichnisListe.h"
+#include "settings/EinstellDaten.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using Einstellungstext::Mit;
+using Einstellungstext::Standard;
+
+// A launcher sits on the screen all day: while its dialog is hidden it keeps
+// no timer, and the refresh runs on the program's own events instead.
+class TestRuhezustand : public QObject {
+    Q_OBJECT
+
+    struct Umgebung {
+        TestVerzeichnis tmp;
+        std::unique_ptr<FakeDesktop> desktop;
+        EinstellDaten daten;
+        std::unique_ptr<Anwendung> anwendung;
+        explicit Umgebung(const QByteArray &datei)
+        {
+            tmp.ordner(QStringLiteral("start"));
+            tmp.ordner(QStringLiteral("anders"));
+            tmp.datei(QStringLiteral("start/KtFlinko.ini"), datei);
+            desktop = std::make_unique<FakeDesktop>(QList<Laufwerk>{{QLatin1Char('C'), tmp.pfad(), {}}}, tmp.pfad(QStringLiteral("start")));
+            anwendung = std::make_unique<Anwendung>(*desktop, daten);
+        }
+        Leisten &leisten() { return anwendung->leisten(); }
+
+        // Started, and the start-up's own tick, a posted event, run: what a
+        // test does next is seen by no tick but those its own events ask for.
+        void starten()
+        {
+            anwendung->StartAblauf();
+            QCoreApplication::processEvents();
+        }
+    };
+
+    // Every running QTimer the program owns: on the bars, the dialog and
+    // the objects that wire them.
+    static QStringList laufendeTimer(Umgebung &u)
+    {
+        QList<QTimer *> timer = u.anwendung->findChildren<QTimer *>();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            timer += w->findChildren<QTimer *>();
+        QStringList laufend;
+        for (QTimer *t : timer)
+            if (t->isActive())
+                laufend << t->objectName();
+        return laufend;
+    }
+
+private slots:
+    // The first tick after start-up chooses the bar form from what the
+    // dialog's controls hold, with no timer and no dialog window.
+    void ersterTickNachStart_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<int>("leiste");
+        QTest::newRow("stored bar matches") << Standard() << 1;
+        QTest::newRow("bar 2 with Explorer at Links oben") << Mit({{21, "1"}, {24, "2"}, {29, "2"}}) << 3;
+        QTest::newRow("bar 7: none at start-up") << Mit({{24, "7"}}) << 1;
+        QTest::newRow("three tools at Topleiste") << Mit({{21, "1"}, {22, "1"}, {23, "1"}, {24, "5"}}) << 1;
+        QTest::newRow("two tools at Mitte") << Mit({{22, "1"}, {23, "1"}, {24, "1"}, {29, "8"}}) << 4;
+    }
+    void ersterTickNachStart()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(int, leiste);
+        Umgebung u(datei);
+        u.anwendung->StartAblauf();
+
+        QTRY_COMPARE(SichtbareLeiste(u.leisten()), leiste);
+        QCOMPARE(u.daten.LeistenNummer, QString::number(leiste));
+        QCOMPARE(u.leisten().Form(leiste).Programm(1)->text(), QStringLiteral("Frei"));
+        QVERIFY(u.anwendung->EinstellungenGeladen());
+        QVERIFY(!u.anwendung->Dialog().Gebaut());
+        QCOMPARE(laufendeTimer(u), QStringList());
+    }
+
+    // Open, the dialog ticks; hidden again by its return, the bar gets the
+    // dialog's choice at once and no timer is left running.
+    void timerNurBeiOffenemDialog()
+    {
+        Umgebung u(Standard());
+        u.starten();
+        QCOMPARE(SichtbareLeiste(u.leisten()), 1);
+
+        u.leisten().Form(1).TasteEinstellung()->click();
+        const EinstellForm &dialog = u.anwendung->Einstellungen();
+        const Steuerelemente &c = dialog.Elemente();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(laufendeTimer(u), QStringList{QStringLiteral("Timer1")});
+
+        // Changed and returned before the timer ticked: only the return's own
+        // tick can bring the bar in step.
+        c.Combo1->SetzeText(QStringLiteral("Links oben"));
+        c.Zusatz2->setChecked(true);
+        c.TasteUebernahme->click();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(laufendeTimer(u), QStringList());
+        QTRY_COMPARE(SichtbareLeiste(u.leisten()), 3);
+        QCOMPARE(u.leisten().Form(3).Programm(7)->text(), QStringLiteral("Defrag"));
+        QCOMPARE(u.daten.ZusatzAktiv, QStringLiteral("1"));
+        QCOMPARE(laufendeTimer(u), QStringList());
+    }
+
+    // A bar that disappears without the tick choosing so (a window manager
+    // closing it) is back at once, as the ticks always brought it back.
+    void verschwundeneLeisteKommtWieder()
+    {
+        Umgebung u(Standard());
+        u.starten();
+        QCOMPARE(SichtbareLeiste(u.leisten()), 1);
+        u.leisten().Form(1).hide();
+        QTRY_COMPARE(SichtbareLeiste(u.leisten()), 1);
+        QCOMPARE(laufendeTimer(u), QStringList());
+    }
+
+    // A launch is one of the events after which the hidden dialog's tick
+    // runs: what the tick alone sets (here the bar number, taken from the
+    // dialog's choice) is set again after it.
+    void tickNachAufruf()
+    {
+        Umgebung u(Standard());
+        u.starten();
+        u.daten.LeistenNummer = QStringLiteral("2");
+        // Without an event of ours no tick comes.
+        QCoreApplication::processEvents();
+        QCOMPARE(u.daten.LeistenNummer, QStringLiteral("2"));
+
+        u.leisten().Form(1).Programm(1)->click();
+
+        QCOMPARE(u.desktop->meldungen.size(), 1);
+        QTRY_COMPARE(u.daten.LeistenNummer, QStringLiteral("1"));
+        QCOMPARE(laufendeTimer(u), QStringList());
+    }
+
+    // The window is built at the first opening, but as the load at start-up
+    // left it: its boxes from the flags of then, its lists on the directory
+    // of then, and opening it enters no directory.
+    void ersteOeffnungWieBeimLaden()
+    {
+        // Position 6 needs a task bar gap: "viel" fails the placement after
+        // the dialog was loaded, and the defaults replace the flags.
+        Umgebung u(Mit({{20, "1"}, {24, "2"}, {29, "6"}, {30, "viel"}}));
+        u.anwendung->StartAblauf();
+        QCOMPARE(u.desktop->meldungen.size(), 1);
+        QCOMPARE(u.daten.FlipperWert, QStringLiteral("0"));
+        QVERIFY(!u.anwendung->Dialog().Gebaut());
+        // A launch entered another directory meanwhile.
+        u.desktop->ChangeDirectory(QStringLiteral("C:\\anders"));
+
+        u.leisten().Form(1).TasteEinstellung()->click();
+
+        const Steuerelemente &c = u.anwendung->Einstellungen().Elemente();
+        QVERIFY(c.Flipper->isChecked());
+        QCOMPARE(c.Combo1->Text(), QStringLiteral("Links unten +"));
+        QCOMPARE(c.Directory->Pfad(), QStringLiteral("C:\\start"));
+        QCOMPARE(u.desktop->CurrentDirectory(), QStringLiteral("C:\\anders"));
+        // Hidden ticks since the load set the tool boxes by the position.
+        QVERIFY(!c.Zusatz1->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestRuhezustand)
+#include "tst_ruhezustand.moc"
