@@ -29,6 +29,7 @@ HauptForm::HauptForm(int nummer)
     setWindowTitle(QStringLiteral("Flinko V1.0"));
     setWindowIcon(Aussehen::ProgrammSymbol());
     setFont(Aussehen::Schrift());
+    setPalette(Aussehen::HelleFlaeche());
     setFixedSize(Twips::ZuPixel(Breite()), Twips::ZuPixel(Hoehe()));
 
     const auto taste = [this](const QString &name, const QString &text) {

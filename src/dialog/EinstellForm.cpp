@@ -106,8 +106,9 @@ void EinstellForm::Verbinden()
 
 void EinstellForm::Laden()
 {
-    top_ = 300;
-    left_ = (desktop_.ScreenWidth() - Breite) / 2;
+    // On the primary screen, wherever it stands on the desktop.
+    top_ = desktop_.ScreenTop() + 300;
+    left_ = desktop_.ScreenLeft() + (desktop_.ScreenWidth() - Breite) / 2;
     move(Twips::ZuPixel(left_), Twips::ZuPixel(top_));
     // Nothing is reported: the lists already stand where they stand.
     try {

@@ -67,7 +67,7 @@ QLabel *Feld(QLabel *label, const QColor &farbe)
 {
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
-    Aussehen::Hintergrund(label, farbe);
+    Aussehen::FesteFarben(label, farbe);
     return label;
 }
 
@@ -87,11 +87,11 @@ Steuerelemente SteuerelementeAnlegen(QWidget *form, Laufwerke &laufwerke)
     c.TasteUebernahme = Taste(form, "TasteÜbernahme", QStringLiteral("Zurück zu KT-Flinko"), 4230, 4500, 2175, 285);
 
     c.Laufwerk = Anlegen(new LaufwerkListe(laufwerke, form), "Laufwerk", 1530, 90, 2625, 315);
-    Aussehen::Hintergrund(c.Laufwerk, kHellgelb);
+    Aussehen::FesteFarben(c.Laufwerk, kHellgelb);
     c.Directory = Anlegen(new VerzeichnisListe(laufwerke, form), "Directory", 1530, 540, 2625, 2730);
-    Aussehen::Hintergrund(c.Directory, kHellgruen);
+    Aussehen::FesteFarben(c.Directory, kHellgruen);
     c.Dateien = Anlegen(new DateiListe(form), "Dateien", 4230, 90, 2175, 3180);
-    Aussehen::Hintergrund(c.Dateien, kHelltuerkis);
+    Aussehen::FesteFarben(c.Dateien, kHelltuerkis);
 
     for (int n = 1; n <= 6; ++n) {
         auto *option = new QRadioButton(QStringLiteral("Programm %1").arg(n), form);
@@ -114,7 +114,7 @@ Steuerelemente SteuerelementeAnlegen(QWidget *form, Laufwerke &laufwerke)
 
     c.Text1 = Anlegen(new NamensFeld(form), "Text1", 1350, 4500, 1365, 285);
     c.Text1->setText(QStringLiteral("Undefiniert"));
-    Aussehen::Hintergrund(c.Text1, kHellblau);
+    Aussehen::FesteFarben(c.Text1, kHellblau);
     c.TasteInfo = Taste(form, "TasteInfo", QStringLiteral("Info"), 2790, 4500, 1365, 285);
 
     c.Label1 = Anlegen(new KlickLabel(QStringLiteral("Wählen Sie ein Programm aus, auf die sich die Einstellungen beziehen!"), form),
