@@ -1,12 +1,14 @@
 #include "dialog/Steuerelemente.h"
 
 #include "dialog/DateiListe.h"
+#include "dialog/GanzeFlaeche.h"
 #include "dialog/KlickLabel.h"
 #include "dialog/LaufwerkListe.h"
 #include "dialog/NamensFeld.h"
 #include "dialog/PositionsListe.h"
 #include "dialog/VerzeichnisListe.h"
 #include "platform/Aussehen.h"
+#include "platform/Befehlstaste.h"
 #include "platform/Twips.h"
 
 #include <QCheckBox>
@@ -36,7 +38,7 @@ W *Anlegen(W *w, const char *name, double left, double top, double breite, doubl
 QCheckBox *Box(QWidget *form, const char *name, const QString &text, double left, double top, double breite, double hoehe,
                bool an = false, bool frei = true)
 {
-    auto *box = Anlegen(new QCheckBox(text, form), name, left, top, breite, hoehe);
+    auto *box = Anlegen(new GanzeFlaeche<QCheckBox>(text, form), name, left, top, breite, hoehe);
     box->setChecked(an);
     box->setEnabled(frei);
     return box;
@@ -44,7 +46,7 @@ QCheckBox *Box(QWidget *form, const char *name, const QString &text, double left
 
 QPushButton *Taste(QWidget *form, const char *name, const QString &text, double left, double top, double breite, double hoehe)
 {
-    auto *taste = Anlegen(new QPushButton(text, form), name, left, top, breite, hoehe);
+    auto *taste = Anlegen(new Befehlstaste(text, form), name, left, top, breite, hoehe);
     // Enter in the name box must not press a button behind the user's back.
     taste->setAutoDefault(false);
     return taste;
@@ -94,7 +96,7 @@ Steuerelemente SteuerelementeAnlegen(QWidget *form, Laufwerke &laufwerke)
     Aussehen::FesteFarben(c.Dateien, kHelltuerkis);
 
     for (int n = 1; n <= 6; ++n) {
-        auto *option = new QRadioButton(QStringLiteral("Programm %1").arg(n), form);
+        auto *option = new GanzeFlaeche<QRadioButton>(QStringLiteral("Programm %1").arg(n), form);
         const QByteArray name = "EProgramm" + QByteArray::number(n);
         c.EProgramm[n - 1] = Anlegen(option, name.constData(), 90, 90 + 360 * (n - 1), 1365, 285);
     }
