@@ -10,7 +10,8 @@ struct Steuerelemente;
 // The refresh tick of Timer1, twice a second for the program's whole life:
 // keeps the dialog and the bar in step. Everything is applied again each time,
 // but only what differs is actually set, so an idle tick moves, repaints and
-// relayouts nothing and touches no file.
+// relayouts nothing and touches no file. The open dialog is kept in front of
+// the bars, but never brought over another program's window.
 class Auffrischung {
 public:
     Auffrischung(EinstellForm &form, Steuerelemente &c, EinstellDaten &daten, const Leisten &leisten,
