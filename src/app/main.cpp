@@ -1,5 +1,6 @@
 #include "app/Anwendung.h"
 #include "platform/EchterDesktop.h"
+#include "platform/FensterErneuerung.h"
 #include "platform/Sitzung.h"
 #include "settings/EinstellDaten.h"
 
@@ -29,6 +30,8 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     // The bar ends only by its own buttons; a hidden dialog is no reason to quit.
     QApplication::setQuitOnLastWindowClosed(false);
+    FensterErneuerung erneuerung;
+    app.installNativeEventFilter(&erneuerung);
 
     EchterDesktop desktop;
     EinstellDaten daten;

@@ -37,21 +37,46 @@ QString WarteAufFenster(const QString &titel, int timeoutMs)
     return {};
 }
 
+QString Ausgabe(const QString &programm, const QStringList &argumente)
+{
+    QProcess p;
+    p.start(programm, argumente);
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
 QRect Geometrie(const QString &fenster)
 {
-    const QString aus = Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), fenster});
+    // xwininfo, not xdotool: under a window manager that frames the window,
+    // xdotool adds the frame to the position once more.
+    const QString aus = Ausgabe(QStringLiteral("xwininfo"), {QStringLiteral("-id"), fenster});
     QRect r;
     for (const QString &zeile : aus.split(QLatin1Char('\n'))) {
-        const auto teile = zeile.split(QLatin1Char('='));
+        const auto teile = zeile.trimmed().split(QLatin1Char(':'));
         if (teile.size() != 2)
             continue;
-        const int v = teile[1].toInt();
-        if (teile[0] == QLatin1String("X")) r.moveLeft(v);
-        if (teile[0] == QLatin1String("Y")) r.moveTop(v);
-        if (teile[0] == QLatin1String("WIDTH")) r.setWidth(v);
-        if (teile[0] == QLatin1String("HEIGHT")) r.setHeight(v);
+        const int v = teile[1].trimmed().toInt();
+        if (teile[0] == QLatin1String("Absolute upper-left X")) r.moveLeft(v);
+        if (teile[0] == QLatin1String("Absolute upper-left Y")) r.moveTop(v);
+        if (teile[0] == QLatin1String("Width")) r.setWidth(v);
+        if (teile[0] == QLatin1String("Height")) r.setHeight(v);
     }
     return r;
+}
+
+QRect Rahmen(const QString &fenster)
+{
+    const QRect innen = Geometrie(fenster);
+    const QString aus = Ausgabe(QStringLiteral("xprop"), {QStringLiteral("-id"), fenster, QStringLiteral("_NET_FRAME_EXTENTS")});
+    const qsizetype gleich = aus.indexOf(QLatin1Char('='));
+    const QStringList teile = gleich < 0 ? QStringList() : aus.mid(gleich + 1).split(QLatin1Char(','));
+    if (teile.size() != 4)
+        return innen;  // no window manager: no frame
+    return innen.adjusted(-teile[0].trimmed().toInt(), -teile[2].trimmed().toInt(), teile[1].trimmed().toInt(),
+                          teile[3].trimmed().toInt());
 }
 
 void Klick(int x, int y)

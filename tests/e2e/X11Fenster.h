@@ -15,7 +15,12 @@ QString Xdotool(const QStringList &argumente, int timeoutMs = 5000);
 QStringList Fenster(const QString &titel);
 // Waits until a mapped window with that title exists; "" on timeout.
 QString WarteAufFenster(const QString &titel, int timeoutMs = 10000);
+// The window itself, on the screen.
 QRect Geometrie(const QString &fenster);
+// With the window manager's frame, where there is one.
+QRect Rahmen(const QString &fenster);
+// Standard output of a program, trimmed.
+QString Ausgabe(const QString &programm, const QStringList &argumente);
 void Klick(int x, int y);
 void Taste(const QString &fenster, const QString &taste);
 
