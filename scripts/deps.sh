@@ -8,6 +8,7 @@ pakete=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libx11-dev fonts-dejavu-core fonts-liberation2 xdg-utils
   xvfb xauth xdotool x11-utils
+  x11-xserver-utils libxcb1-dev openbox wmctrl xterm
 )
 fehlt=()
 for p in "${pakete[@]}"; do

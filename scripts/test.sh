@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: unit and widget tests
-# on the offscreen platform, end-to-end tests under Xvfb, and the unit and
-# widget tests once more built with AddressSanitizer and UBSan.
+# on the offscreen platform, end-to-end tests under Xvfb without a window
+# manager and again with openbox, and the unit and widget tests once more
+# built with AddressSanitizer and UBSan.
 set -euo pipefail
 wurzel="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$wurzel"
@@ -27,3 +28,7 @@ echo "== end-to-end tests under Xvfb"
 unset QT_QPA_PLATFORM
 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
   bash -c 'cd build && ctest -L e2e --output-on-failure'
+
+echo "== end-to-end tests under Xvfb with openbox, and those that need a window manager"
+xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
+  bash scripts/mit-openbox.sh bash -c 'cd build && ctest -L "e2e|wm" --output-on-failure'
