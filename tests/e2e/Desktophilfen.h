@@ -52,9 +52,7 @@ inline void Tippe(const QString &fenster, const QString &taste)
 // A window manager manages the display (EWMH).
 inline bool FenstermanagerLaeuft()
 {
-    QProcess p;
-    p.start(QStringLiteral("wmctrl"), {QStringLiteral("-m")});
-    return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return X11::FenstermanagerDa();
 }
 
 }

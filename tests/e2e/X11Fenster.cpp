@@ -25,13 +25,42 @@ QStringList Fenster(const QString &titel)
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+bool FenstermanagerDa()
+{
+    static const bool da = [] {
+        QProcess p;
+        p.start(QStringLiteral("wmctrl"), {QStringLiteral("-m")});
+        return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }();
+    return da;
+}
+
+void WarteBisVerwaltet(const QString &fenster)
+{
+    // A window manager takes a new window over (frame, WM_STATE) a moment
+    // after it is mapped; a click before that may go astray.
+    if (!FenstermanagerDa())
+        return;
+    QDeadlineTimer frist(3000);
+    while (!frist.hasExpired()) {
+        QProcess p;
+        p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), fenster, QStringLiteral("WM_STATE")});
+        p.waitForFinished(5000);
+        if (p.readAllStandardOutput().contains("Normal"))
+            return;
+        QThread::msleep(50);
+    }
+}
+
 QString WarteAufFenster(const QString &titel, int timeoutMs)
 {
     QDeadlineTimer frist(timeoutMs);
     while (!frist.hasExpired()) {
         const QStringList f = Fenster(titel);
-        if (!f.isEmpty())
+        if (!f.isEmpty()) {
+            WarteBisVerwaltet(f.first());
             return f.first();
+        }
         QThread::msleep(50);
     }
     return {};
@@ -140,8 +169,10 @@ QString Flinko::starteBisFenster(const QString &titel)
         QDeadlineTimer frist(10000);
         while (!frist.hasExpired()) {
             const QStringList fenster = X11::Fenster(titel);
-            if (!fenster.isEmpty())
+            if (!fenster.isEmpty()) {
+                X11::WarteBisVerwaltet(fenster.first());
                 return fenster.first();
+            }
             if (warteAufEnde(0))
                 break;
             QThread::msleep(50);

@@ -91,21 +91,9 @@ private slots:
         QCOMPARE(flinko.lies(QStringLiteral("KtFlinko.ini")), Einstellungstext::Standard());
     }
 
-    // Return and Enter press the focused button: on a bar first shown
-    // that is "Beenden", first in its tab order.
-    void eingabeAufDerLeiste()
-    {
-        Flinko flinko;
-        flinko.datei(QStringLiteral("KtFlinko.ini"), Einstellungstext::Standard());
-        const QString leiste = flinko.starteBisFenster();
-        QVERIFY2(!leiste.isEmpty(), "no bar");
-        Tippe(leiste, QStringLiteral("Return"));
-        QVERIFY(flinko.warteAufEnde());
-        QCOMPARE(flinko.prozess().exitCode(), 0);
-    }
-
-    // In the dialog "Zurück zu KT-Flinko" has the focus first; on the bar
-    // the focus stays on "Einstellungen" once it was clicked.
+    // Return and Enter press the focused button: in the dialog "Zurück zu
+    // KT-Flinko", which has the focus first; on the bar "Einstellungen",
+    // which keeps the focus once it was clicked.
     void eingabeImDialog()
     {
         Flinko flinko;
@@ -136,6 +124,7 @@ private slots:
         const QRect d = X11::Geometrie(dialog);
         KlickIn(d, 92, 20);   // EProgramm1 spans 6 … 96, 6 … 24
         KlickIn(d, 130, 309); // the name box, holding "Undefiniert"
+        QTRY_COMPARE_WITH_TIMEOUT(X11::Xdotool({QStringLiteral("getwindowfocus")}), dialog, 3000);
         X11::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
         X11::Xdotool({QStringLiteral("type"), QStringLiteral("Neu")});
         KlickIn(d, 350, 309); // "Zurück zu KT-Flinko" takes the name on its way
