@@ -42,9 +42,14 @@ inline QString DialogOeffnen(const QString &leiste)
 // window), once the window has the keyboard.
 inline void Tippe(const QString &fenster, const QString &taste)
 {
-    X11::Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenster});
+    // Through the window manager where there is one: focus set behind its
+    // back may be taken away again by an activation it has still to do.
+    const bool wm = X11::FenstermanagerDa();
+    X11::Xdotool({wm ? QStringLiteral("windowactivate") : QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenster});
     QDeadlineTimer frist(3000);
-    while (!frist.hasExpired() && X11::Xdotool({QStringLiteral("getwindowfocus")}) != fenster)
+    while (!frist.hasExpired()
+           && (X11::Xdotool({QStringLiteral("getwindowfocus")}) != fenster
+               || (wm && X11::Xdotool({QStringLiteral("getactivewindow")}) != fenster)))
         QThread::msleep(50);
     X11::Xdotool({QStringLiteral("key"), taste});
 }
