@@ -162,9 +162,9 @@ QString Flinko::starteBisFenster(const QString &titel)
 {
     // The X server of the test machine now and then refuses a new client, and
     // Qt then gives up before there is any window ("could not connect to
-    // display"). A program that ended without a window is started once more:
+    // display"). A program that ended without a window is started again:
     // a failure of our own shows again then.
-    for (int versuch = 1; versuch <= 2; ++versuch) {
+    for (int versuch = 1; versuch <= 3; ++versuch) {
         starte();
         QDeadlineTimer frist(10000);
         while (!frist.hasExpired()) {
