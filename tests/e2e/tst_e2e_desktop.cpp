@@ -102,12 +102,12 @@ private slots:
         QVERIFY2(!leiste.isEmpty(), "no bar");
         const QString dialog = DialogOeffnen(leiste);
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");
-        Tippe(dialog, QStringLiteral("Return"));
-        QTRY_VERIFY_WITH_TIMEOUT(X11::Fenster(kDialog).isEmpty(), 5000);
+        QVERIFY2(DrueckeBis(dialog, QStringLiteral("Return"), [] { return X11::Fenster(kDialog).isEmpty(); }),
+                 "Return left the dialog open");
         QVERIFY(flinko.prozess().state() == QProcess::Running);
 
-        Tippe(leiste, QStringLiteral("KP_Enter"));
-        QVERIFY2(!X11::WarteAufFenster(kDialog, 5000).isEmpty(), "Enter on \"Einstellungen\" opened no dialog");
+        QVERIFY2(DrueckeBis(leiste, QStringLiteral("KP_Enter"), [] { return !X11::Fenster(kDialog).isEmpty(); }),
+                 "Enter on \"Einstellungen\" opened no dialog");
         QCOMPARE(Zeile(flinko.lies(QStringLiteral("KtFlinko.ini")), 20), QByteArray("1"));
     }
 
