@@ -91,9 +91,9 @@ private slots:
         QCOMPARE(flinko.lies(QStringLiteral("KtFlinko.ini")), Einstellungstext::Standard());
     }
 
-    // Return and Enter press the focused button: in the dialog "Zurück zu
-    // KT-Flinko", which has the focus first; on the bar "Einstellungen",
-    // which keeps the focus once it was clicked.
+    // Return presses the focused button: in the dialog "Zurück zu
+    // KT-Flinko", which has the focus first. (On the bars the focus a button
+    // keeps depends on the window manager; the widget tests press them all.)
     void eingabeImDialog()
     {
         Flinko flinko;
@@ -105,9 +105,6 @@ private slots:
         QVERIFY2(DrueckeBis(dialog, QStringLiteral("Return"), [] { return X11::Fenster(kDialog).isEmpty(); }),
                  "Return left the dialog open");
         QVERIFY(flinko.prozess().state() == QProcess::Running);
-
-        QVERIFY2(DrueckeBis(leiste, QStringLiteral("KP_Enter"), [] { return !X11::Fenster(kDialog).isEmpty(); }),
-                 "Enter on \"Einstellungen\" opened no dialog");
         QCOMPARE(Zeile(flinko.lies(QStringLiteral("KtFlinko.ini")), 20), QByteArray("1"));
     }
 
