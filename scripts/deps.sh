@@ -10,6 +10,7 @@ pakete=(
   xvfb xauth xdotool x11-utils
   dpkg-dev file lintian desktop-file-utils appstream
   clang libclang-rt-dev
+  x11-xserver-utils libxcb1-dev openbox wmctrl xterm
 )
 fehlt=()
 for p in "${pakete[@]}"; do

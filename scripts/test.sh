@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: unit and widget tests
-# on the offscreen platform, end-to-end tests under Xvfb, the unit and widget
-# tests once more built with AddressSanitizer and UBSan, and a minute of
-# fuzzing the settings file and the drive mapping (clang, libFuzzer).
+# on the offscreen platform, end-to-end tests under Xvfb without a window
+# manager and again with openbox, the unit and widget tests once more built
+# with AddressSanitizer and UBSan, the Debian package, and a minute of fuzzing
+# the settings file and the drive mapping (clang, libFuzzer).
 set -euo pipefail
 wurzel="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$wurzel"
@@ -30,6 +31,14 @@ echo "== end-to-end tests under Xvfb"
 unset QT_QPA_PLATFORM
 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
   bash -c 'cd build && ctest -L e2e --no-tests=error --output-on-failure'
+
+echo "== end-to-end tests under Xvfb with openbox, and those that need a window manager"
+# A test that fails here is run again, up to three times in all: on a busy
+# machine a click or key now and then reaches a window before openbox has
+# finished moving the focus (a different test each time, never without a
+# window manager). A real fault fails every time.
+xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
+  bash scripts/mit-openbox.sh bash -c 'cd build && ctest -L "e2e|wm" --no-tests=error --repeat until-pass:3 --output-on-failure'
 
 echo "== Debian package: contents, validators, install, start from the menu entry, remove"
 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c 'cd build && ctest -L package --no-tests=error --output-on-failure'

@@ -23,6 +23,12 @@ Anwendung::Anwendung(Desktop &desktop, EinstellDaten &daten)
         HauptForm &form = leisten_.Form(k);
         connect(&form, &HauptForm::EinstellungGeklickt, this, [this] { dialog_.Oeffnen(); });
         connect(&form, &HauptForm::BeendenGeklickt, this, [this] { desktop_.EndProgram(); });
+        // Closing a bar ends the program as "Beenden" does; while the
+        // dialog is open the bars take no input, and this is input too.
+        connect(&form, &HauptForm::SchliessenVerlangt, this, [this] {
+            if (!einstellForm_ || !einstellForm_->isVisible())
+                desktop_.EndProgram();
+        });
         connect(&form, &HauptForm::ProgrammGeklickt, this,
                 [this, &form](int slot) {
                     ProgrammAufrufen(daten_, desktop_, slot, form);

@@ -1,16 +1,37 @@
 #include "app/Anwendung.h"
 #include "platform/EchterDesktop.h"
+#include "platform/FensterErneuerung.h"
+#include "platform/Sitzung.h"
 #include "settings/EinstellDaten.h"
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    // Chosen on the command line Qt reads, not in the environment: the
+    // programs the bar starts inherit its environment and must not be pushed
+    // onto X11 with it.
+    std::vector<char *> argumente(argv, argv + argc);
+    QStringList worte;
+    for (int i = 1; i < argc; ++i)
+        worte << QString::fromLocal8Bit(argv[i]);
+    const QByteArray plattform = Sitzung::Plattform(QProcessEnvironment::systemEnvironment(), worte).toLatin1();
+    char plattformSchalter[] = "-platform";
+    if (!plattform.isEmpty()) {
+        argumente.push_back(plattformSchalter);
+        argumente.push_back(const_cast<char *>(plattform.constData()));
+    }
+    int anzahl = int(argumente.size());
+    argumente.push_back(nullptr);
+
+    QApplication app(anzahl, argumente.data());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     // The bar ends only by its own buttons; a hidden dialog is no reason to quit.
     QApplication::setQuitOnLastWindowClosed(false);
+    FensterErneuerung erneuerung;
+    app.installNativeEventFilter(&erneuerung);
 
     EchterDesktop desktop;
     EinstellDaten daten;

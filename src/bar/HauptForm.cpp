@@ -1,8 +1,10 @@
 #include "bar/HauptForm.h"
 
 #include "platform/Aussehen.h"
+#include "platform/Befehlstaste.h"
 #include "platform/Twips.h"
 
+#include <QCloseEvent>
 #include <QColor>
 
 namespace {
@@ -29,10 +31,11 @@ HauptForm::HauptForm(int nummer)
     setWindowTitle(QStringLiteral("Flinko V1.0"));
     setWindowIcon(Aussehen::ProgrammSymbol());
     setFont(Aussehen::Schrift());
+    setPalette(Aussehen::HelleFlaeche());
     setFixedSize(Twips::ZuPixel(Breite()), Twips::ZuPixel(Hoehe()));
 
     const auto taste = [this](const QString &name, const QString &text) {
-        auto *t = new QPushButton(text, this);
+        auto *t = new Befehlstaste(text, this);
         t->setObjectName(name);
         t->setAutoDefault(false);
         return t;
@@ -120,6 +123,14 @@ void HauptForm::Bewegen()
     const QPoint ziel(Twips::ZuPixel(left_), Twips::ZuPixel(top_));
     if (pos() != ziel)
         move(ziel);
+}
+
+void HauptForm::closeEvent(QCloseEvent *event)
+{
+    // Left to itself the window would hide, and the next refresh tick would
+    // show it again half a second later.
+    event->ignore();
+    emit SchliessenVerlangt();
 }
 
 void HauptForm::SetzeBeschriftung(int n, const QString &text)

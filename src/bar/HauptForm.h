@@ -35,6 +35,13 @@ signals:
     void WerkzeugGeklickt(QPushButton *taste); // Programm7 … 9
     void EinstellungGeklickt();
     void BeendenGeklickt();
+    // The window manager asked to close the bar (Alt+F4, the task bar's
+    // "close"). The bar itself stays; what the request means is the
+    // program's to decide.
+    void SchliessenVerlangt();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void Bewegen();

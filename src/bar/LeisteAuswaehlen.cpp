@@ -4,6 +4,8 @@
 #include "bar/TastenBeschriften.h"
 #include "settings/EinstellDaten.h"
 
+#include <QApplication>
+
 namespace {
 
 QString AlsFlag(bool an)
@@ -46,13 +48,20 @@ void LeisteAuswaehlen(EinstellDaten &daten, const Leisten &leisten, const Dialog
     // a form already in the wanted state is left alone (this runs twice a
     // second for the program's whole life).
     HauptForm *gezeigt = leisten.Benannt(daten.LeistenNummer);
+    bool ersetzt = false;
     for (int k = 1; k <= 5; ++k) {
         HauptForm &form = leisten.Form(k);
-        if (&form != gezeigt && form.isVisible())
+        if (&form != gezeigt && form.isVisible()) {
             form.hide();
+            ersetzt = true;
+        }
     }
-    if (gezeigt && !gezeigt->isVisible())
+    if (gezeigt && !gezeigt->isVisible()) {
+        // A bar that takes the place of another takes the focus only from
+        // our own windows, never from the program the user works in.
+        gezeigt->setAttribute(Qt::WA_ShowWithoutActivating, ersetzt && !QApplication::activeWindow());
         gezeigt->show();
+    }
 
     TastenBeschriften(daten, leisten);
 }

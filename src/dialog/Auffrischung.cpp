@@ -68,7 +68,10 @@ void Auffrischung::LeistenUndDialog()
 
 void Auffrischung::DialogNachVorn()
 {
-    // A message box of the dialog's own stays in front until it is closed.
-    if (!QApplication::activeModalWidget())
+    // Only while one of our own windows has the focus (a click on a bar,
+    // say): a window of another program is never covered, and the keys typed
+    // into it never land in the dialog. A message box of the dialog's own
+    // stays in front until it is closed.
+    if (QApplication::activeWindow() && !QApplication::activeModalWidget())
         form_.Oeffnen();
 }

@@ -21,7 +21,8 @@ void VerborgenAuffrischen(EinstellDaten &daten, const Leisten &leisten, const Di
 // once on each event of ours while it is hidden; it keeps the dialog and the
 // bar in step. Everything is applied again each time, but only what differs
 // is actually set, so an idle tick moves, repaints and relayouts nothing and
-// touches no file.
+// touches no file. The open dialog is kept in front of the bars, but never
+// brought over another program's window.
 class Auffrischung {
 public:
     Auffrischung(EinstellForm &form, Steuerelemente &c, EinstellDaten &daten, const Leisten &leisten,

@@ -117,8 +117,9 @@ void EinstellForm::Laden()
 
 void EinstellForm::Laden(const std::array<bool, 8> &boxenAn)
 {
-    top_ = 300;
-    left_ = (desktop_.ScreenWidth() - Breite) / 2;
+    // On the primary screen, wherever it stands on the desktop.
+    top_ = desktop_.ScreenTop() + 300;
+    left_ = desktop_.ScreenLeft() + (desktop_.ScreenWidth() - Breite) / 2;
     move(Twips::ZuPixel(left_), Twips::ZuPixel(top_));
     // Only ever switched on here, and disabled boxes too: what is stored
     // shows, whether or not the position lets the user change it now.

@@ -1,12 +1,14 @@
 #include "dialog/Steuerelemente.h"
 
 #include "dialog/DateiListe.h"
+#include "dialog/GanzeFlaeche.h"
 #include "dialog/KlickLabel.h"
 #include "dialog/LaufwerkListe.h"
 #include "dialog/NamensFeld.h"
 #include "dialog/PositionsListe.h"
 #include "dialog/VerzeichnisListe.h"
 #include "platform/Aussehen.h"
+#include "platform/Befehlstaste.h"
 #include "platform/Twips.h"
 
 #include <QCheckBox>
@@ -36,7 +38,7 @@ W *Anlegen(W *w, const char *name, double left, double top, double breite, doubl
 QCheckBox *Box(QWidget *form, const char *name, const QString &text, double left, double top, double breite, double hoehe,
                bool an = false, bool frei = true)
 {
-    auto *box = Anlegen(new QCheckBox(text, form), name, left, top, breite, hoehe);
+    auto *box = Anlegen(new GanzeFlaeche<QCheckBox>(text, form), name, left, top, breite, hoehe);
     box->setChecked(an);
     box->setEnabled(frei);
     return box;
@@ -44,7 +46,7 @@ QCheckBox *Box(QWidget *form, const char *name, const QString &text, double left
 
 QPushButton *Taste(QWidget *form, const char *name, const QString &text, double left, double top, double breite, double hoehe)
 {
-    auto *taste = Anlegen(new QPushButton(text, form), name, left, top, breite, hoehe);
+    auto *taste = Anlegen(new Befehlstaste(text, form), name, left, top, breite, hoehe);
     // Enter in the name box must not press a button behind the user's back.
     taste->setAutoDefault(false);
     return taste;
@@ -67,7 +69,7 @@ QLabel *Feld(QLabel *label, const QColor &farbe)
 {
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
-    Aussehen::Hintergrund(label, farbe);
+    Aussehen::FesteFarben(label, farbe);
     return label;
 }
 
@@ -87,14 +89,14 @@ Steuerelemente SteuerelementeAnlegen(QWidget *form, Laufwerke &laufwerke)
     c.TasteUebernahme = Taste(form, "TasteÜbernahme", QStringLiteral("Zurück zu KT-Flinko"), 4230, 4500, 2175, 285);
 
     c.Laufwerk = Anlegen(new LaufwerkListe(laufwerke, form), "Laufwerk", 1530, 90, 2625, 315);
-    Aussehen::Hintergrund(c.Laufwerk, kHellgelb);
+    Aussehen::FesteFarben(c.Laufwerk, kHellgelb);
     c.Directory = Anlegen(new VerzeichnisListe(laufwerke, form), "Directory", 1530, 540, 2625, 2730);
-    Aussehen::Hintergrund(c.Directory, kHellgruen);
+    Aussehen::FesteFarben(c.Directory, kHellgruen);
     c.Dateien = Anlegen(new DateiListe(form), "Dateien", 4230, 90, 2175, 3180);
-    Aussehen::Hintergrund(c.Dateien, kHelltuerkis);
+    Aussehen::FesteFarben(c.Dateien, kHelltuerkis);
 
     for (int n = 1; n <= 6; ++n) {
-        auto *option = new QRadioButton(QStringLiteral("Programm %1").arg(n), form);
+        auto *option = new GanzeFlaeche<QRadioButton>(QStringLiteral("Programm %1").arg(n), form);
         const QByteArray name = "EProgramm" + QByteArray::number(n);
         c.EProgramm[n - 1] = Anlegen(option, name.constData(), 90, 90 + 360 * (n - 1), 1365, 285);
     }
@@ -114,7 +116,7 @@ Steuerelemente SteuerelementeAnlegen(QWidget *form, Laufwerke &laufwerke)
 
     c.Text1 = Anlegen(new NamensFeld(form), "Text1", 1350, 4500, 1365, 285);
     c.Text1->setText(QStringLiteral("Undefiniert"));
-    Aussehen::Hintergrund(c.Text1, kHellblau);
+    Aussehen::FesteFarben(c.Text1, kHellblau);
     c.TasteInfo = Taste(form, "TasteInfo", QStringLiteral("Info"), 2790, 4500, 1365, 285);
 
     c.Label1 = Anlegen(new KlickLabel(QStringLiteral("Wählen Sie ein Programm aus, auf die sich die Einstellungen beziehen!"), form),

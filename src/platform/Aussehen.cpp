@@ -51,4 +51,27 @@ void Hintergrund(QWidget *widget, const QColor &farbe)
     widget->setAutoFillBackground(true);
 }
 
+void FesteFarben(QWidget *widget, const QColor &hintergrund)
+{
+    Hintergrund(widget, hintergrund);
+    QPalette p = widget->palette();
+    for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(gruppe, QPalette::Text, Qt::black);
+        p.setColor(gruppe, QPalette::WindowText, Qt::black);
+        p.setColor(gruppe, QPalette::ButtonText, Qt::black);
+    }
+    // Greyed out, still legible on the light backgrounds.
+    const QColor grau(96, 96, 96);
+    p.setColor(QPalette::Disabled, QPalette::Text, grau);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, grau);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, grau);
+    widget->setPalette(p);
+}
+
+QPalette HelleFlaeche()
+{
+    // The face of a light desktop, so that on one the bar looks as always.
+    return QPalette(QColor(239, 239, 239));
+}
+
 }

@@ -29,9 +29,14 @@ public:
     virtual void ShowMessage(const QString &text, Symbol symbol) = 0;
     // Ends the system at once; programs it started keep running.
     virtual void EndProgram() = 0;
-    // The whole screen, in twips.
+    // The primary screen, in twips: its size, and its top left corner on the
+    // desktop (not at the origin where another monitor stands left of it or
+    // above it). Read afresh each time, so a screen added, removed or resized
+    // counts from the next placement on.
     virtual double ScreenWidth() = 0;
     virtual double ScreenHeight() = 0;
+    virtual double ScreenLeft() = 0;
+    virtual double ScreenTop() = 0;
 
     // The drive model behind the DOS paths (current drive and directories,
     // DOS to native path mapping).

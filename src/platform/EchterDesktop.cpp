@@ -125,14 +125,31 @@ void EchterDesktop::EndProgram()
     ::_exit(0);
 }
 
-double EchterDesktop::ScreenWidth()
+namespace {
+// The primary screen's rectangle on the desktop, in pixels; empty without one.
+QRect Bildschirm()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? Twips::AusPixel(screen->geometry().width(), Twips::BildschirmDpi()) : 0;
+    return screen ? screen->geometry() : QRect();
+}
+}
+
+double EchterDesktop::ScreenWidth()
+{
+    return Twips::AusPixel(Bildschirm().width(), Twips::BildschirmDpi());
 }
 
 double EchterDesktop::ScreenHeight()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? Twips::AusPixel(screen->geometry().height(), Twips::BildschirmDpi()) : 0;
+    return Twips::AusPixel(Bildschirm().height(), Twips::BildschirmDpi());
+}
+
+double EchterDesktop::ScreenLeft()
+{
+    return Twips::AusPixel(Bildschirm().x(), Twips::BildschirmDpi());
+}
+
+double EchterDesktop::ScreenTop()
+{
+    return Twips::AusPixel(Bildschirm().y(), Twips::BildschirmDpi());
 }

@@ -21,6 +21,8 @@ public:
     [[noreturn]] void EndProgram() override;
     double ScreenWidth() override;
     double ScreenHeight() override;
+    double ScreenLeft() override;
+    double ScreenTop() override;
     Laufwerke &Drives() override { return *laufwerke_; }
 
 private:

@@ -132,8 +132,21 @@ private slots:
         QTest::newRow("7 with gap 0 equals 5") << "7" << "0" << 1560.0 << 3990.0 << 3210.0 << 8040.0;
         QTest::newRow("7 gap with blanks") << "7" << " 450 " << 1560.0 << 3990.0 << 2760.0 << 8040.0;
         QTest::newRow("8 Mitte, HauptForm3") << "8" << "450" << 1560.0 << 3270.0 << 1965.0 << 4020.0;
-        QTest::newRow("larger than the screen: not clamped") << "5" << "450" << 12000.0 << 8000.0 << -800.0 << -2400.0;
         QTest::newRow("gap not needed, not read") << "8" << "x" << 1560.0 << 3270.0 << 1965.0 << 4020.0;
+
+        // Wholly on the screen, whatever the numbers: a gap that would push
+        // the bar off the screen leaves it at the edge, with no overflow.
+        QTest::newRow("gap 1e5: at the top") << "7" << "1e5" << 1560.0 << 3990.0 << 0.0 << 8040.0;
+        QTest::newRow("gap of 20 digits: at the top") << "6" << "99999999999999999999" << 1560.0 << 3990.0 << 0.0 << 0.0;
+        QTest::newRow("gap inf: at the top") << "7" << "inf" << 1560.0 << 3990.0 << 0.0 << 8040.0;
+        QTest::newRow("gap just fits") << "6" << "3210" << 1560.0 << 3990.0 << 0.0 << 0.0;
+        QTest::newRow("negative gap: at the bottom") << "7" << "-1e5" << 1560.0 << 3990.0 << 3210.0 << 8040.0;
+        QTest::newRow("gap -inf: at the bottom") << "6" << "-inf" << 1560.0 << 3990.0 << 3210.0 << 0.0;
+        QTest::newRow("small negative gap: at the bottom") << "7" << "-1" << 1560.0 << 3990.0 << 3210.0 << 8040.0;
+        // A bar larger than the screen keeps its top left corner (and with it
+        // its first buttons) on the screen.
+        QTest::newRow("larger than the screen") << "5" << "450" << 12000.0 << 8000.0 << 0.0 << 0.0;
+        QTest::newRow("wider than the screen, centred") << "8" << "450" << 12000.0 << 285.0 << 3457.5 << 0.0;
     }
     void platzierung()
     {
@@ -141,10 +154,17 @@ private slots:
         QFETCH(QString, abstand);
         QFETCH(double, w);
         QFETCH(double, h);
-        const auto p = Platzierung(index, abstand, 9600, 7200, w, h);
+        const auto p = Platzierung(index, abstand, QRectF(0, 0, 9600, 7200), w, h);
         QVERIFY(p.has_value());
         QTEST(p->y(), "top");
         QTEST(p->x(), "left");
+
+        // The same on a primary screen that does not stand at the desktop's
+        // origin (another monitor left of it and above it).
+        const auto versetzt = Platzierung(index, abstand, QRectF(19200, -1500, 9600, 7200), w, h);
+        QVERIFY(versetzt.has_value());
+        QCOMPARE(versetzt->x(), p->x() + 19200);
+        QCOMPARE(versetzt->y(), p->y() - 1500);
     }
 
     void unbekannterIndexBewegtNichts_data()
@@ -170,6 +190,9 @@ private slots:
         QTest::addColumn<QString>("abstand");
         QTest::newRow("6, empty") << "6" << "";
         QTest::newRow("7, word") << "7" << "viel";
+        QTest::newRow("6, nan") << "6" << "nan";
+        // Too large even for a double: the text reads as no number.
+        QTest::newRow("7, 1e400") << "7" << "1e400";
     }
     void abstandKeineZahlBewegtKeineForm()
     {
@@ -197,6 +220,27 @@ private slots:
         QCOMPARE(u.leisten.Form(5).Top(), 2760.0);
         // The window itself moved: 8040 twips are 536 pixels.
         QCOMPARE(u.leisten.Form(5).pos(), QPoint(536, 184));
+    }
+
+    // The primary screen on the right of a second monitor and lower down:
+    // every position counts from its top left corner, and the windows move
+    // there.
+    void primaererBildschirmMitUrsprung()
+    {
+        Umgebung u;
+        u.desktop.bildschirmLeft = 19200;
+        u.desktop.bildschirmTop = 1500;
+        u.daten.TaskleistenAbstand = QStringLiteral("1e5");
+        u.daten.PositionsIndex = QStringLiteral("0");
+        LeistenPositionieren(u.daten, u.leisten, u.desktop);
+        QCOMPARE(QPointF(u.leisten.Form(1).Left(), u.leisten.Form(1).Top()), QPointF(19222.5, 1500));
+        QCOMPARE(u.leisten.Form(1).pos(), QPoint(1282, 100));
+        u.daten.PositionsIndex = QStringLiteral("7");
+        LeistenPositionieren(u.daten, u.leisten, u.desktop);
+        QCOMPARE(QPointF(u.leisten.Form(5).Left(), u.leisten.Form(5).Top()), QPointF(27240, 1500));
+        u.daten.PositionsIndex = QStringLiteral("8");
+        LeistenPositionieren(u.daten, u.leisten, u.desktop);
+        QCOMPARE(QPointF(u.leisten.Form(3).Left(), u.leisten.Form(3).Top()), QPointF(23220, 3465));
     }
 
     void beschriftungen_data()

@@ -75,6 +75,55 @@ private slots:
             QVERIFY(u.leisten.Form(k).isEnabled());
     }
 
+    // Another program has the focus (the user switched to an editor): the
+    // tick neither takes the focus nor brings the dialog forward, also when
+    // a new bar form is shown. A bare window that is no widget of ours
+    // stands in for the other program's.
+    void anderesProgrammBehaeltFokus_data()
+    {
+        QTest::addColumn<bool>("neueLeiste");
+        QTest::newRow("nothing changed") << false;
+        QTest::newRow("another bar form shown") << true;
+    }
+    void anderesProgrammBehaeltFokus()
+    {
+        QFETCH(bool, neueLeiste);
+        DialogUmgebung u(Mit({{29, "3"}}));
+        u.c().Combo1->SetzeText(QStringLiteral("Rechts oben"));
+        QVERIFY(u.zeigen());
+        Tick(u);
+        QTRY_VERIFY(u.form->isActiveWindow());
+        if (neueLeiste)
+            u.c().Zusatz2->setChecked(true);
+        QWindow fremd;
+        fremd.setGeometry(0, 0, 200, 100);
+        fremd.show();
+        fremd.requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), &fremd);
+        QVERIFY(!QApplication::activeWindow());
+
+        Tick(u);
+        QCoreApplication::processEvents();
+        QVERIFY(!u.form->isActiveWindow());
+        if (!neueLeiste) {
+            QCOMPARE(QGuiApplication::focusWindow(), &fremd);
+            Tick(u);
+            QCoreApplication::processEvents();
+            QCOMPARE(QGuiApplication::focusWindow(), &fremd);
+        }
+        // (The offscreen platform activates every window it shows, the new
+        // bar included; on X11 the bar asks the window manager not to.)
+        QCOMPARE(SichtbareLeiste(u.leisten), neueLeiste ? 3 : 2);
+        // The bars stay disabled all the same while the dialog is open.
+        QVERIFY(!u.leisten.Form(3).isEnabled());
+
+        // Back in our program (a click on the bar): the dialog comes forward.
+        u.leisten.Form(SichtbareLeiste(u.leisten)).activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow());
+        Tick(u);
+        QTRY_VERIFY(u.form->isActiveWindow());
+    }
+
     void optionsBeschriftungen()
     {
         DialogUmgebung u(Mit({{13, "Editor"}, {14, "Frei"}, {15, ""}, {16, "frei"}}));

@@ -52,6 +52,20 @@ private slots:
         QCOMPARE(f.pos(), QPoint(104, 20));
     }
 
+    // Centred on the primary screen where it stands on the desktop: right of
+    // a second monitor and lower down.
+    void mitteDesPrimaerenBildschirms()
+    {
+        DialogUmgebung u;
+        u.desktop->bildschirmLeft = 19200;
+        u.desktop->bildschirmTop = 1500;
+        EinstellForm f(u.daten, *u.desktop, u.leisten);
+        f.Laden();
+        QCOMPARE(f.Top(), 1800.0);
+        QCOMPARE(f.Left(), 19200 + (9600 - 6495) / 2.0);
+        QCOMPARE(f.pos(), QPoint(1384, 120));
+    }
+
     void steuerelemente_data()
     {
         QTest::addColumn<QString>("name");

@@ -28,33 +28,87 @@ QStringList Fenster(const QString &titel)
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+bool FenstermanagerDa()
+{
+    static const bool da = [] {
+        QProcess p;
+        p.start(QStringLiteral("wmctrl"), {QStringLiteral("-m")});
+        return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }();
+    return da;
+}
+
+void WarteBisVerwaltet(const QString &fenster)
+{
+    // A window manager takes a new window over (frame, WM_STATE) a moment
+    // after it is mapped; a click before that may go astray.
+    if (!FenstermanagerDa())
+        return;
+    QDeadlineTimer frist(3000);
+    while (!frist.hasExpired()) {
+        QProcess p;
+        p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), fenster, QStringLiteral("WM_STATE")});
+        p.waitForFinished(5000);
+        if (p.readAllStandardOutput().contains("Normal"))
+            return;
+        QThread::msleep(50);
+    }
+}
+
 QString WarteAufFenster(const QString &titel, int timeoutMs)
 {
     QDeadlineTimer frist(timeoutMs);
     while (!frist.hasExpired()) {
         const QStringList f = Fenster(titel);
-        if (!f.isEmpty())
+        if (!f.isEmpty()) {
+            WarteBisVerwaltet(f.first());
             return f.first();
+        }
         QThread::msleep(50);
     }
     return {};
 }
 
+QString Ausgabe(const QString &programm, const QStringList &argumente)
+{
+    QProcess p;
+    p.start(programm, argumente);
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
 QRect Geometrie(const QString &fenster)
 {
-    const QString aus = Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), fenster});
+    // xwininfo, not xdotool: under a window manager that frames the window,
+    // xdotool adds the frame to the position once more.
+    const QString aus = Ausgabe(QStringLiteral("xwininfo"), {QStringLiteral("-id"), fenster});
     QRect r;
     for (const QString &zeile : aus.split(QLatin1Char('\n'))) {
-        const auto teile = zeile.split(QLatin1Char('='));
+        const auto teile = zeile.trimmed().split(QLatin1Char(':'));
         if (teile.size() != 2)
             continue;
-        const int v = teile[1].toInt();
-        if (teile[0] == QLatin1String("X")) r.moveLeft(v);
-        if (teile[0] == QLatin1String("Y")) r.moveTop(v);
-        if (teile[0] == QLatin1String("WIDTH")) r.setWidth(v);
-        if (teile[0] == QLatin1String("HEIGHT")) r.setHeight(v);
+        const int v = teile[1].trimmed().toInt();
+        if (teile[0] == QLatin1String("Absolute upper-left X")) r.moveLeft(v);
+        if (teile[0] == QLatin1String("Absolute upper-left Y")) r.moveTop(v);
+        if (teile[0] == QLatin1String("Width")) r.setWidth(v);
+        if (teile[0] == QLatin1String("Height")) r.setHeight(v);
     }
     return r;
+}
+
+QRect Rahmen(const QString &fenster)
+{
+    const QRect innen = Geometrie(fenster);
+    const QString aus = Ausgabe(QStringLiteral("xprop"), {QStringLiteral("-id"), fenster, QStringLiteral("_NET_FRAME_EXTENTS")});
+    const qsizetype gleich = aus.indexOf(QLatin1Char('='));
+    const QStringList teile = gleich < 0 ? QStringList() : aus.mid(gleich + 1).split(QLatin1Char(','));
+    if (teile.size() != 4)
+        return innen;  // no window manager: no frame
+    return innen.adjusted(-teile[0].trimmed().toInt(), -teile[2].trimmed().toInt(), teile[1].trimmed().toInt(),
+                          teile[3].trimmed().toInt());
 }
 
 void Klick(int x, int y)
@@ -148,15 +202,17 @@ QString Flinko::starteBisFenster(const QString &titel)
 {
     // The X server of the test machine now and then refuses a new client, and
     // Qt then gives up before there is any window ("could not connect to
-    // display"). A program that ended without a window is started once more:
+    // display"). A program that ended without a window is started again:
     // a failure of our own shows again then.
-    for (int versuch = 1; versuch <= 2; ++versuch) {
+    for (int versuch = 1; versuch <= 3; ++versuch) {
         starte();
         QDeadlineTimer frist(10000);
         while (!frist.hasExpired()) {
             const QStringList fenster = X11::Fenster(titel);
-            if (!fenster.isEmpty())
+            if (!fenster.isEmpty()) {
+                X11::WarteBisVerwaltet(fenster.first());
                 return fenster.first();
+            }
             if (warteAufEnde(0))
                 break;
             QThread::msleep(50);

@@ -13,9 +13,19 @@ namespace X11 {
 QString Xdotool(const QStringList &argumente, int timeoutMs = 5000);
 // Mapped windows whose title is exactly titel.
 QStringList Fenster(const QString &titel);
-// Waits until a mapped window with that title exists; "" on timeout.
+// A window manager manages the display.
+bool FenstermanagerDa();
+// Where a window manager runs: waits until it has taken the window over.
+void WarteBisVerwaltet(const QString &fenster);
+// Waits until a mapped window with that title exists (and a window manager
+// has taken it over); "" on timeout.
 QString WarteAufFenster(const QString &titel, int timeoutMs = 10000);
+// The window itself, on the screen.
 QRect Geometrie(const QString &fenster);
+// With the window manager's frame, where there is one.
+QRect Rahmen(const QString &fenster);
+// Standard output of a program, trimmed.
+QString Ausgabe(const QString &programm, const QStringList &argumente);
 void Klick(int x, int y);
 void Taste(const QString &fenster, const QString &taste);
 

@@ -63,10 +63,11 @@ private slots:
         const QRect d = X11::Geometrie(dialog);
 
         // Type "Rechts oben" over the position list's text, selected whole
-        // by a triple click.
-        X11::Xdotool({QStringLiteral("mousemove"), QString::number(d.x() + 60), QString::number(d.y() + 234),
-                      QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("3"), QStringLiteral("--delay"),
-                      QStringLiteral("80"), QStringLiteral("1")});
+        // (a triple click may lose a click to a window manager's focusing).
+        KlickIn(d, 60, 234);
+        // The keys go where the keyboard is: wait for the dialog to have it.
+        QTRY_COMPARE_WITH_TIMEOUT(X11::Xdotool({QStringLiteral("getwindowfocus")}), dialog, 3000);
+        X11::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
         X11::Xdotool({QStringLiteral("type"), QStringLiteral("Rechts oben")});
         // No tools yet: the six-slot column at the top right (1280 - 104).
         QVERIFY2(WarteAufLeiste(QRect(1176, 0, 104, 194)), "bar did not follow the position");

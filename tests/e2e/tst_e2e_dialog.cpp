@@ -55,8 +55,9 @@ private slots:
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");
         const QRect g = X11::Geometrie(dialog);
         QCOMPARE(g.size(), QSize(433, 323));
-        // Top 300 twips, centred on the 1280 pixel wide screen.
-        QCOMPARE(g.topLeft(), QPoint(424, 20));
+        // Top 300 twips, centred on the 1280 pixel wide screen: the outer
+        // corner, the frame's where a window manager frames it.
+        QCOMPARE(X11::Rahmen(dialog).topLeft(), QPoint(424, 20));
 
         KlickIn(g, 40, 15);   // EProgramm1
         KlickIn(g, 330, 14);  // the first row of the file list: Editor.exe

@@ -33,6 +33,8 @@ public:
     void EndProgram() override;
     double ScreenWidth() override { return bildschirmBreite; }
     double ScreenHeight() override { return bildschirmHoehe; }
+    double ScreenLeft() override { return bildschirmLeft; }
+    double ScreenTop() override { return bildschirmTop; }
     Laufwerke &Drives() override { return *laufwerke_; }
 
     // Every operation in call order, e.g. "ChangeDrive K", "StartProgram X",
@@ -46,6 +48,9 @@ public:
     int startFehler = 0;  // non-zero: StartProgram throws this code
     double bildschirmBreite = 9600;
     double bildschirmHoehe = 7200;
+    // The primary screen's top left corner on the desktop.
+    double bildschirmLeft = 0;
+    double bildschirmTop = 0;
     // Called while a message box is "open", e.g. to check what the user sees then.
     std::function<void(const Meldung &)> beiMeldung;
 

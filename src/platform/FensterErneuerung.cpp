@@ -1,0 +1,51 @@
+#include "platform/FensterErneuerung.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <xcb/xcb.h>
+
+namespace {
+
+void Erneuern(QWidget *widget)
+{
+    const bool sichtbar = widget->isVisible();
+    // Qt lets go of the dead window and, shown again, makes a new one.
+    widget->windowHandle()->destroy();
+    if (!sichtbar)
+        return;
+    // Qt counts the widget neither shown nor hidden now. Hidden, not by
+    // hide(): that would end a message box's exec() as if the user had
+    // closed it.
+    widget->setAttribute(Qt::WA_WState_Hidden);
+    widget->show();
+}
+
+}
+
+bool FensterErneuerung::nativeEventFilter(const QByteArray &typ, void *nachricht, qintptr *)
+{
+    if (typ != "xcb_generic_event_t")
+        return false;
+    const auto *ereignis = static_cast<const xcb_generic_event_t *>(nachricht);
+    const int art = ereignis->response_type & 0x7f;
+    if (art == 0)
+        return zerstoert_.contains(reinterpret_cast<const xcb_generic_error_t *>(ereignis)->resource_id);
+    if (art != XCB_DESTROY_NOTIFY)
+        return false;
+    const xcb_window_t fenster = reinterpret_cast<const xcb_destroy_notify_event_t *>(ereignis)->window;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        // A window Qt destroyed itself no longer belongs to its widget.
+        if (!widget->testAttribute(Qt::WA_WState_Created) || widget->internalWinId() != fenster)
+            continue;
+        zerstoert_.insert(fenster);
+        // After Qt has seen the event through.
+        QTimer::singleShot(0, widget, [ziel = QPointer<QWidget>(widget)] {
+            if (ziel)
+                Erneuern(ziel);
+        });
+    }
+    return false;
+}

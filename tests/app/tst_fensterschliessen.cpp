@@ -1,0 +1,79 @@
+#include "Einstellungstext.h"
+#include "FakeDesktop.h"
+#include "TestVerzeichnis.h"
+
+#include "app/Anwendung.h"
+#include "dialog/EinstellForm.h"
+#include "settings/EinstellDaten.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+// The window manager's close (Alt+F4, the task bar's "close"): on a bar it
+// ends the program as "Beenden" does, unless the dialog is open; the dialog
+// itself refuses it.
+class TestFensterSchliessen : public QObject {
+    Q_OBJECT
+
+    struct Umgebung {
+        TestVerzeichnis tmp;
+        std::unique_ptr<FakeDesktop> desktop;
+        EinstellDaten daten;
+        std::unique_ptr<Anwendung> anwendung;
+        Umgebung()
+        {
+            tmp.datei(QStringLiteral("KtFlinko.ini"), Einstellungstext::Standard());
+            desktop = std::make_unique<FakeDesktop>(QList<Laufwerk>{{QLatin1Char('C'), tmp.pfad(), {}}}, tmp.pfad());
+            anwendung = std::make_unique<Anwendung>(*desktop, daten);
+            anwendung->StartAblauf();
+            desktop->protokoll.clear();
+        }
+        HauptForm &leiste() { return anwendung->leisten().Form(1); }
+    };
+
+private slots:
+    void leisteSchliessen_data()
+    {
+        QTest::addColumn<QString>("dialog");  // what became of the dialog before the close
+        QTest::addColumn<bool>("endet");
+        QTest::newRow("never opened") << "" << true;
+        QTest::newRow("open") << "open" << false;
+        QTest::newRow("left by the return") << "back" << true;
+    }
+    void leisteSchliessen()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(bool, endet);
+        Umgebung u;
+        QVERIFY(u.leiste().isVisible());
+        if (!dialog.isEmpty())
+            u.anwendung->Einstellungen().Oeffnen();
+        if (dialog == QLatin1String("back"))
+            u.anwendung->Einstellungen().Elemente().TasteUebernahme->click();
+        u.desktop->protokoll.clear();
+
+        // close() answers whether the window took the request and went.
+        QVERIFY(!u.leiste().close());
+        QVERIFY(u.leiste().isVisible());
+        QCOMPARE(u.desktop->protokoll, endet ? QStringList{"EndProgram"} : QStringList{});
+    }
+
+    void dialogBleibt()
+    {
+        Umgebung u;
+        EinstellForm &form = u.anwendung->Einstellungen();
+        form.Oeffnen();
+        QVERIFY(!form.close());
+        QVERIFY(form.isVisible());
+        QCOMPARE(u.desktop->protokoll, QStringList{});
+        // No close, minimise or maximise button asked of the window manager.
+        const Qt::WindowFlags flags = form.windowFlags();
+        for (const Qt::WindowType kein : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                          Qt::WindowSystemMenuHint})
+            QVERIFY(!(flags & kein));
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+    }
+};
+
+QTEST_MAIN(TestFensterSchliessen)
+#include "tst_fensterschliessen.moc"

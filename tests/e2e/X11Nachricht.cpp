@@ -1,0 +1,75 @@
+#include "X11Nachricht.h"
+
+#include <QProcess>
+
+// After the Qt headers: Xlib defines names (Bool, None, Status) that clash.
+#include <X11/Xlib.h>
+
+namespace X11 {
+
+bool SchliessenAnfordern(const QString &fenster)
+{
+    Display *anzeige = XOpenDisplay(nullptr);
+    if (!anzeige)
+        return false;
+    const Window ziel = fenster.toULong();
+    XEvent nachricht{};
+    nachricht.xclient.type = ClientMessage;
+    nachricht.xclient.window = ziel;
+    nachricht.xclient.message_type = XInternAtom(anzeige, "WM_PROTOCOLS", False);
+    nachricht.xclient.format = 32;
+    nachricht.xclient.data.l[0] = long(XInternAtom(anzeige, "WM_DELETE_WINDOW", False));
+    nachricht.xclient.data.l[1] = CurrentTime;
+    const bool gesendet = XSendEvent(anzeige, ziel, False, NoEventMask, &nachricht) != 0;
+    XSync(anzeige, False);
+    XCloseDisplay(anzeige);
+    return gesendet;
+}
+
+namespace {
+bool Xrandr(const QStringList &argumente)
+{
+    QProcess p;
+    p.start(QStringLiteral("xrandr"), argumente);
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+}
+
+Monitore::Monitore(const QStringList &monitore)
+    : anzeige_(XOpenDisplay(nullptr))
+{
+    ok_ = anzeige_ && setze(monitore);
+}
+
+Monitore::~Monitore()
+{
+    loeschen();
+    if (anzeige_)
+        XCloseDisplay(static_cast<Display *>(anzeige_));
+}
+
+void Monitore::loeschen()
+{
+    for (const QString &name : std::as_const(namen_))
+        Xrandr({QStringLiteral("--delmonitor"), name});
+    namen_.clear();
+}
+
+bool Monitore::setze(const QStringList &monitore)
+{
+    loeschen();
+    for (const QString &eintrag : monitore) {
+        const QStringList teile = eintrag.split(QLatin1Char(':'));
+        const QStringList r = teile.value(1).split(QLatin1Char(','));
+        if (teile.size() != 2 || r.size() != 4)
+            return false;
+        // xrandr wants the size in millimetres too; any will do.
+        const QString geometrie = QStringLiteral("%1/300x%2/300+%3+%4").arg(r[2], r[3], r[0], r[1]);
+        if (!Xrandr({QStringLiteral("--setmonitor"), teile[0], geometrie, QStringLiteral("none")}))
+            return false;
+        namen_ << QString(teile[0]).remove(QLatin1Char('*'));
+    }
+    return true;
+}
+
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace X11 {
+
+// Asks the window to close as a window manager does (WM_DELETE_WINDOW):
+// Alt+F4, the task bar's "close".
+bool SchliessenAnfordern(const QString &fenster);
+
+// The one X screen split into monitors with xrandr, the primary named with a
+// "*" before its name; put back as it was when the object goes. It keeps a
+// connection to the X server open, so that the server does not reset (and
+// forget the monitors) when its last other client leaves.
+class Monitore {
+public:
+    // Each entry "name:x,y,breite,hoehe" in pixels.
+    explicit Monitore(const QStringList &monitore);
+    ~Monitore();
+    Monitore(const Monitore &) = delete;
+    Monitore &operator=(const Monitore &) = delete;
+    bool ok() const { return ok_; }
+    // Replaces the monitors.
+    bool setze(const QStringList &monitore);
+
+private:
+    void loeschen();
+
+    void *anzeige_ = nullptr;
+    QStringList namen_;
+    bool ok_ = false;
+};
+
+}

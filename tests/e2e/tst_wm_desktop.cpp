@@ -1,0 +1,184 @@
+#include "Desktophilfen.h"
+#include "Einstellungstext.h"
+#include "X11Fenster.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace Desktophilfen;
+using Einstellungstext::Mit;
+using Einstellungstext::Zeile;
+
+namespace {
+
+QString Xprop(const QStringList &argumente)
+{
+    return X11::Ausgabe(QStringLiteral("xprop"), argumente);
+}
+
+// The window ids in a property that lists windows ("window id # 0x…, 0x…").
+QList<quint64> FensterListe(const QString &eigenschaft)
+{
+    QList<quint64> ids;
+    const QString aus = Xprop({QStringLiteral("-root"), eigenschaft});
+    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (auto it = hex.globalMatch(aus.mid(aus.indexOf(u'#'))); it.hasNext();)
+        ids << it.next().captured().toULongLong(nullptr, 16);
+    return ids;
+}
+
+QString AktivesFenster()
+{
+    return X11::Xdotool({QStringLiteral("getactivewindow")});
+}
+
+// A program of someone else's that takes the keyboard: xterm, reading
+// nothing but its keys.
+struct FremdesProgramm {
+    QProcess proc;
+    QString fenster;
+    FremdesProgramm()
+    {
+        proc.start(QStringLiteral("xterm"), {QStringLiteral("-geometry"), QStringLiteral("60x20+380+60"), QStringLiteral("-title"),
+                                              QStringLiteral("Fremdes Programm"), QStringLiteral("-e"), QStringLiteral("cat")});
+        fenster = X11::WarteAufFenster(QStringLiteral("Fremdes Programm"));
+    }
+    ~FremdesProgramm()
+    {
+        proc.kill();
+        proc.waitForFinished();
+    }
+};
+
+}
+
+// What only a window manager shows: whose window is active and on top,
+// the window manager's own close, the buttons it draws, the task bar's list
+// and minimising. The test command runs these with openbox.
+class TestWmDesktop : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X display (the test command runs these under Xvfb)");
+        QVERIFY2(FenstermanagerLaeuft(), "needs a window manager (the test command starts openbox for these)");
+    }
+
+    // The open dialog never takes the keyboard from, nor stands over, the
+    // program the user switched to; keys typed there change nothing in it.
+    void fokusBleibtBeimAnderenProgramm()
+    {
+        Flinko flinko;
+        flinko.datei(QStringLiteral("KtFlinko.ini"), Mit({{20, "1"}}));
+        const QString leiste = flinko.starteBisFenster();
+        QVERIFY2(!leiste.isEmpty(), "no bar");
+        const QString dialog = DialogOeffnen(leiste);
+        QVERIFY2(!dialog.isEmpty(), "no settings dialog");
+        const QRect d = X11::Geometrie(dialog);
+        KlickIn(d, 140, 234);  // "Flip": off now, and it has the keyboard focus
+        QTRY_COMPARE_WITH_TIMEOUT(AktivesFenster(), dialog, 3000);
+
+        FremdesProgramm fremd;
+        QVERIFY2(!fremd.fenster.isEmpty(), "xterm did not come up");
+        X11::Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), fremd.fenster});
+        QTRY_COMPARE_WITH_TIMEOUT(AktivesFenster(), fremd.fenster, 3000);
+        QVERIFY2(BleibtSo([&] { return AktivesFenster() == fremd.fenster; }, 2000), "the dialog took the focus");
+        // Still on top of the dialog, which it overlaps.
+        const QList<quint64> stapel = FensterListe(QStringLiteral("_NET_CLIENT_LIST_STACKING"));
+        QVERIFY(stapel.indexOf(fremd.fenster.toULongLong()) > stapel.indexOf(dialog.toULongLong()));
+
+        X11::Xdotool({QStringLiteral("type"), QStringLiteral("a b")});
+        QVERIFY(BleibtSo([&] { return AktivesFenster() == fremd.fenster; }, 600));
+
+        KlickIn(d, 350, 309);  // back to the dialog: "Zurück zu KT-Flinko"
+        QTRY_VERIFY_WITH_TIMEOUT(X11::Fenster(kDialog).isEmpty(), 5000);
+        // The blank did not reach "Flip".
+        QCOMPARE(Zeile(flinko.lies(QStringLiteral("KtFlinko.ini")), 20), QByteArray("0"));
+    }
+
+    // The window manager's close on the bar (what Alt+F4 and the task bar
+    // do) ends the program.
+    void schliessenDurchFenstermanager()
+    {
+        Flinko flinko;
+        flinko.datei(QStringLiteral("KtFlinko.ini"), Einstellungstext::Standard());
+        const QString leiste = flinko.starteBisFenster();
+        QVERIFY2(!leiste.isEmpty(), "no bar");
+        X11::Ausgabe(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), leiste});
+        QVERIFY(flinko.warteAufEnde());
+        QCOMPARE(flinko.prozess().exitCode(), 0);
+    }
+
+    // The dialog asks for a title bar with no close, minimise or maximise
+    // (Motif hints: functions without them); openbox honours the maximise
+    // part, as the dialog cannot be resized.
+    void dialogOhneKnoepfe()
+    {
+        Flinko flinko;
+        flinko.datei(QStringLiteral("KtFlinko.ini"), Einstellungstext::Standard());
+        const QString leiste = flinko.starteBisFenster();
+        QVERIFY2(!leiste.isEmpty(), "no bar");
+        const QString dialog = DialogOeffnen(leiste);
+        QVERIFY2(!dialog.isEmpty(), "no settings dialog");
+
+        const QString hinweise = Xprop({QStringLiteral("-id"), dialog, QStringLiteral("_MOTIF_WM_HINTS")});
+        const QStringList werte = hinweise.mid(hinweise.indexOf(u'=') + 1).split(u',');
+        QCOMPARE(werte.size(), 5);
+        const uint flags = werte[0].trimmed().toUInt(nullptr, 16);
+        const uint funktionen = werte[1].trimmed().toUInt(nullptr, 16);
+        QVERIFY(flags & 0x1);              // functions given
+        QCOMPARE(funktionen & 0x1, 0u);    // not "all but these"
+        QCOMPARE(funktionen & 0x38, 0u);   // minimise 0x8, maximise 0x10, close 0x20
+        const QString erlaubt = Xprop({QStringLiteral("-id"), dialog, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+        QVERIFY2(!erlaubt.contains(QLatin1String("MAXIMIZE")), qPrintable(erlaubt));
+        flinko.prozess().kill();
+    }
+
+    // The bar is in the task bar's list, with its title and the program's
+    // 32 x 32 icon: that is how the user gets it back after "Flip".
+    void taskleistenEintrag()
+    {
+        Flinko flinko;
+        flinko.datei(QStringLiteral("KtFlinko.ini"), Einstellungstext::Standard());
+        const QString leiste = flinko.starteBisFenster();
+        QVERIFY2(!leiste.isEmpty(), "no bar");
+        QTRY_VERIFY_WITH_TIMEOUT(FensterListe(QStringLiteral("_NET_CLIENT_LIST")).contains(leiste.toULongLong()), 3000);
+        QVERIFY(!Xprop({QStringLiteral("-id"), leiste, QStringLiteral("_NET_WM_STATE")}).contains(QLatin1String("SKIP_TASKBAR")));
+        QVERIFY(Xprop({QStringLiteral("-id"), leiste, QStringLiteral("_NET_WM_ICON")}).contains(QLatin1String("Icon (32 x 32)")));
+        QVERIFY(Xprop({QStringLiteral("-id"), leiste, QStringLiteral("_NET_WM_NAME")}).contains(QLatin1String("\"Flinko V1.0\"")));
+        flinko.prozess().kill();
+    }
+
+    // "Flip" sends the bar to the task bar on a launch; activating it there
+    // brings it back where it was.
+    void flipMinimiertUndKommtWieder()
+    {
+        Flinko flinko;
+        const QString skript = QDir(flinko.verzeichnis()).filePath(QStringLiteral("marke.sh"));
+        flinko.datei(QStringLiteral("marke.sh"), "#!/bin/sh\ntouch '" + QFile::encodeName(flinko.verzeichnis()) + "/marker'\n");
+        QFile::setPermissions(skript, QFile::permissions(skript) | QFile::ExeOwner);
+        const QByteArray dos = "C:" + QFile::encodeName(QString(flinko.verzeichnis()).replace(u'/', u'\\'));
+        flinko.datei(QStringLiteral("KtFlinko.ini"),
+                     Mit({{1, dos}, {7, dos.toUpper() + "\\MARKE.SH"}, {13, "Marke"}, {20, "1"}}));
+        const QString leiste = flinko.starteBisFenster();
+        QVERIFY2(!leiste.isEmpty(), "no bar");
+        const QRect lage = X11::Geometrie(leiste);
+        const auto zustand = [&] { return Xprop({QStringLiteral("-id"), leiste, QStringLiteral("WM_STATE")}); };
+
+        KlickIn(lage, 40, 9);  // Programm1
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(flinko.verzeichnis()).filePath(QStringLiteral("marker"))), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(zustand().contains(QLatin1String("Iconic")), 5000);
+        QVERIFY(X11::Fenster(kLeiste).isEmpty());
+
+        X11::Ausgabe(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), leiste});
+        QTRY_VERIFY_WITH_TIMEOUT(zustand().contains(QLatin1String("Normal")), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(X11::Geometrie(leiste), lage, 3000);
+        flinko.prozess().kill();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWmDesktop)
+#include "tst_wm_desktop.moc"

@@ -1,0 +1,55 @@
+#include "platform/Sitzung.h"
+
+#include <QtTest>
+
+// Which Qt platform the program asks for at start: X11 in a Wayland session
+// that has XWayland, unless the user chose one; otherwise Qt's own choice.
+class TestSitzung : public QObject {
+    Q_OBJECT
+
+private slots:
+    void plattform_data()
+    {
+        QTest::addColumn<QStringList>("umgebung");  // NAME=value
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("plattform");
+
+        const QString x11 = QStringLiteral("xcb");
+        QTest::newRow("X11 session") << QStringList{"XDG_SESSION_TYPE=x11", "DISPLAY=:0"} << QStringList{} << QString();
+        QTest::newRow("no session type, no Wayland") << QStringList{"DISPLAY=:0"} << QStringList{} << QString();
+        QTest::newRow("Wayland session with XWayland")
+            << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"} << QStringList{} << x11;
+        QTest::newRow("session type alone") << QStringList{"XDG_SESSION_TYPE=wayland", "DISPLAY=:1"} << QStringList{} << x11;
+        QTest::newRow("session type in capitals") << QStringList{"XDG_SESSION_TYPE=Wayland", "DISPLAY=:1"} << QStringList{} << x11;
+        // A compositor started from a text console sets no session type.
+        QTest::newRow("Wayland display alone") << QStringList{"WAYLAND_DISPLAY=wayland-1", "DISPLAY=:0"} << QStringList{} << x11;
+        QTest::newRow("empty Wayland display") << QStringList{"WAYLAND_DISPLAY=", "DISPLAY=:0"} << QStringList{} << QString();
+        // No XWayland: asking for X11 would keep the program from starting.
+        QTest::newRow("Wayland without X server") << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0"}
+                                                  << QStringList{} << QString();
+        QTest::newRow("Wayland, empty DISPLAY") << QStringList{"XDG_SESSION_TYPE=wayland", "DISPLAY="} << QStringList{} << QString();
+
+        // The user's own choice stands.
+        const QStringList wayland{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"};
+        QTest::newRow("QT_QPA_PLATFORM set") << wayland + QStringList{"QT_QPA_PLATFORM=wayland"} << QStringList{} << QString();
+        QTest::newRow("QT_QPA_PLATFORM empty counts as unset") << wayland + QStringList{"QT_QPA_PLATFORM="} << QStringList{} << x11;
+        QTest::newRow("-platform wayland") << wayland << QStringList{"-platform", "wayland"} << QString();
+        QTest::newRow("--platform wayland") << wayland << QStringList{"--platform", "wayland"} << QString();
+        QTest::newRow("-platform=wayland") << wayland << QStringList{"-platform=wayland"} << QString();
+        QTest::newRow("other arguments") << wayland << QStringList{"-style", "Fusion"} << x11;
+    }
+    void plattform()
+    {
+        QFETCH(QStringList, umgebung);
+        QFETCH(QStringList, argumente);
+        QProcessEnvironment env;
+        for (const QString &eintrag : umgebung) {
+            const qsizetype gleich = eintrag.indexOf(u'=');
+            env.insert(eintrag.left(gleich), eintrag.mid(gleich + 1));
+        }
+        QTEST(Sitzung::Plattform(env, argumente), "plattform");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSitzung)
+#include "tst_sitzung.moc"

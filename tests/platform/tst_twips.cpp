@@ -1,0 +1,37 @@
+#include "platform/Twips.h"
+
+#include <QtTest>
+#include <cmath>
+#include <limits>
+
+// Twips to pixels, the one place where halves are rounded, for any number a
+// hand-edited settings file can bring.
+class TestTwips : public QObject {
+    Q_OBJECT
+
+private slots:
+    void zuPixel_data()
+    {
+        QTest::addColumn<double>("twips");
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<int>("pixel");
+        const double unendlich = std::numeric_limits<double>::infinity();
+        QTest::newRow("15 twips at 96 dpi") << 15.0 << 96.0 << 1;
+        QTest::newRow("half a pixel rounds away from 0") << 22.5 << 96.0 << 2;
+        QTest::newRow("negative half") << -22.5 << 96.0 << -2;
+        QTest::newRow("at 120 dpi") << 9555.0 << 120.0 << 796;
+        QTest::newRow("1e20: no overflow") << 1e20 << 96.0 << (1 << 24);
+        QTest::newRow("-1e20: no overflow") << -1e20 << 96.0 << -(1 << 24);
+        QTest::newRow("infinity") << unendlich << 96.0 << (1 << 24);
+        QTest::newRow("NaN") << std::nan("") << 96.0 << 0;
+    }
+    void zuPixel()
+    {
+        QFETCH(double, twips);
+        QFETCH(double, dpi);
+        QTEST(Twips::ZuPixel(twips, dpi), "pixel");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTwips)
+#include "tst_twips.moc"
