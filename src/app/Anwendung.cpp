@@ -26,7 +26,7 @@ Anwendung::Anwendung(Desktop &desktop, EinstellDaten &daten)
         // Closing a bar ends the program as "Beenden" does; while the
         // dialog is open the bars take no input, and this is input too.
         connect(&form, &HauptForm::SchliessenVerlangt, this, [this] {
-            if (!einstellForm_ || !einstellForm_->isVisible())
+            if (!dialog_.Offen())
                 desktop_.EndProgram();
         });
         connect(&form, &HauptForm::ProgrammGeklickt, this,

@@ -73,6 +73,11 @@ EinstellForm &EinstellDialog::Form()
     return *form_;
 }
 
+bool EinstellDialog::Offen() const
+{
+    return form_ && form_->isVisible();
+}
+
 void EinstellDialog::Oeffnen()
 {
     Form().Oeffnen();

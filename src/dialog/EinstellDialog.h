@@ -29,6 +29,8 @@ public:
 
     bool Geladen() const { return geladen_; }
     bool Gebaut() const { return form_ != nullptr; }
+    // On the screen (minimised counts as open).
+    bool Offen() const;
 
     // The load step, once: the start directory current again, the option
     // boxes to switch on taken from the flags.

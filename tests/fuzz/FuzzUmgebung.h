@@ -65,6 +65,8 @@ public:
     void EndProgram() override {}
     double ScreenWidth() override { return 9600; }
     double ScreenHeight() override { return 7200; }
+    double ScreenLeft() override { return 0; }
+    double ScreenTop() override { return 0; }
     Laufwerke &Drives() override { return laufwerke_; }
 
 private:
