@@ -127,8 +127,8 @@ void HauptForm::Bewegen()
 
 void HauptForm::closeEvent(QCloseEvent *event)
 {
-    // Left to itself the window would hide, and the next refresh tick would
-    // show it again half a second later.
+    // Left to itself the window would only hide, and the refresh would show
+    // it again: the program decides what a close request means.
     event->ignore();
     emit SchliessenVerlangt();
 }

@@ -46,7 +46,7 @@ void LeisteAuswaehlen(EinstellDaten &daten, const Leisten &leisten, const Dialog
 
     // Hide before show, so that two bars never stand on the screen at once;
     // a form already in the wanted state is left alone (this runs twice a
-    // second for the program's whole life).
+    // second while the dialog is open).
     HauptForm *gezeigt = leisten.Benannt(daten.LeistenNummer);
     bool ersetzt = false;
     for (int k = 1; k <= 5; ++k) {

@@ -5,11 +5,13 @@
 #include "dialog/EinstellForm.h"
 #include "dialog/Optionen.h"
 #include "dialog/PositionsListe.h"
+#include "dialog/Steuerelemente.h"
 #include "platform/Desktop.h"
 #include "platform/PlatformError.h"
 #include "settings/EinstellDaten.h"
 
 #include <QEvent>
+#include <QTimer>
 
 EinstellDialog::EinstellDialog(EinstellDaten &daten, Desktop &desktop, Leisten &leisten)
     : daten_(daten)
@@ -17,7 +19,7 @@ EinstellDialog::EinstellDialog(EinstellDaten &daten, Desktop &desktop, Leisten &
     , leisten_(leisten)
 {
     // A bar that appears or goes (shown by the start-up, restored from the
-    // task bar, closed by the window manager) gets the tick's choice again.
+    // task bar, hidden by another program) gets the tick's choice again.
     for (int k = 1; k <= 5; ++k)
         leisten_.Form(k).installEventFilter(this);
 }
@@ -80,7 +82,13 @@ bool EinstellDialog::Offen() const
 
 void EinstellDialog::Oeffnen()
 {
-    Form().Oeffnen();
+    EinstellForm &form = Form();
+    form.Oeffnen();
+    // The bars take no clicks from the moment the dialog is open, not only
+    // from its timer's first tick half a second later. A timer that the name
+    // box holds off holds this tick off too.
+    if (form.Elemente().Timer1->isActive())
+        form.Tick();
 }
 
 void EinstellDialog::Anstossen()

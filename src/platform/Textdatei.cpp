@@ -161,14 +161,20 @@ void ImOrtSchreiben(const QByteArray &ziel, const QByteArray &inhalt, const QByt
             Scheitern(fehler, pfad);
         }
     }
-    if (!AllesSchreiben(fd.get(), inhalt) || (inhalt.size() < altGroesse && ::ftruncate(fd.get(), off_t(inhalt.size())) != 0)
-        || ::fsync(fd.get()) != 0) {
+    // alt holds only the bytes the new text covers, so nothing is cut off
+    // before the new text is on the disk: until then, putting alt back
+    // restores the old file whole.
+    if (!AllesSchreiben(fd.get(), inhalt) || ::fsync(fd.get()) != 0) {
         const int fehler = errno;
         (void)AllesSchreiben(fd.get(), alt);
         (void)::ftruncate(fd.get(), off_t(altGroesse));
         (void)::fsync(fd.get());
         Scheitern(fehler, pfad);
     }
+    // A cut that fails now leaves the new text whole, followed by the end of
+    // the old one: the 30 lines read back as saved, and the failure is told.
+    if (inhalt.size() < altGroesse && (::ftruncate(fd.get(), off_t(inhalt.size())) != 0 || ::fsync(fd.get()) != 0))
+        Scheitern(pfad);
     if (::close(fd.loslassen()) != 0)
         Scheitern(pfad);
 }

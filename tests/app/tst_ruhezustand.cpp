@@ -102,6 +102,10 @@ private slots:
         const Steuerelemente &c = dialog.Elemente();
         QVERIFY(dialog.isVisible());
         QCOMPARE(laufendeTimer(u), QStringList{QStringLiteral("Timer1")});
+        // Locked at once: the timer's first tick is half a second away, and a
+        // click on the bar before it would still launch or quit.
+        for (int k = 1; k <= 5; ++k)
+            QVERIFY2(!u.leisten().Form(k).isEnabled(), qPrintable(QString::number(k)));
 
         // Changed and returned before the timer ticked: only the return's own
         // tick can bring the bar in step.
@@ -116,8 +120,8 @@ private slots:
         QCOMPARE(laufendeTimer(u), QStringList());
     }
 
-    // A bar that disappears without the tick choosing so (a window manager
-    // closing it) is back at once, as the ticks always brought it back.
+    // A bar that disappears without the tick choosing so (another program
+    // unmapping it) is back at once, as the ticks always brought it back.
     void verschwundeneLeisteKommtWieder()
     {
         Umgebung u(Standard());

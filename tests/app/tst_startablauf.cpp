@@ -241,8 +241,10 @@ private slots:
         QVERIFY(dialog.Elemente().Timer1->isActive());
         // Centred at Top 300 on the 9600 twips wide screen: the load step ran.
         QCOMPARE(QPointF(dialog.Left(), dialog.Top()), QPointF(1552.5, 300));
-        // Start-up never set the list; the defaults hold "0".
-        QCOMPARE(dialog.Elemente().Combo1->Text(), QString());
+        // Start-up never set the list; the opening's own tick runs the
+        // position rule, which takes the empty list as the top bar.
+        QCOMPARE(dialog.Elemente().Combo1->Text(), QStringLiteral("Topleiste"));
+        QCOMPARE(u.daten.PositionsIndex, QStringLiteral("0"));
     }
 
     void jedeLeisteOeffnetDenDialog_data()

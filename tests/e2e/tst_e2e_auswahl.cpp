@@ -1,3 +1,4 @@
+#include "Desktophilfen.h"
 #include "Einstellungstext.h"
 #include "X11Fenster.h"
 
@@ -87,8 +88,8 @@ private slots:
         QVERIFY2(ankreuzen(343, QRect(1176, 0, 104, 242)), "\"m. ScanDisk\" did not add a tool");   // two tools
         // Programm1 at the top of the column: nothing happens while the dialog is open.
         X11::Klick(1176 + 50, 12);
-        QThread::msleep(1200);
-        QVERIFY(!QFile::exists(QDir(flinko.verzeichnis()).filePath(QStringLiteral("marker"))));
+        const QString marker = QDir(flinko.verzeichnis()).filePath(QStringLiteral("marker"));
+        QVERIFY(Desktophilfen::BleibtSo([&] { return !QFile::exists(marker); }, 1200));
 
         KlickIn(d, 354, 309);  // "Zurück zu KT-Flinko"
         QTRY_VERIFY_WITH_TIMEOUT(X11::Fenster(kDialog).isEmpty(), 5000);
