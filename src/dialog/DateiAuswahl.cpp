@@ -9,6 +9,7 @@
 #include "platform/Desktop.h"
 #include "platform/PlatformError.h"
 #include "settings/EinstellDaten.h"
+#include "settings/Einstellungsdatei.h"
 
 #include <QCheckBox>
 
@@ -24,13 +25,6 @@ QString Grossbuchstaben(const QString &text)
     for (const char32_t zeichen : text.toUcs4())
         gross.append(QStringView(QChar::fromUcs4(QChar::toUpper(zeichen))));
     return gross;
-}
-
-// The settings file holds one line per setting: a text with a line break in
-// it cannot be stored there.
-bool HatZeilenumbruch(const QString &text)
-{
-    return text.contains(u'\n') || text.contains(u'\r');
 }
 
 }
@@ -61,7 +55,7 @@ void DateiAuswahl::VerzeichnisGeaendert()
     // A folder on a path that cannot be stored is browsed all the same; the
     // slot keeps the folder of its program, and a file chosen there is
     // refused with a message.
-    if (HatZeilenumbruch(c_.Directory->Pfad()))
+    if (!PasstInEineZeile(c_.Directory->Pfad()))
         return;
     if (const int n = c_.AusgewaehlterSlot())
         daten_.ProgrammVerzeichnis[n - 1] = c_.Directory->Pfad();
@@ -72,11 +66,11 @@ void DateiAuswahl::DateiGeklickt()
     // Such a name would split its line of the settings file and shift every
     // later setting by one: it cannot be chosen, and the slot keeps its
     // program.
-    if (HatZeilenumbruch(c_.Dateien->Dateiname())) {
+    if (!PasstInEineZeile(c_.Dateien->Dateiname())) {
         desktop_.ShowMessage(QStringLiteral("Der Dateiname enthält einen Zeilenumbruch und kann nicht gespeichert werden!"), Symbol::Warnung);
         return;
     }
-    if (HatZeilenumbruch(c_.Directory->Pfad())) {
+    if (!PasstInEineZeile(c_.Directory->Pfad())) {
         desktop_.ShowMessage(QStringLiteral("Der Pfad enthält einen Zeilenumbruch und kann nicht gespeichert werden!"), Symbol::Warnung);
         return;
     }

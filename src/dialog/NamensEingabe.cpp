@@ -4,6 +4,7 @@
 #include "dialog/Steuerelemente.h"
 #include "platform/Desktop.h"
 #include "settings/EinstellDaten.h"
+#include "settings/Einstellungsdatei.h"
 
 #include <QRadioButton>
 #include <QTimer>
@@ -29,7 +30,7 @@ void NamensEingabe::FokusVerloren()
         // its line of the settings file. The slot keeps its name, and the box
         // shows it again.
         const QString text = c_.Text1->text();
-        if (text.contains(u'\n') || text.contains(u'\r')) {
+        if (!PasstInEineZeile(text)) {
             desktop_.ShowMessage(QStringLiteral("Der Tastenname enthält einen Zeilenumbruch und kann nicht gespeichert werden!"),
                                  Symbol::Warnung);
             c_.Text1->setText(daten_.TastenName[n - 1]);

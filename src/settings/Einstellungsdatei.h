@@ -19,6 +19,14 @@ struct DateiFeld {
 // The 30 persisted fields in file order, with their defaults.
 const std::array<DateiFeld, 30> &DateiFelder();
 
+// Whether a text the user chooses can be stored as one setting: a line
+// break would split its line of the file. The dialog refuses a CR as well as
+// an LF, so that no editor that ends lines at a lone CR sees one either.
+inline bool PasstInEineZeile(const QString &text)
+{
+    return !text.contains(u'\n') && !text.contains(u'\r');
+}
+
 inline const QString Einstellungsdatei = QStringLiteral("KtFlinko.ini");
 // Where a file replaced by the defaults is kept.
 inline const QString Sicherungsdatei = QStringLiteral("KtFlinko.ini.bak");
