@@ -62,8 +62,7 @@ private slots:
         KlickIn(g, 40, 15);   // EProgramm1
         KlickIn(g, 330, 14);  // the first row of the file list: Editor.exe
         // The file click put the focus into the name box, its text selected.
-        X11::Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
-        X11::Xdotool({QStringLiteral("type"), QStringLiteral("--window"), dialog, QStringLiteral("Mein Editor")});
+        X11::Tippe(dialog, QStringLiteral("Mein Editor"));
         KlickIn(g, 350, 309);  // TasteÜbernahme
 
         QTRY_VERIFY_WITH_TIMEOUT(X11::Fenster(kDialog).isEmpty(), 10000);
