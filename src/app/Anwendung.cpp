@@ -52,7 +52,7 @@ void Anwendung::StartAblauf()
 {
     daten_.StartVerzeichnis = desktop_.CurrentDirectory();
     daten_.StartVerzeichnisNativ = desktop_.CurrentNativeDirectory();
-    const auto fehlerPfad = [this](const PlatformError &f) { FehlerPfad(f); };
+    const auto fehlerPfad = [this](const PlatformError &f) { FehlerBeimStart(f); };
     SchritteAusfuehren({
         [this] { EinstellungenLaden(daten_, desktop_); },
         [this] { Positionsschritt(); },
@@ -77,7 +77,7 @@ void Anwendung::Positionsschritt()
     dialog_.SetzePosition(PositionsListe::Eintrag(i >= 0 && i <= 8 ? int(i) : 0));
 }
 
-void Anwendung::FehlerPfad(const PlatformError &)
+void Anwendung::FehlerBeimStart(const PlatformError &)
 {
     try {
         EinstellungenNeuAnlegen(daten_, desktop_);

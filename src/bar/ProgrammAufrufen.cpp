@@ -5,7 +5,7 @@
 #include "platform/Schritte.h"
 #include "settings/EinstellDaten.h"
 
-void ProgrammAufrufen(EinstellDaten &daten, Desktop &desktop, int n, HauptForm &F)
+void ProgrammAufrufen(EinstellDaten &daten, Desktop &desktop, int n, HauptForm &form)
 {
     // Fields are read where each step needs them: a message box is modal, but
     // the refresh tick keeps running while it is open.
@@ -30,7 +30,7 @@ void ProgrammAufrufen(EinstellDaten &daten, Desktop &desktop, int n, HauptForm &
         desktop.ShowMessage(QStringLiteral("Fehlercode: ") + QString::number(fehler.code()), Symbol::Keins);
     };
     SchritteAusfuehren({
-        [&] { if (Einstellung::IstAn(daten.FlipperWert)) LeisteMinimieren(F); },
+        [&] { if (Einstellung::IstAn(daten.FlipperWert)) LeisteMinimieren(form); },
         [&] { daten.StartLaufwerk = verzeichnis.left(1); },
         [&] { desktop.ChangeDrive(daten.StartLaufwerk); },
         [&] { desktop.ChangeDirectory(verzeichnis); },

@@ -35,7 +35,7 @@ const Werkzeug *Benannt(const QString &beschriftung)
 
 }
 
-void WerkzeugAufrufen(EinstellDaten &daten, Desktop &desktop, const QPushButton &taste, HauptForm &F)
+void WerkzeugAufrufen(EinstellDaten &daten, Desktop &desktop, const QPushButton &taste, HauptForm &form)
 {
     // The tool is fixed where the command is taken: the refresh tick may
     // re-caption the button while the failure message is open.
@@ -49,7 +49,7 @@ void WerkzeugAufrufen(EinstellDaten &daten, Desktop &desktop, const QPushButton 
                             Symbol::Information);
     };
     SchritteAusfuehren({
-        [&] { if (Einstellung::IstAn(daten.FlipperWert)) LeisteMinimieren(F); },
+        [&] { if (Einstellung::IstAn(daten.FlipperWert)) LeisteMinimieren(form); },
         [&] {
             werkzeug = Benannt(taste.text());
             daten.AufrufName = werkzeug ? werkzeug->befehl : taste.text();

@@ -46,7 +46,7 @@ QString Dateimaske(bool exe, bool com, bool bat)
 
 void DateiAuswahl::LaufwerkGeaendert()
 {
-    c_.Directory->SetzePfad(c_.Laufwerk->Drive());
+    c_.Directory->SetzePfad(c_.Laufwerk->Laufwerk());
 }
 
 void DateiAuswahl::VerzeichnisGeaendert()
@@ -88,15 +88,15 @@ void DateiAuswahl::DateiGeklickt()
 
 void DateiAuswahl::TypGeklickt()
 {
-    c_.Dateien->SetzePattern(Dateimaske(c_.EEXE->isChecked(), c_.ECOM->isChecked(), c_.EBAT->isChecked()));
+    c_.Dateien->SetzeMuster(Dateimaske(c_.EEXE->isChecked(), c_.ECOM->isChecked(), c_.EBAT->isChecked()));
 }
 
-void DateiAuswahl::LaufwerkGewaehlt(const QString &drive)
+void DateiAuswahl::LaufwerkGewaehlt(const QString &laufwerk)
 {
     try {
-        c_.Laufwerk->SetzeDrive(drive);
+        c_.Laufwerk->SetzeLaufwerk(laufwerk);
     } catch (const PlatformError &fehler) {
-        desktop_.ShowMessage(QStringLiteral("Das Laufwerk %1: ist nicht bereit!\nFehlercode: %2").arg(drive.left(1), QString::number(fehler.code())),
+        desktop_.ShowMessage(QStringLiteral("Das Laufwerk %1: ist nicht bereit!\nFehlercode: %2").arg(laufwerk.left(1), QString::number(fehler.code())),
                              Symbol::Warnung);
     }
 }

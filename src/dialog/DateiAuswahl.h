@@ -29,7 +29,7 @@ public:
     // The user picked a drive / opened a folder. What the program sets goes
     // straight to the lists; what the user asks for may fail, and then the
     // user is told and the lists stay where they were.
-    void LaufwerkGewaehlt(const QString &drive);
+    void LaufwerkGewaehlt(const QString &laufwerk);
     void VerzeichnisGeoeffnet(const QString &pfad);
 
 private:

@@ -127,7 +127,7 @@ void EinstellForm::Laden(const std::array<bool, 8> &boxenAn)
     for (std::size_t i = 0; i < felder.size(); ++i)
         if (boxenAn[i])
             felder[i].first->setChecked(true);
-    c_.Dateien->SetzePattern(QStringLiteral("*.EXE"));
+    c_.Dateien->SetzeMuster(QStringLiteral("*.EXE"));
 }
 
 void EinstellForm::Oeffnen()

@@ -14,20 +14,20 @@ public:
     LaufwerkListe(Laufwerke &laufwerke, QWidget *parent);
 
     // The current drive, as its entry reads: letter and colon first.
-    const QString &Drive() const { return drive_; }
+    const QString &Laufwerk() const { return laufwerk_; }
 
     // The first character names the drive. Another drive than the current one
     // becomes current and raises Change before this returns. A letter that
     // names no drive fails, and so does a Change that fails (a drive that is
     // not ready): either way the list stays on the drive it had.
-    void SetzeDrive(const QString &text);
+    void SetzeLaufwerk(const QString &text);
 
     std::function<void()> Change;
 
 signals:
     // The user picked an entry. What becomes of it is the form's to decide;
     // the list shows its own drive again afterwards unless the form set it.
-    void Gewaehlt(const QString &drive);
+    void Gewaehlt(const QString &laufwerk);
 
 protected:
     void showPopup() override;
@@ -35,8 +35,8 @@ protected:
 
 private:
     void Anzeigen();
-    void Anzeigen(const QList<Laufwerk> &liste);
+    void Anzeigen(const QList<::Laufwerk> &liste);
 
     Laufwerke &laufwerke_;
-    QString drive_;
+    QString laufwerk_;
 };

@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr int TiefeRolle = Qt::UserRole;
-constexpr int PfadRolle = Qt::UserRole + 1;
-constexpr int EinzugPixel = 8;
+constexpr int kTiefeRolle = Qt::UserRole;
+constexpr int kPfadRolle = Qt::UserRole + 1;
+constexpr int kEinzugPixel = 8;
 
 struct Zeile {
     QString name;
@@ -45,13 +45,13 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QStyleOptionViewItem eingerueckt(option);
-        eingerueckt.rect.adjust(index.data(TiefeRolle).toInt() * EinzugPixel, 0, 0, 0);
+        eingerueckt.rect.adjust(index.data(kTiefeRolle).toInt() * kEinzugPixel, 0, 0, 0);
         QStyledItemDelegate::paint(painter, eingerueckt, index);
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        return QStyledItemDelegate::sizeHint(option, index) + QSize(index.data(TiefeRolle).toInt() * EinzugPixel, 0);
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(index.data(kTiefeRolle).toInt() * kEinzugPixel, 0);
     }
 };
 
@@ -82,8 +82,8 @@ public:
         case Qt::DisplayRole: return z.name;
         case Qt::DecorationRole:
             return QApplication::style()->standardIcon(z.offen ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon);
-        case TiefeRolle: return z.tiefe;
-        case PfadRolle: return z.pfad;
+        case kTiefeRolle: return z.tiefe;
+        case kPfadRolle: return z.pfad;
         default: return {};
         }
     }
@@ -138,7 +138,7 @@ QStringList VerzeichnisListe::Zeilen() const
 {
     QStringList zeilen;
     for (int i = 0; i < modell_->rowCount(); ++i)
-        zeilen << QString(modell_->index(i).data(TiefeRolle).toInt(), u' ') + modell_->index(i).data().toString();
+        zeilen << QString(modell_->index(i).data(kTiefeRolle).toInt(), u' ') + modell_->index(i).data().toString();
     return zeilen;
 }
 
@@ -160,7 +160,7 @@ void VerzeichnisListe::keyPressEvent(QKeyEvent *event)
 void VerzeichnisListe::Oeffnen(const QModelIndex &zeile)
 {
     if (zeile.isValid())
-        emit Geoeffnet(zeile.data(PfadRolle).toString());
+        emit Geoeffnet(zeile.data(kPfadRolle).toString());
 }
 
 void VerzeichnisListe::Auffrischen()

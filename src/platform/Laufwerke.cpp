@@ -20,13 +20,13 @@
 
 namespace {
 
-constexpr QChar DosTrenner = u'\\';
+constexpr QChar kDosTrenner = u'\\';
 
 // Where extra file systems get mounted on a desktop: USB sticks, CDs, shares.
-const char *const MountOrte[] = {"/media", "/run/media", "/mnt"};
+const char *const kMountOrte[] = {"/media", "/run/media", "/mnt"};
 
 // D: to Z: — DOS has no letter after Z, so further mounts get none.
-constexpr int MaxZusatzLaufwerke = 'Z' - 'D' + 1;
+constexpr int kMaxZusatzLaufwerke = 'Z' - 'D' + 1;
 
 // Is pfad the root itself or below it (both clean, absolute)? Whole components
 // are compared, so "/media/usb2" does not lie on "/media/usb". rest receives
@@ -92,7 +92,7 @@ struct Zerlegt {
 Zerlegt Zerlege(const QString &dosPfad, QChar aktuell, const QHash<QChar, QString> &verzeichnisse)
 {
     QString pfad = dosPfad;
-    pfad.replace(u'/', DosTrenner);
+    pfad.replace(u'/', kDosTrenner);
 
     Zerlegt z{aktuell, {}};
     if (pfad.size() >= 2 && pfad.at(1) == u':') {
@@ -101,9 +101,9 @@ Zerlegt Zerlege(const QString &dosPfad, QChar aktuell, const QHash<QChar, QStrin
     }
 
     QStringList roh;
-    if (!pfad.startsWith(DosTrenner))
-        roh = verzeichnisse.value(z.laufwerk).split(DosTrenner, Qt::SkipEmptyParts);
-    roh += pfad.split(DosTrenner, Qt::SkipEmptyParts);
+    if (!pfad.startsWith(kDosTrenner))
+        roh = verzeichnisse.value(z.laufwerk).split(kDosTrenner, Qt::SkipEmptyParts);
+    roh += pfad.split(kDosTrenner, Qt::SkipEmptyParts);
 
     for (const QString &teil : std::as_const(roh)) {
         if (teil == u".")
@@ -180,7 +180,7 @@ QStringList Aufloesen(const QString &wurzel, const QStringList &teile)
 
 QString Anzeige(QChar buchstabe, const QString &unterWurzel)
 {
-    return QString(buchstabe) + u':' + DosTrenner + unterWurzel;
+    return QString(buchstabe) + u':' + kDosTrenner + unterWurzel;
 }
 
 // /proc/self/mounts writes space, tab, newline and backslash in a path as
@@ -219,7 +219,7 @@ Laufwerke::Laufwerke(Quelle quelle, const QString &nativeCwd)
     const QList<Laufwerk> liste = quelle_();
     if (const auto f = DraufLiegend(liste, nativeCwd)) {
         aktuell_ = f->laufwerk.buchstabe.toUpper();
-        verzeichnisse_[aktuell_] = QString(f->rest).replace(u'/', DosTrenner);
+        verzeichnisse_[aktuell_] = QString(f->rest).replace(u'/', kDosTrenner);
     } else {
         // A working directory on no drive: start at the root of the first one.
         aktuell_ = liste.isEmpty() ? QChar(u'C') : liste.first().buchstabe.toUpper();
@@ -238,7 +238,7 @@ QStringList Laufwerke::ZusatzMountpunkte(const QByteArray &mountTabelle)
         if (b < 0)
             b = zeile.size();
         const QString punkt = QDir::cleanPath(QFile::decodeName(Entschluessele(QByteArrayView(zeile).sliced(a + 1, b - a - 1))));
-        for (const char *ort : MountOrte) {
+        for (const char *ort : kMountOrte) {
             QString rest;
             if (LiegtUnter(QString::fromLatin1(ort), punkt, rest) && !rest.isEmpty()) {
                 punkte << punkt;
@@ -269,7 +269,7 @@ Laufwerke::Quelle Laufwerke::StabileBuchstaben(std::function<QStringList()> moun
             if (vergeben->contains(punkt))
                 continue;
             const QList<QChar> belegt = vergeben->values();
-            for (char16_t b = u'D'; b < u'D' + MaxZusatzLaufwerke; ++b) {
+            for (char16_t b = u'D'; b < u'D' + kMaxZusatzLaufwerke; ++b) {
                 if (!belegt.contains(QChar(b))) {
                     vergeben->insert(punkt, QChar(b));
                     break;
@@ -341,13 +341,13 @@ std::pair<QChar, QStringList> Laufwerke::Pruefe(const QString &dosPfad) const
 void Laufwerke::WechsleVerzeichnis(const QString &dosPfad)
 {
     const auto [buchstabe, namen] = Pruefe(dosPfad);
-    verzeichnisse_[buchstabe] = namen.join(DosTrenner);
+    verzeichnisse_[buchstabe] = namen.join(kDosTrenner);
 }
 
 QString Laufwerke::Verzeichnis(const QString &dosPfad) const
 {
     const auto [buchstabe, namen] = Pruefe(dosPfad);
-    return Anzeige(buchstabe, namen.join(DosTrenner));
+    return Anzeige(buchstabe, namen.join(kDosTrenner));
 }
 
 QString Laufwerke::ZuNativ(const QString &dosPfad) const
@@ -367,7 +367,7 @@ QString Laufwerke::ZuDos(const QString &nativPfad) const
     // Only possible with a drive list that has no "/"; the system's always has.
     if (!f)
         throw PlatformError(Fehlercode::KeinLaufwerk, nativPfad);
-    return Anzeige(f->laufwerk.buchstabe.toUpper(), QString(f->rest).replace(u'/', DosTrenner));
+    return Anzeige(f->laufwerk.buchstabe.toUpper(), QString(f->rest).replace(u'/', kDosTrenner));
 }
 
 Laufwerk Laufwerke::Finde(QChar buchstabe) const

@@ -64,7 +64,7 @@ private slots:
         // The file click put the focus into the name box, its text selected.
         X11::Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
         X11::Xdotool({QStringLiteral("type"), QStringLiteral("--window"), dialog, QStringLiteral("Mein Editor")});
-        KlickIn(g, 350, 309);  // TasteÜbernahme
+        KlickIn(g, 350, 309);  // TasteUebernahme
 
         QTRY_VERIFY_WITH_TIMEOUT(X11::Fenster(kDialog).isEmpty(), 10000);
         const QByteArray datei = flinko.lies(QStringLiteral("KtFlinko.ini"));
