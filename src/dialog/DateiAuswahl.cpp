@@ -44,9 +44,13 @@ QString Dateimaske(bool exe, bool com, bool bat)
     return maske;
 }
 
-void DateiAuswahl::LaufwerkGeaendert()
+void DateiAuswahl::LaufwerkGeaendert(std::optional<PlatformError> &fehler)
 {
-    c_.Directory->SetzePfad(c_.Laufwerk->Laufwerk());
+    try {
+        c_.Directory->SetzePfad(c_.Laufwerk->Laufwerk());
+    } catch (const PlatformError &f) {
+        fehler = f;
+    }
 }
 
 void DateiAuswahl::VerzeichnisGeaendert()

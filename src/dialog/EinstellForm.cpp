@@ -83,21 +83,22 @@ void EinstellForm::Verbinden()
     for (int n = 1; n <= 6; ++n)
         connect(c_.EProgramm[n - 1], &QRadioButton::clicked, this, [this, n] { programmAuswahl_.Geklickt(n); });
 
-    c_.Laufwerk->Change = [this] { dateiAuswahl_.LaufwerkGeaendert(); };
-    c_.Directory->Change = [this] { dateiAuswahl_.VerzeichnisGeaendert(); };
+    connect(c_.Laufwerk, &LaufwerkListe::Geaendert, this,
+            [this](std::optional<PlatformError> &fehler) { dateiAuswahl_.LaufwerkGeaendert(fehler); });
+    connect(c_.Directory, &VerzeichnisListe::Geaendert, this, [this] { dateiAuswahl_.VerzeichnisGeaendert(); });
     connect(c_.Laufwerk, &LaufwerkListe::Gewaehlt, this, [this](const QString &d) { dateiAuswahl_.LaufwerkGewaehlt(d); });
     connect(c_.Directory, &VerzeichnisListe::Geoeffnet, this, [this](const QString &p) { dateiAuswahl_.VerzeichnisGeoeffnet(p); });
     connect(c_.Dateien, &DateiListe::Geklickt, this, [this] { dateiAuswahl_.DateiGeklickt(); });
     for (QCheckBox *typ : {c_.EEXE, c_.ECOM, c_.EBAT})
         connect(typ, &QCheckBox::clicked, this, [this] { dateiAuswahl_.TypGeklickt(); });
 
-    c_.Text1->GotFocus = [this] { namensEingabe_.FokusErhalten(); };
-    c_.Text1->Click = [this] { namensEingabe_.Geklickt(); };
-    c_.Text1->LostFocus = [this] { namensEingabe_.FokusVerloren(); };
+    connect(c_.Text1, &NamensFeld::FokusErhalten, this, [this] { namensEingabe_.FokusErhalten(); });
+    connect(c_.Text1, &NamensFeld::Geklickt, this, [this] { namensEingabe_.Geklickt(); });
+    connect(c_.Text1, &NamensFeld::FokusVerloren, this, [this] { namensEingabe_.FokusVerloren(); });
 
     for (const auto &[box, flag] : OptionsFelder(c_, daten_))
         connect(box, &QCheckBox::clicked, this, [box = box, flag = flag] { Optionen::BoxGeklickt(*box, *flag); });
-    c_.Combo1->Change = [this] { optionen_.Positionsregel(); };
+    connect(c_.Combo1, &PositionsListe::Geaendert, this, [this] { optionen_.Positionsregel(); });
 
     connect(c_.Label1, &KlickLabel::Geklickt, this, &EinstellForm::Hinweis);
     connect(c_.TasteInfo, &QPushButton::clicked, this, [this] { InfoZeigen(c_, daten_, desktop_); });

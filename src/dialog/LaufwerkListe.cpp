@@ -51,13 +51,12 @@ void LaufwerkListe::SetzeLaufwerk(const QString &text)
     const QString vorher = laufwerk_;
     laufwerk_ = neu;
     Anzeigen();
-    try {
-        if (Change)
-            Change();
-    } catch (const PlatformError &) {
+    std::optional<PlatformError> fehler;
+    emit Geaendert(fehler);
+    if (fehler) {
         laufwerk_ = vorher;
         Anzeigen();
-        throw;
+        throw *fehler;
     }
 }
 

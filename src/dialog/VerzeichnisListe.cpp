@@ -130,8 +130,7 @@ void VerzeichnisListe::SetzePfad(const QString &text)
     lesung_ = std::make_shared<Ordnerlesung>(nativ);
     veraltet_ = true;
     Auffrischen();
-    if (Change)
-        Change();
+    emit Geaendert();
 }
 
 QStringList VerzeichnisListe::Zeilen() const

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QListView>
-#include <functional>
 #include <memory>
 
 class Laufwerke;
@@ -23,7 +22,7 @@ public:
 
     // A full path ("C:\Tools"), or a drive's text ("D:", "D: [usb]") for that
     // drive's current directory. A path that leads to another folder than the
-    // current one raises Change before this returns. A drive or folder that
+    // current one raises Geaendert before this returns. A drive or folder that
     // is missing, not ready or cannot be read fails and leaves the list as it
     // was; so does anything that is not a full path.
     void SetzePfad(const QString &text);
@@ -34,9 +33,9 @@ public:
     // The rows as they read, for a look from outside.
     QStringList Zeilen() const;
 
-    std::function<void()> Change;
-
 signals:
+    void Geaendert();
+
     // The user opened a row; the form decides what becomes of it.
     void Geoeffnet(const QString &pfad);
 
