@@ -209,11 +209,3 @@ std::vector<QByteArrayView> Ordnerinhalt::Dateinamen(const Dateimuster &muster) 
         liste.emplace_back(name.bytes, name.text ? qsizetype(std::strlen(name.bytes)) : name.laenge);
     return liste;
 }
-
-QStringList Ordnerinhalt::Dateien(const Dateimuster &muster) const
-{
-    QStringList liste;
-    for (const QByteArrayView name : Dateinamen(muster))
-        liste << QFile::decodeName(name.toByteArray());
-    return liste;
-}
