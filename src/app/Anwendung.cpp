@@ -85,9 +85,8 @@ void Anwendung::FehlerBeimStart(const PlatformError &)
         // The defaults could not be written: saying they were would be false.
         // The run goes on with the defaults in the record; the old file is
         // back in its place (a failed write puts it back from the backup).
-        desktop_.ShowMessage(QStringLiteral("KtFlinko.ini konnte nicht neu angelegt werden!\nFehlercode: %1").arg(fehler.code()),
-                             Symbol::Warnung);
+        desktop_.Melden(Meldungen::NichtNeuAngelegt(fehler.code()));
         return;
     }
-    desktop_.ShowMessage(QStringLiteral("KtFlinko.ini wurde neu angelegt!"), Symbol::Keins);
+    desktop_.Melden(Meldungen::NeuAngelegt());
 }

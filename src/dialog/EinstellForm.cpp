@@ -12,7 +12,6 @@
 #include "dialog/VerzeichnisListe.h"
 #include "platform/Aussehen.h"
 #include "platform/Desktop.h"
-#include "platform/Laufwerke.h"
 #include "platform/PlatformError.h"
 #include "platform/Schritte.h"
 #include "platform/Twips.h"
@@ -31,11 +30,9 @@ namespace {
 // close, minimise or maximise button.
 constexpr Qt::WindowFlags kRahmen = Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
-FehlerPfad Melden(Desktop &desktop, const QString &was)
+FehlerPfad Melden(Desktop &desktop, Meldung (*meldung)(int code))
 {
-    return [&desktop, was](const PlatformError &fehler) {
-        desktop.ShowMessage(was + QStringLiteral("\nFehlercode: %1").arg(fehler.code()), Symbol::Warnung);
-    };
+    return [&desktop, meldung](const PlatformError &fehler) { desktop.Melden(meldung(fehler.code())); };
 }
 
 }
@@ -133,9 +130,7 @@ void EinstellForm::Laden(const std::array<bool, 8> &boxenAn)
 
 void EinstellForm::Oeffnen()
 {
-    show();
-    raise();
-    activateWindow();
+    NachVorn(*this);
 }
 
 DialogStand EinstellForm::Stand() const
@@ -176,7 +171,7 @@ void EinstellForm::hideEvent(QHideEvent *event)
 
 void EinstellForm::Tick()
 {
-    auffrischung_.Tick();
+    auffrischung_.Tick(Stand());
 }
 
 void EinstellForm::Zurueck()
@@ -186,8 +181,7 @@ void EinstellForm::Zurueck()
     } catch (const PlatformError &fehler) {
         // The old file is still whole (a save replaces it in one step), and
         // the dialog stays open with everything the user changed.
-        desktop_.ShowMessage(QStringLiteral("KtFlinko.ini konnte nicht gespeichert werden!\nFehlercode: %1").arg(fehler.code()),
-                             Symbol::Warnung);
+        desktop_.Melden(Meldungen::NichtGespeichert(fehler.code()));
         return;
     }
     for (int k = 1; k <= 5; ++k)
@@ -195,13 +189,12 @@ void EinstellForm::Zurueck()
     TastenBeschriften(daten_, leisten_);
     hide();
     SchritteAusfuehren({[this] { EinstellungenLaden(daten_, desktop_); }},
-                       Melden(desktop_, QStringLiteral("KtFlinko.ini konnte nicht gelesen werden!")));
+                       Melden(desktop_, Meldungen::NichtGelesen));
     SchritteAusfuehren({[this] { LeistenPositionieren(daten_, leisten_, desktop_); }},
-                       Melden(desktop_, QStringLiteral("Die Leiste konnte nicht positioniert werden!")));
+                       Melden(desktop_, Meldungen::NichtPositioniert));
 }
 
 void EinstellForm::Hinweis()
 {
-    desktop_.ShowMessage(QStringLiteral("Änderungen am Eintrag, sind nur mit den Laufwerk-,Pfad- und Dateifeldern möglich!"),
-                         Symbol::Warnung);
+    desktop_.Melden(Meldungen::EintragNurUeberListen());
 }

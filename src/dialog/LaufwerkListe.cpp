@@ -1,6 +1,5 @@
 #include "dialog/LaufwerkListe.h"
 
-#include "platform/Laufwerke.h"
 #include "platform/PlatformError.h"
 
 #include <QApplication>
@@ -17,7 +16,7 @@ QString Eintrag(const Laufwerk &l)
 
 }
 
-LaufwerkListe::LaufwerkListe(Laufwerke &laufwerke, QWidget *parent)
+LaufwerkListe::LaufwerkListe(const Laufwerksmodell &laufwerke, QWidget *parent)
     : QComboBox(parent)
     , laufwerke_(laufwerke)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Laufwerke.h"
+#include "platform/Laufwerksmodell.h"
 #include "platform/PlatformError.h"
 
 #include <QComboBox>
@@ -12,7 +12,7 @@
 class LaufwerkListe : public QComboBox {
     Q_OBJECT
 public:
-    LaufwerkListe(Laufwerke &laufwerke, QWidget *parent);
+    LaufwerkListe(const Laufwerksmodell &laufwerke, QWidget *parent);
 
     // The current drive, as its entry reads: letter and colon first.
     const QString &Laufwerk() const { return laufwerk_; }
@@ -41,6 +41,6 @@ private:
     void Anzeigen();
     void Anzeigen(const QList<::Laufwerk> &liste);
 
-    Laufwerke &laufwerke_;
+    const Laufwerksmodell &laufwerke_;
     QString laufwerk_;
 };

@@ -83,7 +83,7 @@ int Steuerelemente::AusgewaehlterSlot() const
     return 0;
 }
 
-Steuerelemente SteuerelementeAnlegen(QWidget *form, Laufwerke &laufwerke)
+Steuerelemente SteuerelementeAnlegen(QWidget *form, const Laufwerksmodell &laufwerke)
 {
     Steuerelemente c{};
     c.TasteUebernahme = Taste(form, "TasteUebernahme", QStringLiteral("Zurück zu KT-Flinko"), 4230, 4500, 2175, 285);

@@ -1,17 +1,15 @@
 #include "dialog/VerzeichnisListe.h"
 
 #include "dialog/Ordnerlesung.h"
-#include "platform/Laufwerke.h"
+#include "platform/Laufwerksmodell.h"
 #include "platform/PlatformError.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <cerrno>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -92,7 +90,7 @@ private:
     std::vector<Zeile> zeilen_;
 };
 
-VerzeichnisListe::VerzeichnisListe(Laufwerke &laufwerke, QWidget *parent)
+VerzeichnisListe::VerzeichnisListe(const Laufwerksmodell &laufwerke, QWidget *parent)
     : QListView(parent)
     , laufwerke_(laufwerke)
     , modell_(new VerzeichnisModell(this))
@@ -119,10 +117,7 @@ QString VerzeichnisListe::Ziel(const QString &text) const
 void VerzeichnisListe::SetzePfad(const QString &text)
 {
     const QString ziel = Ziel(text);
-    const QString nativ = laufwerke_.ZuNativ(ziel);
-    // The list has to read the folder, which needs more than entering it.
-    if (::access(QFile::encodeName(nativ).constData(), R_OK | X_OK) != 0)
-        ThrowErrno(text);
+    const QString nativ = laufwerke_.LesbaresVerzeichnis(ziel);
     if (ziel == pfad_)
         return;
 

@@ -3,7 +3,7 @@
 #include <QListView>
 #include <memory>
 
-class Laufwerke;
+class Laufwerksmodell;
 class Ordnerlesung;
 class VerzeichnisModell;
 
@@ -13,7 +13,7 @@ class VerzeichnisModell;
 class VerzeichnisListe : public QListView {
     Q_OBJECT
 public:
-    VerzeichnisListe(Laufwerke &laufwerke, QWidget *parent);
+    VerzeichnisListe(const Laufwerksmodell &laufwerke, QWidget *parent);
     ~VerzeichnisListe() override;
 
     // "C:\" at a root, "C:\Tools" below it (names as on disk); empty until
@@ -48,7 +48,7 @@ private:
     void Auffrischen();
     void Oeffnen(const QModelIndex &zeile);
 
-    Laufwerke &laufwerke_;
+    const Laufwerksmodell &laufwerke_;
     VerzeichnisModell *modell_;
     QString pfad_;
     std::shared_ptr<Ordnerlesung> lesung_;

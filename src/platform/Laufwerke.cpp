@@ -2,7 +2,6 @@
 
 #include "platform/PlatformError.h"
 
-#include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,11 +9,14 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdio>
+#include <mntent.h>
+#include <unistd.h>
+#include <vector>
 #include <cerrno>
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <string>
 #include <sys/stat.h>
 #include <utility>
 
@@ -183,61 +185,17 @@ QString Anzeige(QChar buchstabe, const QString &unterWurzel)
     return QString(buchstabe) + u':' + kDosTrenner + unterWurzel;
 }
 
-// /proc/self/mounts writes space, tab, newline and backslash in a path as
-// octal escapes ("\040").
-QByteArray Entschluessele(QByteArrayView feld)
-{
-    QByteArray aus;
-    aus.reserve(feld.size());
-    for (qsizetype i = 0; i < feld.size(); ++i) {
-        const auto oktal = [&](qsizetype k) { return k < feld.size() && feld[k] >= '0' && feld[k] <= '7'; };
-        if (feld[i] == '\\' && oktal(i + 1) && oktal(i + 2) && oktal(i + 3)) {
-            aus += char(((feld[i + 1] - '0') << 6) | ((feld[i + 2] - '0') << 3) | (feld[i + 3] - '0'));
-            i += 3;
-        } else {
-            aus += feld[i];
-        }
-    }
-    return aus;
-}
-
-QByteArray MountTabelle()
-{
-    // Read whole with Qt rather than a C++ stream: the bar starts with this,
-    // and a stream would wake the C++ library's locale machinery for it.
-    QFile mounts(QStringLiteral("/proc/self/mounts"));
-    if (!mounts.open(QIODevice::ReadOnly))
-        return {};
-    return mounts.readAll();
-}
-
-}  // namespace
-
-Laufwerke::Laufwerke(Quelle quelle, const QString &nativeCwd)
-    : quelle_(std::move(quelle))
-{
-    const QList<Laufwerk> liste = quelle_();
-    if (const auto f = DraufLiegend(liste, nativeCwd)) {
-        aktuell_ = f->laufwerk.buchstabe.toUpper();
-        verzeichnisse_[aktuell_] = QString(f->rest).replace(u'/', kDosTrenner);
-    } else {
-        // A working directory on no drive: start at the root of the first one.
-        aktuell_ = liste.isEmpty() ? QChar(u'C') : liste.first().buchstabe.toUpper();
-    }
-}
-
-QStringList Laufwerke::ZusatzMountpunkte(const QByteArray &mountTabelle)
+// The mount points under the places for extra file systems in the mount
+// table that tabelle reads, sorted, each once. getmntent decodes what the
+// kernel escapes in a path (space, tab, newline, backslash).
+QStringList Mountpunkte(std::FILE *tabelle)
 {
     QStringList punkte;
-    for (const QByteArray &zeile : mountTabelle.split('\n')) {
-        // device, mount point, type, options, dump, pass
-        const qsizetype a = zeile.indexOf(' ');
-        if (a < 0)
-            continue;
-        qsizetype b = zeile.indexOf(' ', a + 1);
-        if (b < 0)
-            b = zeile.size();
-        const QString punkt = QDir::cleanPath(QFile::decodeName(Entschluessele(QByteArrayView(zeile).sliced(a + 1, b - a - 1))));
+    // Room for a line of the longest paths, escaped.
+    std::vector<char> puffer(64 * 1024);
+    mntent eintrag{};
+    while (::getmntent_r(tabelle, &eintrag, puffer.data(), int(puffer.size()))) {
+        const QString punkt = QDir::cleanPath(QFile::decodeName(eintrag.mnt_dir));
         for (const char *ort : kMountOrte) {
             QString rest;
             if (LiegtUnter(QString::fromLatin1(ort), punkt, rest) && !rest.isEmpty()) {
@@ -249,6 +207,44 @@ QStringList Laufwerke::ZusatzMountpunkte(const QByteArray &mountTabelle)
     punkte.sort();
     // A file system mounted twice on the same place is still one drive.
     punkte.removeDuplicates();
+    return punkte;
+}
+
+QStringList SystemMountpunkte()
+{
+    std::FILE *tabelle = ::setmntent("/proc/self/mounts", "re");
+    if (!tabelle)
+        return {};
+    const QStringList punkte = Mountpunkte(tabelle);
+    ::endmntent(tabelle);
+    return punkte;
+}
+
+}  // namespace
+
+Laufwerke::Laufwerke(Quelle quelle, const QString &nativesVerzeichnis)
+    : quelle_(std::move(quelle))
+{
+    const QList<Laufwerk> liste = quelle_();
+    if (const auto f = DraufLiegend(liste, nativesVerzeichnis)) {
+        aktuell_ = f->laufwerk.buchstabe.toUpper();
+        verzeichnisse_[aktuell_] = QString(f->rest).replace(u'/', kDosTrenner);
+    } else {
+        // A working directory on no drive: start at the root of the first one.
+        aktuell_ = liste.isEmpty() ? QChar(u'C') : liste.first().buchstabe.toUpper();
+    }
+}
+
+QStringList Laufwerke::ZusatzMountpunkte(const QByteArray &mountTabelle)
+{
+    if (mountTabelle.isEmpty())
+        return {};
+    QByteArray text = mountTabelle;
+    std::FILE *tabelle = ::fmemopen(text.data(), size_t(text.size()), "r");
+    if (!tabelle)
+        return {};
+    const QStringList punkte = Mountpunkte(tabelle);
+    std::fclose(tabelle);
     return punkte;
 }
 
@@ -287,7 +283,7 @@ Laufwerke::Quelle Laufwerke::StabileBuchstaben(std::function<QStringList()> moun
 
 Laufwerke::Quelle Laufwerke::SystemQuelle()
 {
-    return StabileBuchstaben([] { return ZusatzMountpunkte(MountTabelle()); });
+    return StabileBuchstaben(SystemMountpunkte);
 }
 
 QList<Laufwerk> Laufwerke::Liste() const
@@ -348,6 +344,15 @@ QString Laufwerke::Verzeichnis(const QString &dosPfad) const
 {
     const auto [buchstabe, namen] = Pruefe(dosPfad);
     return Anzeige(buchstabe, namen.join(kDosTrenner));
+}
+
+QString Laufwerke::LesbaresVerzeichnis(const QString &dosPfad) const
+{
+    const QString nativ = ZuNativ(dosPfad);
+    // Listing needs more than entering.
+    if (::access(QFile::encodeName(nativ).constData(), R_OK | X_OK) != 0)
+        ThrowErrno(dosPfad);
+    return nativ;
 }
 
 QString Laufwerke::ZuNativ(const QString &dosPfad) const

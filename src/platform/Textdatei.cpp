@@ -25,7 +25,7 @@ public:
     Deskriptor(const Deskriptor &) = delete;
     Deskriptor &operator=(const Deskriptor &) = delete;
     int get() const { return fd_; }
-    int loslassen()
+    int release()
     {
         const int fd = fd_;
         fd_ = -1;
@@ -175,7 +175,7 @@ void ImOrtSchreiben(const QByteArray &ziel, const QByteArray &inhalt, const QByt
     // the old one: the 30 lines read back as saved, and the failure is told.
     if (inhalt.size() < altGroesse && (::ftruncate(fd.get(), off_t(inhalt.size())) != 0 || ::fsync(fd.get()) != 0))
         Scheitern(pfad);
-    if (::close(fd.loslassen()) != 0)
+    if (::close(fd.release()) != 0)
         Scheitern(pfad);
 }
 
@@ -251,11 +251,11 @@ void SchreibeErsetzend(const QByteArray &pfad, const QByteArray &inhalt, Verknue
         Scheitern(pfad);
     }
     const bool ok = (!gibtAlt || ::fchmod(fd.get(), alt.st_mode & 07777) == 0) && AllesSchreiben(fd.get(), inhalt)
-        && ::fsync(fd.get()) == 0 && ::close(fd.loslassen()) == 0 && ::rename(neu.constData(), ziel.constData()) == 0;
+        && ::fsync(fd.get()) == 0 && ::close(fd.release()) == 0 && ::rename(neu.constData(), ziel.constData()) == 0;
     if (!ok) {
         const int fehler = errno;
         if (fd.get() >= 0)
-            ::close(fd.loslassen());
+            ::close(fd.release());
         ::unlink(neu.constData());
         Scheitern(fehler, pfad);
     }
