@@ -9,16 +9,16 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cstdio>
-#include <mntent.h>
-#include <unistd.h>
-#include <vector>
 #include <cerrno>
+#include <cstdio>
 #include <iterator>
 #include <memory>
+#include <mntent.h>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
