@@ -10,7 +10,7 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 sekunden="${1:-30}"
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DKTF_FUZZ=ON -DBUILD_TESTING=OFF -DKTF_BENCH=OFF >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DKTF_FUZZ=ON -DKTF_WERROR=ON -DBUILD_TESTING=OFF -DKTF_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target fuzz_einstellungen fuzz_laufwerke
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

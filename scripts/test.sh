@@ -11,8 +11,8 @@ bash scripts/deps.sh
 
 # Configured with their options each time: a build/ that something else
 # configured without tests still builds and runs them.
-bash scripts/build.sh build -DBUILD_TESTING=ON -DKTF_BENCH=ON
-bash scripts/build.sh build-asan -DBUILD_TESTING=ON -DKTF_SANITIZE=ON -DKTF_BENCH=OFF
+bash scripts/build.sh build -DBUILD_TESTING=ON -DKTF_BENCH=ON -DKTF_WERROR=ON
+bash scripts/build.sh build-asan -DBUILD_TESTING=ON -DKTF_SANITIZE=ON -DKTF_BENCH=OFF -DKTF_WERROR=ON
 
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"

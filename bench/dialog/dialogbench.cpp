@@ -123,9 +123,9 @@ int Messen(const QString &gross, const QString &leer, int runs)
     // Switches the file list between "*.EXE" and "*.*" with the EXE box, as
     // the user does; the lists stand on the empty folder meanwhile.
     const auto muster = [&](const QString &soll) {
-        if (c.Dateien->Pattern() != soll)
+        if (c.Dateien->Muster() != soll)
             c.EEXE->click();
-        if (c.Dateien->Pattern() != soll)
+        if (c.Dateien->Muster() != soll)
             Abbruch("the EXE box did not give the pattern");
     };
     const auto einmal = [&](qsizetype dateien) {

@@ -52,7 +52,7 @@ void Anwendung::StartAblauf()
 {
     daten_.StartVerzeichnis = desktop_.CurrentDirectory();
     daten_.StartVerzeichnisNativ = desktop_.CurrentNativeDirectory();
-    const auto fehlerPfad = [this](const PlatformError &f) { FehlerPfad(f); };
+    const auto fehlerPfad = [this](const PlatformError &f) { FehlerBeimStart(f); };
     SchritteAusfuehren({
         [this] { EinstellungenLaden(daten_, desktop_); },
         [this] { Positionsschritt(); },
@@ -77,7 +77,7 @@ void Anwendung::Positionsschritt()
     dialog_.SetzePosition(PositionsListe::Eintrag(i >= 0 && i <= 8 ? int(i) : 0));
 }
 
-void Anwendung::FehlerPfad(const PlatformError &)
+void Anwendung::FehlerBeimStart(const PlatformError &)
 {
     try {
         EinstellungenNeuAnlegen(daten_, desktop_);
@@ -85,9 +85,8 @@ void Anwendung::FehlerPfad(const PlatformError &)
         // The defaults could not be written: saying they were would be false.
         // The run goes on with the defaults in the record; the old file is
         // back in its place (a failed write puts it back from the backup).
-        desktop_.ShowMessage(QStringLiteral("KtFlinko.ini konnte nicht neu angelegt werden!\nFehlercode: %1").arg(fehler.code()),
-                             Symbol::Warnung);
+        desktop_.Melden(Meldungen::NichtNeuAngelegt(fehler.code()));
         return;
     }
-    desktop_.ShowMessage(QStringLiteral("KtFlinko.ini wurde neu angelegt!"), Symbol::Keins);
+    desktop_.Melden(Meldungen::NeuAngelegt());
 }

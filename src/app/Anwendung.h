@@ -23,7 +23,9 @@ public:
     // fails writes the defaults, tells the user, and the sequence goes on.
     void StartAblauf();
 
-    Leisten &leisten() { return leisten_; }
+    // The five bar forms. (The class is ::Leisten here, where this function
+    // takes its name.)
+    ::Leisten &Leisten() { return leisten_; }
 
     // The settings dialog's window. Its load step normally runs in the
     // start-up's position step, otherwise at the first click on a bar's
@@ -34,11 +36,11 @@ public:
 
 private:
     void Positionsschritt();
-    void FehlerPfad(const PlatformError &fehler);
+    void FehlerBeimStart(const PlatformError &fehler);
 
     Desktop &desktop_;
     EinstellDaten &daten_;
-    Leisten leisten_;
+    ::Leisten leisten_;
     // After the bars: the dialog refers to them and goes first.
     EinstellDialog dialog_;
 };

@@ -2,8 +2,8 @@
 
 #include "bar/HauptForm.h"
 
-void LeisteMinimieren(HauptForm &F)
+void LeisteMinimieren(HauptForm &form)
 {
     // Only the state: showMinimized() would also show a form that is hidden.
-    F.setWindowState(F.windowState() | Qt::WindowMinimized);
+    form.setWindowState(form.windowState() | Qt::WindowMinimized);
 }

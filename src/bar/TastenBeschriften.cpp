@@ -1,30 +1,31 @@
 #include "bar/TastenBeschriften.h"
 
 #include "bar/Leisten.h"
+#include "bar/Werkzeuge.h"
 #include "settings/EinstellDaten.h"
 
 namespace {
-const QString kExplorer = QStringLiteral("Explorer");
-const QString kDefrag = QStringLiteral("Defrag");
-const QString kScanDisk = QStringLiteral("ScanDisk");
 
 void WerkzeugNamenSetzen(EinstellDaten &d)
 {
+    const QString &explorer = Werkzeuge()[0].beschriftung;
+    const QString &defrag = Werkzeuge()[1].beschriftung;
+    const QString &scanDisk = Werkzeuge()[2].beschriftung;
     using Einstellung::IstAn;
     const bool e = IstAn(d.Zusatz1Wert), f = IstAn(d.Zusatz2Wert), s = IstAn(d.Zusatz3Wert);
     if (d.LeistenNummer == QLatin1String("3")) {
         // The last test that holds wins.
-        if (e) d.WerkzeugName7 = kExplorer;
-        if (f) d.WerkzeugName7 = kDefrag;
-        if (s) d.WerkzeugName7 = kScanDisk;
+        if (e) d.WerkzeugName7 = explorer;
+        if (f) d.WerkzeugName7 = defrag;
+        if (s) d.WerkzeugName7 = scanDisk;
     } else if (d.LeistenNummer == QLatin1String("4")) {
-        if (e && f && !s) { d.WerkzeugName7 = kExplorer; d.WerkzeugName8 = kDefrag; }
-        if (e && !f && s) { d.WerkzeugName7 = kExplorer; d.WerkzeugName8 = kScanDisk; }
-        if (!e && f && s) { d.WerkzeugName7 = kDefrag; d.WerkzeugName8 = kScanDisk; }
+        if (e && f && !s) { d.WerkzeugName7 = explorer; d.WerkzeugName8 = defrag; }
+        if (e && !f && s) { d.WerkzeugName7 = explorer; d.WerkzeugName8 = scanDisk; }
+        if (!e && f && s) { d.WerkzeugName7 = defrag; d.WerkzeugName8 = scanDisk; }
     } else if (d.LeistenNummer == QLatin1String("5")) {
-        d.WerkzeugName7 = kExplorer;
-        d.WerkzeugName8 = kDefrag;
-        d.WerkzeugName9 = kScanDisk;
+        d.WerkzeugName7 = explorer;
+        d.WerkzeugName8 = defrag;
+        d.WerkzeugName9 = scanDisk;
     }
 }
 }

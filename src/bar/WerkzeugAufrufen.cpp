@@ -1,33 +1,20 @@
 #include "bar/WerkzeugAufrufen.h"
 
 #include "bar/LeisteMinimieren.h"
+#include "bar/Werkzeuge.h"
 #include "platform/Desktop.h"
 #include "platform/Schritte.h"
 #include "settings/EinstellDaten.h"
 
 #include <QPushButton>
-#include <array>
 
 namespace {
 
-// The captions that name a tool, the command each one starts and the flag
-// that ends the bar after it. Any other caption is started as it stands and
+// The tool a caption names. Any other caption is started as it stands and
 // ends nothing.
-struct Werkzeug {
-    QString beschriftung;
-    QString befehl;
-    QString EinstellDaten::*endFlag;
-};
-
-const std::array<Werkzeug, 3> kWerkzeuge = {{
-    {QStringLiteral("Explorer"), QStringLiteral("Explorer"), &EinstellDaten::ExplorerCheckWert},
-    {QStringLiteral("Defrag"), QStringLiteral("Defrag"), &EinstellDaten::DefragCheckWert},
-    {QStringLiteral("ScanDisk"), QStringLiteral("SCANDSKW"), &EinstellDaten::ScanDiskCheckWert},
-}};
-
 const Werkzeug *Benannt(const QString &beschriftung)
 {
-    for (const Werkzeug &w : kWerkzeuge)
+    for (const Werkzeug &w : Werkzeuge())
         if (w.beschriftung == beschriftung)
             return &w;
     return nullptr;
@@ -35,7 +22,7 @@ const Werkzeug *Benannt(const QString &beschriftung)
 
 }
 
-void WerkzeugAufrufen(EinstellDaten &daten, Desktop &desktop, const QPushButton &taste, HauptForm &F)
+void WerkzeugAufrufen(EinstellDaten &daten, Desktop &desktop, const QPushButton &taste, HauptForm &form)
 {
     // The tool is fixed where the command is taken: the refresh tick may
     // re-caption the button while the failure message is open.
@@ -44,12 +31,10 @@ void WerkzeugAufrufen(EinstellDaten &daten, Desktop &desktop, const QPushButton 
     const auto fehlerPfad = [&](const PlatformError &) {
         // No code for a tool: nothing in the settings names it, so there is
         // nothing the user could correct with it.
-        desktop.ShowMessage(QStringLiteral("Sie können das Programm > ") + daten.AufrufName
-                                + QStringLiteral(" < nicht aufrufen!"),
-                            Symbol::Information);
+        desktop.Melden(Meldungen::WerkzeugNichtAufrufbar(daten.AufrufName));
     };
     SchritteAusfuehren({
-        [&] { if (Einstellung::IstAn(daten.FlipperWert)) LeisteMinimieren(F); },
+        [&] { if (Einstellung::IstAn(daten.FlipperWert)) LeisteMinimieren(form); },
         [&] {
             werkzeug = Benannt(taste.text());
             daten.AufrufName = werkzeug ? werkzeug->befehl : taste.text();

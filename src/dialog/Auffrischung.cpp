@@ -2,7 +2,6 @@
 
 #include "bar/LeisteAuswaehlen.h"
 #include "bar/Leisten.h"
-#include "dialog/EinstellForm.h"
 #include "dialog/NamensEingabe.h"
 #include "dialog/Optionen.h"
 #include "dialog/Steuerelemente.h"
@@ -10,15 +9,23 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QWidget>
 
-void Auffrischung::Tick()
+void NachVorn(QWidget &fenster)
+{
+    fenster.show();
+    fenster.raise();
+    fenster.activateWindow();
+}
+
+void Auffrischung::Tick(const DialogStand &stand)
 {
     ZusatzOptionen();
     LeistenUndDialog();
     for (int n = 1; n <= 6; ++n)
         namen_.SlotBeschriften(n);
     const HauptForm *vorher = leisten_.Benannt(daten_.LeistenNummer);
-    LeisteAuswaehlen(daten_, leisten_, form_.Stand());
+    LeisteAuswaehlen(daten_, leisten_, stand);
     if (form_.isVisible()) {
         // A bar shown just now stands in front; the open dialog belongs there.
         if (leisten_.Benannt(daten_.LeistenNummer) != vorher)
@@ -73,5 +80,5 @@ void Auffrischung::DialogNachVorn()
     // into it never land in the dialog. A message box of the dialog's own
     // stays in front until it is closed.
     if (QApplication::activeWindow() && !QApplication::activeModalWidget())
-        form_.Oeffnen();
+        NachVorn(form_);
 }

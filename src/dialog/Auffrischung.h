@@ -4,11 +4,15 @@
 
 struct DialogStand;
 class Leisten;
-class EinstellForm;
 class NamensEingabe;
 class Optionen;
+class QWidget;
 struct EinstellDaten;
 struct Steuerelemente;
+
+// Shows a window, in front, with the focus: the open dialog, as its button
+// and the refresh tick bring it.
+void NachVorn(QWidget &fenster);
 
 // Whether the position lets the user tick the tool and tool-end boxes.
 bool ZusatzFrei(const QString &positionsIndex);
@@ -25,18 +29,21 @@ void VerborgenAuffrischen(EinstellDaten &daten, const Leisten &leisten, const Di
 // brought over another program's window.
 class Auffrischung {
 public:
-    Auffrischung(EinstellForm &form, Steuerelemente &c, EinstellDaten &daten, const Leisten &leisten,
+    // dialog is the window the controls c stand on.
+    Auffrischung(QWidget &dialog, Steuerelemente &c, EinstellDaten &daten, const Leisten &leisten,
                  NamensEingabe &namen, Optionen &optionen)
-        : form_(form), c_(c), daten_(daten), leisten_(leisten), namen_(namen), optionen_(optionen) {}
+        : form_(dialog), c_(c), daten_(daten), leisten_(leisten), namen_(namen), optionen_(optionen) {}
 
-    void Tick();
+    // stand: what the bar selection reads of the dialog, taken as the tick
+    // starts (nothing the tick does before it changes that).
+    void Tick(const DialogStand &stand);
 
 private:
     void ZusatzOptionen();
     void LeistenUndDialog();
     void DialogNachVorn();
 
-    EinstellForm &form_;
+    QWidget &form_;
     Steuerelemente &c_;
     EinstellDaten &daten_;
     const Leisten &leisten_;

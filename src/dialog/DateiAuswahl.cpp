@@ -44,9 +44,13 @@ QString Dateimaske(bool exe, bool com, bool bat)
     return maske;
 }
 
-void DateiAuswahl::LaufwerkGeaendert()
+void DateiAuswahl::LaufwerkGeaendert(std::optional<PlatformError> &fehler)
 {
-    c_.Directory->SetzePfad(c_.Laufwerk->Drive());
+    try {
+        c_.Directory->SetzePfad(c_.Laufwerk->Laufwerk());
+    } catch (const PlatformError &f) {
+        fehler = f;
+    }
 }
 
 void DateiAuswahl::VerzeichnisGeaendert()
@@ -67,11 +71,11 @@ void DateiAuswahl::DateiGeklickt()
     // later setting by one: it cannot be chosen, and the slot keeps its
     // program.
     if (!PasstInEineZeile(c_.Dateien->Dateiname())) {
-        desktop_.ShowMessage(QStringLiteral("Der Dateiname enthält einen Zeilenumbruch und kann nicht gespeichert werden!"), Symbol::Warnung);
+        desktop_.Melden(Meldungen::DateinameMitZeilenumbruch());
         return;
     }
     if (!PasstInEineZeile(c_.Directory->Pfad())) {
-        desktop_.ShowMessage(QStringLiteral("Der Pfad enthält einen Zeilenumbruch und kann nicht gespeichert werden!"), Symbol::Warnung);
+        desktop_.Melden(Meldungen::PfadMitZeilenumbruch());
         return;
     }
     QString pfad = c_.Directory->Pfad();
@@ -88,16 +92,15 @@ void DateiAuswahl::DateiGeklickt()
 
 void DateiAuswahl::TypGeklickt()
 {
-    c_.Dateien->SetzePattern(Dateimaske(c_.EEXE->isChecked(), c_.ECOM->isChecked(), c_.EBAT->isChecked()));
+    c_.Dateien->SetzeMuster(Dateimaske(c_.EEXE->isChecked(), c_.ECOM->isChecked(), c_.EBAT->isChecked()));
 }
 
-void DateiAuswahl::LaufwerkGewaehlt(const QString &drive)
+void DateiAuswahl::LaufwerkGewaehlt(const QString &laufwerk)
 {
     try {
-        c_.Laufwerk->SetzeDrive(drive);
+        c_.Laufwerk->SetzeLaufwerk(laufwerk);
     } catch (const PlatformError &fehler) {
-        desktop_.ShowMessage(QStringLiteral("Das Laufwerk %1: ist nicht bereit!\nFehlercode: %2").arg(drive.left(1), QString::number(fehler.code())),
-                             Symbol::Warnung);
+        desktop_.Melden(Meldungen::LaufwerkNichtBereit(laufwerk.left(1), fehler.code()));
     }
 }
 
@@ -106,7 +109,6 @@ void DateiAuswahl::VerzeichnisGeoeffnet(const QString &pfad)
     try {
         c_.Directory->SetzePfad(pfad);
     } catch (const PlatformError &fehler) {
-        desktop_.ShowMessage(QStringLiteral("Das Verzeichnis %1 kann nicht geöffnet werden!\nFehlercode: %2").arg(pfad, QString::number(fehler.code())),
-                             Symbol::Warnung);
+        desktop_.Melden(Meldungen::VerzeichnisNichtOffen(pfad, fehler.code()));
     }
 }

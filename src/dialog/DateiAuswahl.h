@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/PlatformError.h"
+
 #include <QString>
+#include <optional>
 
 class Desktop;
 struct EinstellDaten;
@@ -17,9 +20,10 @@ public:
     DateiAuswahl(Steuerelemente &c, EinstellDaten &daten, Desktop &desktop)
         : c_(c), daten_(daten), desktop_(desktop) {}
 
-    // Change of the drive list.
-    void LaufwerkGeaendert();
-    // Change of the directory list.
+    // The drive list changed: the directory list follows it, or fehler says
+    // why it cannot.
+    void LaufwerkGeaendert(std::optional<PlatformError> &fehler);
+    // The directory list changed.
     void VerzeichnisGeaendert();
     // A file chosen in the file list.
     void DateiGeklickt();
@@ -29,7 +33,7 @@ public:
     // The user picked a drive / opened a folder. What the program sets goes
     // straight to the lists; what the user asks for may fail, and then the
     // user is told and the lists stay where they were.
-    void LaufwerkGewaehlt(const QString &drive);
+    void LaufwerkGewaehlt(const QString &laufwerk);
     void VerzeichnisGeoeffnet(const QString &pfad);
 
 private:

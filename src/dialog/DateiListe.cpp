@@ -29,11 +29,11 @@ void DateiListe::SetzePfad(const QString &pfad, std::shared_ptr<Ordnerlesung> le
     Auffrischen();
 }
 
-void DateiListe::SetzePattern(const QString &pattern)
+void DateiListe::SetzeMuster(const QString &muster)
 {
-    if (pattern == pattern_)
+    if (muster == muster_)
         return;
-    pattern_ = pattern;
+    muster_ = muster;
     veraltet_ = true;
     Auffrischen();
 }
@@ -70,7 +70,7 @@ void DateiListe::Auffrischen()
         return;
     veraltet_ = false;
     if (lesung_)
-        modell_->Setzen(lesung_, lesung_->Inhalt().Dateinamen(Dateimuster(pattern_)));
+        modell_->Setzen(lesung_, lesung_->Inhalt().Dateinamen(Dateimuster(muster_)));
     else
         modell_->Setzen({}, {});
 }

@@ -18,8 +18,8 @@ public:
     void SetzePfad(const QString &pfad, std::shared_ptr<Ordnerlesung> lesung);
 
     // Masks joined by ";", such as "*.EXE;*.COM".
-    const QString &Pattern() const { return pattern_; }
-    void SetzePattern(const QString &pattern);
+    const QString &Muster() const { return muster_; }
+    void SetzeMuster(const QString &muster);
 
     // The name alone of the file last chosen; empty while none is.
     QString Dateiname() const;
@@ -39,7 +39,7 @@ private:
 
     DateiModell *modell_;
     QString pfad_;
-    QString pattern_;
+    QString muster_;
     std::shared_ptr<Ordnerlesung> lesung_;
     bool veraltet_ = false;
 };

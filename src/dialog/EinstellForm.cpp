@@ -12,7 +12,6 @@
 #include "dialog/VerzeichnisListe.h"
 #include "platform/Aussehen.h"
 #include "platform/Desktop.h"
-#include "platform/Laufwerke.h"
 #include "platform/PlatformError.h"
 #include "platform/Schritte.h"
 #include "platform/Twips.h"
@@ -31,11 +30,9 @@ namespace {
 // close, minimise or maximise button.
 constexpr Qt::WindowFlags kRahmen = Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
-FehlerPfad Melden(Desktop &desktop, const QString &was)
+FehlerPfad Melden(Desktop &desktop, Meldung (*meldung)(int code))
 {
-    return [&desktop, was](const PlatformError &fehler) {
-        desktop.ShowMessage(was + QStringLiteral("\nFehlercode: %1").arg(fehler.code()), Symbol::Warnung);
-    };
+    return [&desktop, meldung](const PlatformError &fehler) { desktop.Melden(meldung(fehler.code())); };
 }
 
 }
@@ -83,21 +80,22 @@ void EinstellForm::Verbinden()
     for (int n = 1; n <= 6; ++n)
         connect(c_.EProgramm[n - 1], &QRadioButton::clicked, this, [this, n] { programmAuswahl_.Geklickt(n); });
 
-    c_.Laufwerk->Change = [this] { dateiAuswahl_.LaufwerkGeaendert(); };
-    c_.Directory->Change = [this] { dateiAuswahl_.VerzeichnisGeaendert(); };
+    connect(c_.Laufwerk, &LaufwerkListe::Geaendert, this,
+            [this](std::optional<PlatformError> &fehler) { dateiAuswahl_.LaufwerkGeaendert(fehler); });
+    connect(c_.Directory, &VerzeichnisListe::Geaendert, this, [this] { dateiAuswahl_.VerzeichnisGeaendert(); });
     connect(c_.Laufwerk, &LaufwerkListe::Gewaehlt, this, [this](const QString &d) { dateiAuswahl_.LaufwerkGewaehlt(d); });
     connect(c_.Directory, &VerzeichnisListe::Geoeffnet, this, [this](const QString &p) { dateiAuswahl_.VerzeichnisGeoeffnet(p); });
     connect(c_.Dateien, &DateiListe::Geklickt, this, [this] { dateiAuswahl_.DateiGeklickt(); });
     for (QCheckBox *typ : {c_.EEXE, c_.ECOM, c_.EBAT})
         connect(typ, &QCheckBox::clicked, this, [this] { dateiAuswahl_.TypGeklickt(); });
 
-    c_.Text1->GotFocus = [this] { namensEingabe_.FokusErhalten(); };
-    c_.Text1->Click = [this] { namensEingabe_.Geklickt(); };
-    c_.Text1->LostFocus = [this] { namensEingabe_.FokusVerloren(); };
+    connect(c_.Text1, &NamensFeld::FokusErhalten, this, [this] { namensEingabe_.FokusErhalten(); });
+    connect(c_.Text1, &NamensFeld::Geklickt, this, [this] { namensEingabe_.Geklickt(); });
+    connect(c_.Text1, &NamensFeld::FokusVerloren, this, [this] { namensEingabe_.FokusVerloren(); });
 
     for (const auto &[box, flag] : OptionsFelder(c_, daten_))
         connect(box, &QCheckBox::clicked, this, [box = box, flag = flag] { Optionen::BoxGeklickt(*box, *flag); });
-    c_.Combo1->Change = [this] { optionen_.Positionsregel(); };
+    connect(c_.Combo1, &PositionsListe::Geaendert, this, [this] { optionen_.Positionsregel(); });
 
     connect(c_.Label1, &KlickLabel::Geklickt, this, &EinstellForm::Hinweis);
     connect(c_.TasteInfo, &QPushButton::clicked, this, [this] { InfoZeigen(c_, daten_, desktop_); });
@@ -127,14 +125,12 @@ void EinstellForm::Laden(const std::array<bool, 8> &boxenAn)
     for (std::size_t i = 0; i < felder.size(); ++i)
         if (boxenAn[i])
             felder[i].first->setChecked(true);
-    c_.Dateien->SetzePattern(QStringLiteral("*.EXE"));
+    c_.Dateien->SetzeMuster(QStringLiteral("*.EXE"));
 }
 
 void EinstellForm::Oeffnen()
 {
-    show();
-    raise();
-    activateWindow();
+    NachVorn(*this);
 }
 
 DialogStand EinstellForm::Stand() const
@@ -175,7 +171,7 @@ void EinstellForm::hideEvent(QHideEvent *event)
 
 void EinstellForm::Tick()
 {
-    auffrischung_.Tick();
+    auffrischung_.Tick(Stand());
 }
 
 void EinstellForm::Zurueck()
@@ -185,8 +181,7 @@ void EinstellForm::Zurueck()
     } catch (const PlatformError &fehler) {
         // The old file is still whole (a save replaces it in one step), and
         // the dialog stays open with everything the user changed.
-        desktop_.ShowMessage(QStringLiteral("KtFlinko.ini konnte nicht gespeichert werden!\nFehlercode: %1").arg(fehler.code()),
-                             Symbol::Warnung);
+        desktop_.Melden(Meldungen::NichtGespeichert(fehler.code()));
         return;
     }
     for (int k = 1; k <= 5; ++k)
@@ -194,13 +189,12 @@ void EinstellForm::Zurueck()
     TastenBeschriften(daten_, leisten_);
     hide();
     SchritteAusfuehren({[this] { EinstellungenLaden(daten_, desktop_); }},
-                       Melden(desktop_, QStringLiteral("KtFlinko.ini konnte nicht gelesen werden!")));
+                       Melden(desktop_, Meldungen::NichtGelesen));
     SchritteAusfuehren({[this] { LeistenPositionieren(daten_, leisten_, desktop_); }},
-                       Melden(desktop_, QStringLiteral("Die Leiste konnte nicht positioniert werden!")));
+                       Melden(desktop_, Meldungen::NichtPositioniert));
 }
 
 void EinstellForm::Hinweis()
 {
-    desktop_.ShowMessage(QStringLiteral("Änderungen am Eintrag, sind nur mit den Laufwerk-,Pfad- und Dateifeldern möglich!"),
-                         Symbol::Warnung);
+    desktop_.Melden(Meldungen::EintragNurUeberListen());
 }

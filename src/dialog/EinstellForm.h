@@ -47,9 +47,8 @@ public:
     // What the bar selection reads of the dialog.
     DialogStand Stand() const;
 
-    // Shared with the refresh tick.
+    // The caption of option EProgramm n, as the refresh tick sets it.
     void SlotBeschriften(int n) { namensEingabe_.SlotBeschriften(n); }
-    void Positionsregel() { optionen_.Positionsregel(); }
 
 protected:
     // There is no close box; the return button is the only way out.

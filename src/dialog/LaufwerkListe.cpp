@@ -1,6 +1,5 @@
 #include "dialog/LaufwerkListe.h"
 
-#include "platform/Laufwerke.h"
 #include "platform/PlatformError.h"
 
 #include <QApplication>
@@ -17,47 +16,46 @@ QString Eintrag(const Laufwerk &l)
 
 }
 
-LaufwerkListe::LaufwerkListe(Laufwerke &laufwerke, QWidget *parent)
+LaufwerkListe::LaufwerkListe(const Laufwerksmodell &laufwerke, QWidget *parent)
     : QComboBox(parent)
     , laufwerke_(laufwerke)
 {
     // The mount table is read once here, for the drive and the entries.
-    const QList<Laufwerk> liste = laufwerke_.Liste();
-    drive_ = QString(laufwerke_.AktuellesLaufwerk()) + u':';
-    for (const Laufwerk &l : liste)
+    const QList<::Laufwerk> liste = laufwerke_.Liste();
+    laufwerk_ = QString(laufwerke_.AktuellesLaufwerk()) + u':';
+    for (const ::Laufwerk &l : liste)
         if (l.buchstabe.toUpper() == laufwerke_.AktuellesLaufwerk())
-            drive_ = Eintrag(l);
+            laufwerk_ = Eintrag(l);
     Anzeigen(liste);
     connect(this, &QComboBox::activated, this, [this](int index) {
         const QString gewaehlt = itemText(index);
-        if (gewaehlt != drive_)
+        if (gewaehlt != laufwerk_)
             emit Gewaehlt(gewaehlt);
         Anzeigen();
     });
 }
 
-void LaufwerkListe::SetzeDrive(const QString &text)
+void LaufwerkListe::SetzeLaufwerk(const QString &text)
 {
     const QChar buchstabe = text.isEmpty() ? QChar() : text.at(0).toUpper();
     QString neu;
-    for (const Laufwerk &l : laufwerke_.Liste())
+    for (const ::Laufwerk &l : laufwerke_.Liste())
         if (!buchstabe.isNull() && l.buchstabe.toUpper() == buchstabe)
             neu = Eintrag(l);
     if (neu.isEmpty())
         throw PlatformError(Fehlercode::KeinLaufwerk, text);
-    if (neu.at(0) == drive_.at(0))
+    if (neu.at(0) == laufwerk_.at(0))
         return;
 
-    const QString vorher = drive_;
-    drive_ = neu;
+    const QString vorher = laufwerk_;
+    laufwerk_ = neu;
     Anzeigen();
-    try {
-        if (Change)
-            Change();
-    } catch (const PlatformError &) {
-        drive_ = vorher;
+    std::optional<PlatformError> fehler;
+    emit Geaendert(fehler);
+    if (fehler) {
+        laufwerk_ = vorher;
         Anzeigen();
-        throw;
+        throw *fehler;
     }
 }
 
@@ -78,7 +76,7 @@ void LaufwerkListe::Anzeigen()
     Anzeigen(laufwerke_.Liste());
 }
 
-void LaufwerkListe::Anzeigen(const QList<Laufwerk> &liste)
+void LaufwerkListe::Anzeigen(const QList<::Laufwerk> &liste)
 {
     const QSignalBlocker still(this);
     // Looking the drive icon up in the icon theme costs more than the rest of
@@ -86,14 +84,14 @@ void LaufwerkListe::Anzeigen(const QList<Laufwerk> &liste)
     const QIcon symbol = isVisible() ? QApplication::style()->standardIcon(QStyle::SP_DriveHDIcon) : QIcon();
     clear();
     int aktuell = -1;
-    for (const Laufwerk &l : liste) {
+    for (const ::Laufwerk &l : liste) {
         addItem(symbol, Eintrag(l));
-        if (l.buchstabe.toUpper() == drive_.at(0))
+        if (l.buchstabe.toUpper() == laufwerk_.at(0))
             aktuell = count() - 1;
     }
     // A drive that went away stays the list's drive until another is set.
     if (aktuell < 0) {
-        addItem(symbol, drive_);
+        addItem(symbol, laufwerk_);
         aktuell = count() - 1;
     }
     setCurrentIndex(aktuell);

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "platform/Laufwerke.h"
+#include "platform/Laufwerksmodell.h"
+#include "platform/PlatformError.h"
 
 #include <QComboBox>
-#include <functional>
+#include <optional>
 
 // The drive list: a drop-down of the drive model's drives, shown as "C:" or
 // "D: [usb]". The drives are looked up afresh each time the list opens, so a
@@ -11,23 +12,26 @@
 class LaufwerkListe : public QComboBox {
     Q_OBJECT
 public:
-    LaufwerkListe(Laufwerke &laufwerke, QWidget *parent);
+    LaufwerkListe(const Laufwerksmodell &laufwerke, QWidget *parent);
 
     // The current drive, as its entry reads: letter and colon first.
-    const QString &Drive() const { return drive_; }
+    const QString &Laufwerk() const { return laufwerk_; }
 
     // The first character names the drive. Another drive than the current one
-    // becomes current and raises Change before this returns. A letter that
-    // names no drive fails, and so does a Change that fails (a drive that is
-    // not ready): either way the list stays on the drive it had.
-    void SetzeDrive(const QString &text);
-
-    std::function<void()> Change;
+    // becomes current and raises Geaendert before this returns. A letter that
+    // names no drive fails, and so does a handler of Geaendert that fails (a
+    // drive that is not ready): either way the list stays on the drive it had.
+    void SetzeLaufwerk(const QString &text);
 
 signals:
+    // A handler that cannot follow the new drive puts its failure in fehler;
+    // SetzeLaufwerk then throws it. (An exception must not pass through Qt's
+    // signals.)
+    void Geaendert(std::optional<PlatformError> &fehler);
+
     // The user picked an entry. What becomes of it is the form's to decide;
     // the list shows its own drive again afterwards unless the form set it.
-    void Gewaehlt(const QString &drive);
+    void Gewaehlt(const QString &laufwerk);
 
 protected:
     void showPopup() override;
@@ -35,8 +39,8 @@ protected:
 
 private:
     void Anzeigen();
-    void Anzeigen(const QList<Laufwerk> &liste);
+    void Anzeigen(const QList<::Laufwerk> &liste);
 
-    Laufwerke &laufwerke_;
-    QString drive_;
+    const Laufwerksmodell &laufwerke_;
+    QString laufwerk_;
 };

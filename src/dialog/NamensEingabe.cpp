@@ -31,8 +31,7 @@ void NamensEingabe::FokusVerloren()
         // shows it again.
         const QString text = c_.Text1->text();
         if (!PasstInEineZeile(text)) {
-            desktop_.ShowMessage(QStringLiteral("Der Tastenname enthält einen Zeilenumbruch und kann nicht gespeichert werden!"),
-                                 Symbol::Warnung);
+            desktop_.Melden(Meldungen::TastennameMitZeilenumbruch());
             c_.Text1->setText(daten_.TastenName[n - 1]);
         } else {
             daten_.TastenName[n - 1] = text;
@@ -56,5 +55,5 @@ void NamensEingabe::SlotBeschriften(int n)
 void NamensEingabe::WarnenOhneSlot()
 {
     if (c_.AusgewaehlterSlot() == 0)
-        desktop_.ShowMessage(QStringLiteral("Wählen Sie zuerst ein Programm aus!"), Symbol::Warnung);
+        desktop_.Melden(Meldungen::ErstProgrammWaehlen());
 }

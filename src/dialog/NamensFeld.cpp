@@ -15,8 +15,7 @@ void NamensFeld::focusInEvent(QFocusEvent *event)
         return;
     drin_ = true;
     ankunftPerMaus_ = event->reason() == Qt::MouseFocusReason;
-    if (GotFocus)
-        GotFocus();
+    emit FokusErhalten();
 }
 
 void NamensFeld::focusOutEvent(QFocusEvent *event)
@@ -26,8 +25,7 @@ void NamensFeld::focusOutEvent(QFocusEvent *event)
         return;
     drin_ = false;
     ankunftPerMaus_ = false;
-    if (LostFocus)
-        LostFocus();
+    emit FokusVerloren();
 }
 
 void NamensFeld::mousePressEvent(QMouseEvent *event)
@@ -42,6 +40,6 @@ void NamensFeld::mouseReleaseEvent(QMouseEvent *event)
     QLineEdit::mouseReleaseEvent(event);
     const bool klick = klickLaeuft_ && rect().contains(event->position().toPoint());
     klickLaeuft_ = false;
-    if (klick && Click)
-        Click();
+    if (klick)
+        emit Geklickt();
 }

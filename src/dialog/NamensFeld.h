@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLineEdit>
-#include <functional>
 
 // The name box, with the three events the dialog handles: the focus
 // arriving, a click, and the focus leaving for another control.
@@ -15,9 +14,11 @@ class NamensFeld : public QLineEdit {
 public:
     explicit NamensFeld(QWidget *parent);
 
-    std::function<void()> GotFocus;
-    std::function<void()> Click;
-    std::function<void()> LostFocus;
+signals:
+    void FokusErhalten();
+    void Geklickt();
+    // Runs before the click on the control the focus went to.
+    void FokusVerloren();
 
 protected:
     void focusInEvent(QFocusEvent *event) override;

@@ -46,8 +46,10 @@ PositionsListe::PositionsListe(QWidget *parent)
         if (text == letzter_)
             return;
         letzter_ = text;
-        if (Change)
-            Change();
+        // A copy: the handler may set another text before the slots after
+        // it see this one.
+        const QString neu = text;
+        emit Geaendert(neu);
     });
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QComboBox>
-#include <functional>
 #include <optional>
 
 // The position list: an edit field the user may type anything into, with the
-// nine bar positions to drop down. Change runs on every change of the text,
-// typed, picked from the list or set by the program, and never for a text
-// that is already there.
+// nine bar positions to drop down. Geaendert is raised on every change of the
+// text, typed, picked from the list or set by the program, and never for a
+// text that is already there.
 class PositionsListe : public QComboBox {
     Q_OBJECT
 public:
@@ -24,7 +23,10 @@ public:
     // The text as it was set before the list was built: its change ran then.
     void SetzeTextStill(const QString &text);
 
-    std::function<void()> Change;
+signals:
+    // text is the new text; a handler that sets another one raises this
+    // again from inside.
+    void Geaendert(const QString &text);
 
 private:
     QString letzter_;

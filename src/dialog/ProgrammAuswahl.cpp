@@ -21,7 +21,7 @@ void ProgrammAuswahl::Geklickt(int n)
     const QString verzeichnis = daten_.ProgrammVerzeichnis[n - 1];
     daten_.PfadOk = Einstellung::An;
     try {
-        c_.Laufwerk->SetzeDrive(verzeichnis.left(1));
+        c_.Laufwerk->SetzeLaufwerk(verzeichnis.left(1));
     } catch (const PlatformError &) {
         daten_.PfadOk = Einstellung::Aus;
     }

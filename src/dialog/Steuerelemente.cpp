@@ -28,38 +28,38 @@ const QColor kHellgrau(224, 224, 224);
 const QColor kHellblau(192, 192, 255);
 
 template <typename W>
-W *Anlegen(W *w, const char *name, double left, double top, double breite, double hoehe)
+W *Anlegen(W *w, const char *name, double links, double oben, double breite, double hoehe)
 {
     w->setObjectName(QString::fromUtf8(name));
-    w->setGeometry(Aussehen::Rechteck(left, top, breite, hoehe));
+    w->setGeometry(Aussehen::Rechteck(links, oben, breite, hoehe));
     return w;
 }
 
-QCheckBox *Box(QWidget *form, const char *name, const QString &text, double left, double top, double breite, double hoehe,
+QCheckBox *Box(QWidget *form, const char *name, const QString &text, double links, double oben, double breite, double hoehe,
                bool an = false, bool frei = true)
 {
-    auto *box = Anlegen(new GanzeFlaeche<QCheckBox>(text, form), name, left, top, breite, hoehe);
+    auto *box = Anlegen(new GanzeFlaeche<QCheckBox>(text, form), name, links, oben, breite, hoehe);
     box->setChecked(an);
     box->setEnabled(frei);
     return box;
 }
 
-QPushButton *Taste(QWidget *form, const char *name, const QString &text, double left, double top, double breite, double hoehe)
+QPushButton *Taste(QWidget *form, const char *name, const QString &text, double links, double oben, double breite, double hoehe)
 {
-    auto *taste = Anlegen(new Befehlstaste(text, form), name, left, top, breite, hoehe);
+    auto *taste = Anlegen(new Befehlstaste(text, form), name, links, oben, breite, hoehe);
     // Enter in the name box must not press a button behind the user's back.
     taste->setAutoDefault(false);
     return taste;
 }
 
-// A line across the form from (left, y) to (right, y), dicke pixels thick and
+// A line across the form from (links, y) to (rechts, y), dicke pixels thick and
 // centred on y.
-QFrame *Linie(QWidget *form, const char *name, double left, double right, double y, int dicke, const QColor &farbe)
+QFrame *Linie(QWidget *form, const char *name, double links, double rechts, double y, int dicke, const QColor &farbe)
 {
     auto *linie = new QFrame(form);
     linie->setObjectName(QString::fromUtf8(name));
     linie->setFrameShape(QFrame::NoFrame);
-    const int x0 = Twips::ZuPixel(left), x1 = Twips::ZuPixel(right);
+    const int x0 = Twips::ZuPixel(links), x1 = Twips::ZuPixel(rechts);
     linie->setGeometry(x0, Twips::ZuPixel(y) - dicke / 2, x1 - x0, dicke);
     Aussehen::Hintergrund(linie, farbe);
     return linie;
@@ -83,10 +83,10 @@ int Steuerelemente::AusgewaehlterSlot() const
     return 0;
 }
 
-Steuerelemente SteuerelementeAnlegen(QWidget *form, Laufwerke &laufwerke)
+Steuerelemente SteuerelementeAnlegen(QWidget *form, const Laufwerksmodell &laufwerke)
 {
     Steuerelemente c{};
-    c.TasteUebernahme = Taste(form, "TasteÜbernahme", QStringLiteral("Zurück zu KT-Flinko"), 4230, 4500, 2175, 285);
+    c.TasteUebernahme = Taste(form, "TasteUebernahme", QStringLiteral("Zurück zu KT-Flinko"), 4230, 4500, 2175, 285);
 
     c.Laufwerk = Anlegen(new LaufwerkListe(laufwerke, form), "Laufwerk", 1530, 90, 2625, 315);
     Aussehen::FesteFarben(c.Laufwerk, kHellgelb);

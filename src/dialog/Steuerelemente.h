@@ -4,7 +4,7 @@
 
 class DateiListe;
 class KlickLabel;
-class Laufwerke;
+class Laufwerksmodell;
 class LaufwerkListe;
 class NamensFeld;
 class PositionsListe;
@@ -54,4 +54,4 @@ struct Steuerelemente {
 // twips, captions, colours, first state. They are made in their tab order, so
 // that Tab walks them in that order and the return button has the focus
 // first. The lists stand nowhere yet.
-Steuerelemente SteuerelementeAnlegen(QWidget *form, Laufwerke &laufwerke);
+Steuerelemente SteuerelementeAnlegen(QWidget *form, const Laufwerksmodell &laufwerke);

@@ -1,24 +1,22 @@
 #include "dialog/VerzeichnisListe.h"
 
 #include "dialog/Ordnerlesung.h"
-#include "platform/Laufwerke.h"
+#include "platform/Laufwerksmodell.h"
 #include "platform/PlatformError.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <cerrno>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-constexpr int TiefeRolle = Qt::UserRole;
-constexpr int PfadRolle = Qt::UserRole + 1;
-constexpr int EinzugPixel = 8;
+constexpr int kTiefeRolle = Qt::UserRole;
+constexpr int kPfadRolle = Qt::UserRole + 1;
+constexpr int kEinzugPixel = 8;
 
 struct Zeile {
     QString name;
@@ -45,13 +43,13 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QStyleOptionViewItem eingerueckt(option);
-        eingerueckt.rect.adjust(index.data(TiefeRolle).toInt() * EinzugPixel, 0, 0, 0);
+        eingerueckt.rect.adjust(index.data(kTiefeRolle).toInt() * kEinzugPixel, 0, 0, 0);
         QStyledItemDelegate::paint(painter, eingerueckt, index);
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        return QStyledItemDelegate::sizeHint(option, index) + QSize(index.data(TiefeRolle).toInt() * EinzugPixel, 0);
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(index.data(kTiefeRolle).toInt() * kEinzugPixel, 0);
     }
 };
 
@@ -82,8 +80,8 @@ public:
         case Qt::DisplayRole: return z.name;
         case Qt::DecorationRole:
             return QApplication::style()->standardIcon(z.offen ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon);
-        case TiefeRolle: return z.tiefe;
-        case PfadRolle: return z.pfad;
+        case kTiefeRolle: return z.tiefe;
+        case kPfadRolle: return z.pfad;
         default: return {};
         }
     }
@@ -92,7 +90,7 @@ private:
     std::vector<Zeile> zeilen_;
 };
 
-VerzeichnisListe::VerzeichnisListe(Laufwerke &laufwerke, QWidget *parent)
+VerzeichnisListe::VerzeichnisListe(const Laufwerksmodell &laufwerke, QWidget *parent)
     : QListView(parent)
     , laufwerke_(laufwerke)
     , modell_(new VerzeichnisModell(this))
@@ -119,10 +117,7 @@ QString VerzeichnisListe::Ziel(const QString &text) const
 void VerzeichnisListe::SetzePfad(const QString &text)
 {
     const QString ziel = Ziel(text);
-    const QString nativ = laufwerke_.ZuNativ(ziel);
-    // The list has to read the folder, which needs more than entering it.
-    if (::access(QFile::encodeName(nativ).constData(), R_OK | X_OK) != 0)
-        ThrowErrno(text);
+    const QString nativ = laufwerke_.LesbaresVerzeichnis(ziel);
     if (ziel == pfad_)
         return;
 
@@ -130,15 +125,14 @@ void VerzeichnisListe::SetzePfad(const QString &text)
     lesung_ = std::make_shared<Ordnerlesung>(nativ);
     veraltet_ = true;
     Auffrischen();
-    if (Change)
-        Change();
+    emit Geaendert();
 }
 
 QStringList VerzeichnisListe::Zeilen() const
 {
     QStringList zeilen;
     for (int i = 0; i < modell_->rowCount(); ++i)
-        zeilen << QString(modell_->index(i).data(TiefeRolle).toInt(), u' ') + modell_->index(i).data().toString();
+        zeilen << QString(modell_->index(i).data(kTiefeRolle).toInt(), u' ') + modell_->index(i).data().toString();
     return zeilen;
 }
 
@@ -160,7 +154,7 @@ void VerzeichnisListe::keyPressEvent(QKeyEvent *event)
 void VerzeichnisListe::Oeffnen(const QModelIndex &zeile)
 {
     if (zeile.isValid())
-        emit Geoeffnet(zeile.data(PfadRolle).toString());
+        emit Geoeffnet(zeile.data(kPfadRolle).toString());
 }
 
 void VerzeichnisListe::Auffrischen()

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QListView>
-#include <functional>
 #include <memory>
 
-class Laufwerke;
+class Laufwerksmodell;
 class Ordnerlesung;
 class VerzeichnisModell;
 
@@ -14,7 +13,7 @@ class VerzeichnisModell;
 class VerzeichnisListe : public QListView {
     Q_OBJECT
 public:
-    VerzeichnisListe(Laufwerke &laufwerke, QWidget *parent);
+    VerzeichnisListe(const Laufwerksmodell &laufwerke, QWidget *parent);
     ~VerzeichnisListe() override;
 
     // "C:\" at a root, "C:\Tools" below it (names as on disk); empty until
@@ -23,7 +22,7 @@ public:
 
     // A full path ("C:\Tools"), or a drive's text ("D:", "D: [usb]") for that
     // drive's current directory. A path that leads to another folder than the
-    // current one raises Change before this returns. A drive or folder that
+    // current one raises Geaendert before this returns. A drive or folder that
     // is missing, not ready or cannot be read fails and leaves the list as it
     // was; so does anything that is not a full path.
     void SetzePfad(const QString &text);
@@ -34,9 +33,9 @@ public:
     // The rows as they read, for a look from outside.
     QStringList Zeilen() const;
 
-    std::function<void()> Change;
-
 signals:
+    void Geaendert();
+
     // The user opened a row; the form decides what becomes of it.
     void Geoeffnet(const QString &pfad);
 
@@ -49,7 +48,7 @@ private:
     void Auffrischen();
     void Oeffnen(const QModelIndex &zeile);
 
-    Laufwerke &laufwerke_;
+    const Laufwerksmodell &laufwerke_;
     VerzeichnisModell *modell_;
     QString pfad_;
     std::shared_ptr<Ordnerlesung> lesung_;

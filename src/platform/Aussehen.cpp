@@ -28,9 +28,9 @@ QIcon ProgrammSymbol()
     return symbol;
 }
 
-QRect Rechteck(double left, double top, double breite, double hoehe)
+QRect Rechteck(double links, double oben, double breite, double hoehe)
 {
-    return QRect(Twips::ZuPixel(left), Twips::ZuPixel(top), Twips::ZuPixel(breite), Twips::ZuPixel(hoehe));
+    return QRect(Twips::ZuPixel(links), Twips::ZuPixel(oben), Twips::ZuPixel(breite), Twips::ZuPixel(hoehe));
 }
 
 void Textfarbe(QWidget *widget, const QColor &farbe)

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/Laufwerksmodell.h"
+#include "platform/Meldungen.h"
 #include "platform/Symbol.h"
 
 #include <QByteArray>
 #include <QString>
-
-class Laufwerke;
 
 // Everything the system does to the world outside its own windows goes
 // through here, so that tests can replace it with a recording fake. Failing
@@ -27,6 +27,7 @@ public:
     virtual QByteArray CurrentNativeDirectory() = 0;
     // Modal, OK only, titled "KT-Flinko V1.0"; returns when closed.
     virtual void ShowMessage(const QString &text, Symbol symbol) = 0;
+    void Melden(const Meldung &meldung) { ShowMessage(meldung.text, meldung.symbol); }
     // Ends the system at once; programs it started keep running.
     virtual void EndProgram() = 0;
     // The primary screen, in twips: its size, and its top left corner on the
@@ -39,6 +40,7 @@ public:
     virtual double ScreenTop() = 0;
 
     // The drive model behind the DOS paths (current drive and directories,
-    // DOS to native path mapping).
-    virtual Laufwerke &Drives() = 0;
+    // DOS to native path mapping), to read: only the operations above change
+    // the current drive and directory, as the process's own follows them.
+    virtual const Laufwerksmodell &Drives() = 0;
 };

@@ -23,7 +23,7 @@ public:
     double ScreenHeight() override;
     double ScreenLeft() override;
     double ScreenTop() override;
-    Laufwerke &Drives() override { return *laufwerke_; }
+    const Laufwerksmodell &Drives() override { return *laufwerke_; }
 
 private:
     void FolgeAktuellemVerzeichnis();

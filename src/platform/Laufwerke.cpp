@@ -2,7 +2,6 @@
 
 #include "platform/PlatformError.h"
 
-#include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,22 +10,25 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <iterator>
 #include <memory>
+#include <mntent.h>
 #include <optional>
-#include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
-constexpr QChar DosTrenner = u'\\';
+constexpr QChar kDosTrenner = u'\\';
 
 // Where extra file systems get mounted on a desktop: USB sticks, CDs, shares.
-const char *const MountOrte[] = {"/media", "/run/media", "/mnt"};
+const char *const kMountOrte[] = {"/media", "/run/media", "/mnt"};
 
 // D: to Z: — DOS has no letter after Z, so further mounts get none.
-constexpr int MaxZusatzLaufwerke = 'Z' - 'D' + 1;
+constexpr int kMaxZusatzLaufwerke = 'Z' - 'D' + 1;
 
 // Is pfad the root itself or below it (both clean, absolute)? Whole components
 // are compared, so "/media/usb2" does not lie on "/media/usb". rest receives
@@ -92,7 +94,7 @@ struct Zerlegt {
 Zerlegt Zerlege(const QString &dosPfad, QChar aktuell, const QHash<QChar, QString> &verzeichnisse)
 {
     QString pfad = dosPfad;
-    pfad.replace(u'/', DosTrenner);
+    pfad.replace(u'/', kDosTrenner);
 
     Zerlegt z{aktuell, {}};
     if (pfad.size() >= 2 && pfad.at(1) == u':') {
@@ -101,9 +103,9 @@ Zerlegt Zerlege(const QString &dosPfad, QChar aktuell, const QHash<QChar, QStrin
     }
 
     QStringList roh;
-    if (!pfad.startsWith(DosTrenner))
-        roh = verzeichnisse.value(z.laufwerk).split(DosTrenner, Qt::SkipEmptyParts);
-    roh += pfad.split(DosTrenner, Qt::SkipEmptyParts);
+    if (!pfad.startsWith(kDosTrenner))
+        roh = verzeichnisse.value(z.laufwerk).split(kDosTrenner, Qt::SkipEmptyParts);
+    roh += pfad.split(kDosTrenner, Qt::SkipEmptyParts);
 
     for (const QString &teil : std::as_const(roh)) {
         if (teil == u".")
@@ -180,65 +182,21 @@ QStringList Aufloesen(const QString &wurzel, const QStringList &teile)
 
 QString Anzeige(QChar buchstabe, const QString &unterWurzel)
 {
-    return QString(buchstabe) + u':' + DosTrenner + unterWurzel;
+    return QString(buchstabe) + u':' + kDosTrenner + unterWurzel;
 }
 
-// /proc/self/mounts writes space, tab, newline and backslash in a path as
-// octal escapes ("\040").
-QByteArray Entschluessele(QByteArrayView feld)
-{
-    QByteArray aus;
-    aus.reserve(feld.size());
-    for (qsizetype i = 0; i < feld.size(); ++i) {
-        const auto oktal = [&](qsizetype k) { return k < feld.size() && feld[k] >= '0' && feld[k] <= '7'; };
-        if (feld[i] == '\\' && oktal(i + 1) && oktal(i + 2) && oktal(i + 3)) {
-            aus += char(((feld[i + 1] - '0') << 6) | ((feld[i + 2] - '0') << 3) | (feld[i + 3] - '0'));
-            i += 3;
-        } else {
-            aus += feld[i];
-        }
-    }
-    return aus;
-}
-
-QByteArray MountTabelle()
-{
-    // Read whole with Qt rather than a C++ stream: the bar starts with this,
-    // and a stream would wake the C++ library's locale machinery for it.
-    QFile mounts(QStringLiteral("/proc/self/mounts"));
-    if (!mounts.open(QIODevice::ReadOnly))
-        return {};
-    return mounts.readAll();
-}
-
-}  // namespace
-
-Laufwerke::Laufwerke(Quelle quelle, const QString &nativeCwd)
-    : quelle_(std::move(quelle))
-{
-    const QList<Laufwerk> liste = quelle_();
-    if (const auto f = DraufLiegend(liste, nativeCwd)) {
-        aktuell_ = f->laufwerk.buchstabe.toUpper();
-        verzeichnisse_[aktuell_] = QString(f->rest).replace(u'/', DosTrenner);
-    } else {
-        // A working directory on no drive: start at the root of the first one.
-        aktuell_ = liste.isEmpty() ? QChar(u'C') : liste.first().buchstabe.toUpper();
-    }
-}
-
-QStringList Laufwerke::ZusatzMountpunkte(const QByteArray &mountTabelle)
+// The mount points under the places for extra file systems in the mount
+// table that tabelle reads, sorted, each once. getmntent decodes what the
+// kernel escapes in a path (space, tab, newline, backslash).
+QStringList Mountpunkte(std::FILE *tabelle)
 {
     QStringList punkte;
-    for (const QByteArray &zeile : mountTabelle.split('\n')) {
-        // device, mount point, type, options, dump, pass
-        const qsizetype a = zeile.indexOf(' ');
-        if (a < 0)
-            continue;
-        qsizetype b = zeile.indexOf(' ', a + 1);
-        if (b < 0)
-            b = zeile.size();
-        const QString punkt = QDir::cleanPath(QFile::decodeName(Entschluessele(QByteArrayView(zeile).sliced(a + 1, b - a - 1))));
-        for (const char *ort : MountOrte) {
+    // Room for a line of the longest paths, escaped.
+    std::vector<char> puffer(64 * 1024);
+    mntent eintrag{};
+    while (::getmntent_r(tabelle, &eintrag, puffer.data(), int(puffer.size()))) {
+        const QString punkt = QDir::cleanPath(QFile::decodeName(eintrag.mnt_dir));
+        for (const char *ort : kMountOrte) {
             QString rest;
             if (LiegtUnter(QString::fromLatin1(ort), punkt, rest) && !rest.isEmpty()) {
                 punkte << punkt;
@@ -249,6 +207,44 @@ QStringList Laufwerke::ZusatzMountpunkte(const QByteArray &mountTabelle)
     punkte.sort();
     // A file system mounted twice on the same place is still one drive.
     punkte.removeDuplicates();
+    return punkte;
+}
+
+QStringList SystemMountpunkte()
+{
+    std::FILE *tabelle = ::setmntent("/proc/self/mounts", "re");
+    if (!tabelle)
+        return {};
+    const QStringList punkte = Mountpunkte(tabelle);
+    ::endmntent(tabelle);
+    return punkte;
+}
+
+}  // namespace
+
+Laufwerke::Laufwerke(Quelle quelle, const QString &nativesVerzeichnis)
+    : quelle_(std::move(quelle))
+{
+    const QList<Laufwerk> liste = quelle_();
+    if (const auto f = DraufLiegend(liste, nativesVerzeichnis)) {
+        aktuell_ = f->laufwerk.buchstabe.toUpper();
+        verzeichnisse_[aktuell_] = QString(f->rest).replace(u'/', kDosTrenner);
+    } else {
+        // A working directory on no drive: start at the root of the first one.
+        aktuell_ = liste.isEmpty() ? QChar(u'C') : liste.first().buchstabe.toUpper();
+    }
+}
+
+QStringList Laufwerke::ZusatzMountpunkte(const QByteArray &mountTabelle)
+{
+    if (mountTabelle.isEmpty())
+        return {};
+    QByteArray text = mountTabelle;
+    std::FILE *tabelle = ::fmemopen(text.data(), size_t(text.size()), "r");
+    if (!tabelle)
+        return {};
+    const QStringList punkte = Mountpunkte(tabelle);
+    std::fclose(tabelle);
     return punkte;
 }
 
@@ -269,7 +265,7 @@ Laufwerke::Quelle Laufwerke::StabileBuchstaben(std::function<QStringList()> moun
             if (vergeben->contains(punkt))
                 continue;
             const QList<QChar> belegt = vergeben->values();
-            for (char16_t b = u'D'; b < u'D' + MaxZusatzLaufwerke; ++b) {
+            for (char16_t b = u'D'; b < u'D' + kMaxZusatzLaufwerke; ++b) {
                 if (!belegt.contains(QChar(b))) {
                     vergeben->insert(punkt, QChar(b));
                     break;
@@ -287,7 +283,7 @@ Laufwerke::Quelle Laufwerke::StabileBuchstaben(std::function<QStringList()> moun
 
 Laufwerke::Quelle Laufwerke::SystemQuelle()
 {
-    return StabileBuchstaben([] { return ZusatzMountpunkte(MountTabelle()); });
+    return StabileBuchstaben(SystemMountpunkte);
 }
 
 QList<Laufwerk> Laufwerke::Liste() const
@@ -341,13 +337,22 @@ std::pair<QChar, QStringList> Laufwerke::Pruefe(const QString &dosPfad) const
 void Laufwerke::WechsleVerzeichnis(const QString &dosPfad)
 {
     const auto [buchstabe, namen] = Pruefe(dosPfad);
-    verzeichnisse_[buchstabe] = namen.join(DosTrenner);
+    verzeichnisse_[buchstabe] = namen.join(kDosTrenner);
 }
 
 QString Laufwerke::Verzeichnis(const QString &dosPfad) const
 {
     const auto [buchstabe, namen] = Pruefe(dosPfad);
-    return Anzeige(buchstabe, namen.join(DosTrenner));
+    return Anzeige(buchstabe, namen.join(kDosTrenner));
+}
+
+QString Laufwerke::LesbaresVerzeichnis(const QString &dosPfad) const
+{
+    const QString nativ = ZuNativ(dosPfad);
+    // Listing needs more than entering.
+    if (::access(QFile::encodeName(nativ).constData(), R_OK | X_OK) != 0)
+        ThrowErrno(dosPfad);
+    return nativ;
 }
 
 QString Laufwerke::ZuNativ(const QString &dosPfad) const
@@ -367,7 +372,7 @@ QString Laufwerke::ZuDos(const QString &nativPfad) const
     // Only possible with a drive list that has no "/"; the system's always has.
     if (!f)
         throw PlatformError(Fehlercode::KeinLaufwerk, nativPfad);
-    return Anzeige(f->laufwerk.buchstabe.toUpper(), QString(f->rest).replace(u'/', DosTrenner));
+    return Anzeige(f->laufwerk.buchstabe.toUpper(), QString(f->rest).replace(u'/', kDosTrenner));
 }
 
 Laufwerk Laufwerke::Finde(QChar buchstabe) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Laufwerksmodell.h"
+
 #include <QByteArray>
 #include <QChar>
 #include <QHash>
@@ -8,13 +10,6 @@
 #include <QStringList>
 #include <functional>
 #include <utility>
-
-// One DOS drive: a letter and the native directory it stands for.
-struct Laufwerk {
-    QChar buchstabe;      // upper case, 'C' …
-    QString wurzel;       // native mount point, "/" for C:
-    QString bezeichnung;  // label shown in the drive list ("" for C:)
-};
 
 // The DOS drive model on a POSIX file system. "C:" is the file-system root;
 // further letters are extra mounts. Each drive keeps its own current
@@ -25,13 +20,13 @@ struct Laufwerk {
 // otherwise the one entry whose name matches ignoring case (ties broken by
 // sorted order); a component that matches nothing is kept as written, so
 // opening the result fails with the usual errno.
-class Laufwerke {
+class Laufwerke : public Laufwerksmodell {
 public:
     using Quelle = std::function<QList<Laufwerk>()>;
 
     // quelle is asked afresh whenever the drive list is needed. The current
-    // drive and its directory are taken from nativeCwd.
-    Laufwerke(Quelle quelle, const QString &nativeCwd);
+    // drive and its directory are taken from nativesVerzeichnis.
+    Laufwerke(Quelle quelle, const QString &nativesVerzeichnis);
 
     // C: = "/", then the mounts under /media, /run/media and /mnt from D: on,
     // read afresh from the mount table at every call.
@@ -43,17 +38,15 @@ public:
     // beyond Z: get no letter.
     static Quelle StabileBuchstaben(std::function<QStringList()> mountpunkte);
     // The mount points under /media, /run/media and /mnt in a mount table in
-    // the form of /proc/self/mounts, sorted, each once.
+    // the form of /proc/self/mounts, sorted, each once. The table is read by
+    // getmntent(3), as the system's own is.
     static QStringList ZusatzMountpunkte(const QByteArray &mountTabelle);
 
-    QList<Laufwerk> Liste() const;
+    QList<Laufwerk> Liste() const override;
 
-    QChar AktuellesLaufwerk() const;
-    // Full DOS path of the current drive's current directory ("C:\" at a root,
-    // "C:\home\anna" below it: names as on disk, no trailing backslash).
-    QString AktuellesVerzeichnis() const;
-    // The current directory of another drive; throws like WechsleLaufwerk.
-    QString AktuellesVerzeichnis(QChar buchstabe) const;
+    QChar AktuellesLaufwerk() const override;
+    QString AktuellesVerzeichnis() const override;
+    QString AktuellesVerzeichnis(QChar buchstabe) const override;
 
     // Throws PlatformError KeinLaufwerk / LaufwerkNichtBereit. The letter is
     // taken ignoring case; an empty text names no drive.
@@ -62,17 +55,10 @@ public:
     // the current directory. Sets that drive's current directory; the current
     // drive stays. Throws ENOENT / ENOTDIR / KeinLaufwerk / LaufwerkNichtBereit.
     void WechsleVerzeichnis(const QString &dosPfad);
-    // The full DOS path of an existing directory, names as on disk ("C:\" at
-    // a root): what WechsleVerzeichnis would make current, without changing
-    // any current directory. Throws like WechsleVerzeichnis.
-    QString Verzeichnis(const QString &dosPfad) const;
-
-    // Native path for a DOS path (any of the forms above). Throws only for a
-    // drive letter that names no drive.
-    QString ZuNativ(const QString &dosPfad) const;
-    // DOS path for a native absolute path: the drive with the longest mount
-    // prefix, backslashes, names as on disk.
-    QString ZuDos(const QString &nativPfad) const;
+    QString Verzeichnis(const QString &dosPfad) const override;
+    QString LesbaresVerzeichnis(const QString &dosPfad) const override;
+    QString ZuNativ(const QString &dosPfad) const override;
+    QString ZuDos(const QString &nativPfad) const override;
 
 private:
     Laufwerk Finde(QChar buchstabe) const;  // throws KeinLaufwerk / LaufwerkNichtBereit

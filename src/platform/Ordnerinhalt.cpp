@@ -9,25 +9,10 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
-
-class Verzeichnisstrom {
-public:
-    explicit Verzeichnisstrom(const QByteArray &pfad) : dir_(::opendir(pfad.constData())) {}
-    ~Verzeichnisstrom()
-    {
-        if (dir_)
-            ::closedir(dir_);
-    }
-    Verzeichnisstrom(const Verzeichnisstrom &) = delete;
-    Verzeichnisstrom &operator=(const Verzeichnisstrom &) = delete;
-    DIR *get() const { return dir_; }
-
-private:
-    DIR *dir_;
-};
 
 enum class Art { Ordner, Datei, Nichts };
 
@@ -75,7 +60,7 @@ bool ListenReihenfolge(const QString &a, const QString &b)
 
 Ordnerinhalt Ordnerinhalt::Lesen(const QString &nativPfad)
 {
-    Verzeichnisstrom strom(QFile::encodeName(nativPfad));
+    const std::unique_ptr<DIR, int (*)(DIR *)> strom(::opendir(QFile::encodeName(nativPfad).constData()), &::closedir);
     if (!strom.get())
         ThrowErrno(nativPfad);
     const int dfd = ::dirfd(strom.get());
@@ -207,13 +192,5 @@ std::vector<QByteArrayView> Ordnerinhalt::Dateinamen(const Dateimuster &muster) 
     liste.reserve(namen.size());
     for (const SortName &name : namen)
         liste.emplace_back(name.bytes, name.text ? qsizetype(std::strlen(name.bytes)) : name.laenge);
-    return liste;
-}
-
-QStringList Ordnerinhalt::Dateien(const Dateimuster &muster) const
-{
-    QStringList liste;
-    for (const QByteArrayView name : Dateinamen(muster))
-        liste << QFile::decodeName(name.toByteArray());
     return liste;
 }

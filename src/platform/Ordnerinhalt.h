@@ -28,7 +28,6 @@ public:
     // The names a pattern takes, in that order, as bytes in this read: a list
     // of 100,000 files needs no 100,000 strings, only the rows on the screen.
     std::vector<QByteArrayView> Dateinamen(const Dateimuster &muster) const;
-    QStringList Dateien(const Dateimuster &muster) const;
     qsizetype AnzahlDateien() const { return qsizetype(anfaenge_.size()); }
 
 private:

@@ -27,7 +27,7 @@ public:
     Deskriptor(const Deskriptor &) = delete;
     Deskriptor &operator=(const Deskriptor &) = delete;
     int get() const { return fd_; }
-    int loslassen()
+    int release()
     {
         const int fd = fd_;
         fd_ = -1;
@@ -218,7 +218,7 @@ void ImOrtSchreiben(const QByteArray &ziel, const QByteArray &inhalt, const QByt
     // the old one: the 30 lines read back as saved, and the failure is told.
     if (inhalt.size() < altGroesse && (::ftruncate(fd.get(), off_t(inhalt.size())) != 0 || ::fsync(fd.get()) != 0))
         Scheitern(pfad);
-    if (::close(fd.loslassen()) != 0)
+    if (::close(fd.release()) != 0)
         Scheitern(pfad);
 }
 
@@ -302,7 +302,7 @@ void SchreibeErsetzend(const QByteArray &pfad, const QByteArray &inhalt, Verknue
         ::unlink(neu.constData());
         Scheitern(fehler, pfad);
     }
-    if (::close(fd.loslassen()) != 0)
+    if (::close(fd.release()) != 0)
         Scheitern(pfad);
     ResteEntfernen(ziel);
     OrdnerSyncen(ziel, pfad);

@@ -43,7 +43,9 @@ struct EinstellDaten {
 
 // Texts the record uses as markers.
 namespace Einstellung {
-inline const QString KeinProgramm = QStringLiteral("Kein Start-Programm definiert!");
+// A slot with no program, in the record and in the file.
+inline constexpr char KeinProgrammText[] = "Kein Start-Programm definiert!";
+inline const QString KeinProgramm = QString::fromLatin1(KeinProgrammText);
 inline const QString Frei = QStringLiteral("Frei");
 inline const QString An = QStringLiteral("1");
 inline const QString Aus = QStringLiteral("0");

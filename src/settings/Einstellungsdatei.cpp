@@ -17,7 +17,7 @@ template <int I> QString &Datei(EinstellDaten &d) { return d.ProgrammDatei[I]; }
 template <int I> QString &Name(EinstellDaten &d) { return d.TastenName[I]; }
 template <QString EinstellDaten::*F> QString &Einzeln(EinstellDaten &d) { return d.*F; }
 
-constexpr const char *kKein = "Kein Start-Programm definiert!";
+constexpr const char *kKein = Einstellung::KeinProgrammText;
 
 const std::array<DateiFeld, 30> kFelder = {{
     {"ProgrammVerzeichnis1", &Verzeichnis<0>, kKein},

@@ -28,7 +28,7 @@ class TestFensterSchliessen : public QObject {
             anwendung->StartAblauf();
             desktop->protokoll.clear();
         }
-        HauptForm &leiste() { return anwendung->leisten().Form(1); }
+        HauptForm &leiste() { return anwendung->Leisten().Form(1); }
     };
 
 private slots:

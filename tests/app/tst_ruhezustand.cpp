@@ -36,7 +36,7 @@ class TestRuhezustand : public QObject {
             desktop = std::make_unique<FakeDesktop>(QList<Laufwerk>{{QLatin1Char('C'), tmp.pfad(), {}}}, tmp.pfad(QStringLiteral("start")));
             anwendung = std::make_unique<Anwendung>(*desktop, daten);
         }
-        Leisten &leisten() { return anwendung->leisten(); }
+        Leisten &leisten() { return anwendung->Leisten(); }
 
         // Started, and the start-up's own tick, a posted event, run: what a
         // test does next is seen by no tick but those its own events ask for.

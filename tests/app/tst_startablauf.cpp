@@ -85,7 +85,7 @@ private slots:
         if (dateiDa)
             u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), inhalt);
         // The message comes before any bar is shown.
-        u.desktop->beiMeldung = [&](const FakeDesktop::Meldung &) { QCOMPARE(SichtbareLeiste(u.anwendung->leisten()), 0); };
+        u.desktop->beiMeldung = [&](const FakeDesktop::Meldung &) { QCOMPARE(SichtbareLeiste(u.anwendung->Leisten()), 0); };
 
         u.anwendung->StartAblauf();
 
@@ -97,9 +97,9 @@ private slots:
         QCOMPARE(u.datei(), neuGeschrieben ? Standard() : inhalt);
         // The damaged file is kept beside the new one.
         QCOMPARE(u.tmp.lies(QStringLiteral("start/KtFlinko.ini.bak")), neuGeschrieben && dateiDa ? inhalt : QByteArray());
-        QCOMPARE(SichtbareLeiste(u.anwendung->leisten()), form);
+        QCOMPARE(SichtbareLeiste(u.anwendung->Leisten()), form);
         if (form > 0) {
-            const HauptForm &f = u.anwendung->leisten().Form(form);
+            const HauptForm &f = u.anwendung->Leisten().Form(form);
             QTEST(QPointF(f.Left(), f.Top()), "linksOben");
             QCOMPARE(f.Programm(1)->text(), u.daten.TastenName[0]);
         }
@@ -114,7 +114,7 @@ private slots:
         u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), Mit({{13, "Editor"}}));
         u.anwendung->StartAblauf();
         QCOMPARE(u.desktop->meldungen.size(), 0);
-        QCOMPARE(u.anwendung->leisten().Form(1).Programm(1)->text(), QStringLiteral("Editor"));
+        QCOMPARE(u.anwendung->Leisten().Form(1).Programm(1)->text(), QStringLiteral("Editor"));
     }
 
     void standardsNichtSchreibbar()
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(u.desktop->meldungen.size(), 1);
         QVERIFY(u.desktop->meldungen[0].text.startsWith(QStringLiteral("KtFlinko.ini konnte nicht neu angelegt werden!\nFehlercode: 13")));
         QCOMPARE(u.datei(), Mit({{29, "x"}, {13, "Editor"}}));
-        QCOMPARE(SichtbareLeiste(u.anwendung->leisten()), 1);
+        QCOMPARE(SichtbareLeiste(u.anwendung->Leisten()), 1);
     }
 
     // The start directory is gone before the start-up looks at it: nothing
@@ -143,8 +143,8 @@ private slots:
         u.anwendung->StartAblauf();
         QCOMPARE(u.desktop->meldungen.size(), 1);
         QCOMPARE(u.desktop->meldungen[0].text, QStringLiteral("KtFlinko.ini konnte nicht neu angelegt werden!\nFehlercode: 2"));
-        QCOMPARE(SichtbareLeiste(u.anwendung->leisten()), 1);
-        QCOMPARE(u.anwendung->leisten().Form(1).Programm(1)->text(), QStringLiteral("Frei"));
+        QCOMPARE(SichtbareLeiste(u.anwendung->Leisten()), 1);
+        QCOMPARE(u.anwendung->Leisten().Form(1).Programm(1)->text(), QStringLiteral("Frei"));
     }
 
     // A start directory whose DOS form names another place: its own file is
@@ -172,8 +172,8 @@ private slots:
         if (!dateiDa)
             QCOMPARE(desktop.meldungen[0].text, kNeu);
         QCOMPARE(tmp.lies(QStringLiteral("a\\b/KtFlinko.ini")), dateiDa ? Mit({{13, "Editor"}}) : Standard());
-        QCOMPARE(SichtbareLeiste(anwendung.leisten()), 1);
-        QCOMPARE(anwendung.leisten().Form(1).Programm(1)->text(), dateiDa ? QStringLiteral("Editor") : QStringLiteral("Frei"));
+        QCOMPARE(SichtbareLeiste(anwendung.Leisten()), 1);
+        QCOMPARE(anwendung.Leisten().Form(1).Programm(1)->text(), dateiDa ? QStringLiteral("Editor") : QStringLiteral("Frei"));
     }
 
     // A pipe where the settings file should be: start-up does not wait for a
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(u.desktop->meldungen.size(), 1);
         QCOMPARE(u.desktop->meldungen[0].text, kNeu);
         QCOMPARE(u.datei(), Standard());
-        QCOMPARE(SichtbareLeiste(u.anwendung->leisten()), 1);
+        QCOMPARE(SichtbareLeiste(u.anwendung->Leisten()), 1);
     }
 
     // Step 5 fills in the dialog's position list, which loads the dialog
@@ -233,7 +233,7 @@ private slots:
         u.anwendung->StartAblauf();
         QVERIFY(!u.anwendung->EinstellungenGeladen());
 
-        u.anwendung->leisten().Form(1).TasteEinstellung()->click();
+        u.anwendung->Leisten().Form(1).TasteEinstellung()->click();
 
         QVERIFY(u.anwendung->EinstellungenGeladen());
         EinstellForm &dialog = u.anwendung->Einstellungen();
@@ -263,7 +263,7 @@ private slots:
         // Unticked by the user: a second opening must not load again.
         dialog.Elemente().Flipper->setChecked(false);
 
-        u.anwendung->leisten().Form(form).TasteEinstellung()->click();
+        u.anwendung->Leisten().Form(form).TasteEinstellung()->click();
         QVERIFY(dialog.isVisible());
         QVERIFY(!dialog.isModal());
         QVERIFY(!dialog.Elemente().Flipper->isChecked());
@@ -278,7 +278,7 @@ private slots:
         u.daten.TastenName[0] = QStringLiteral("geändert");
         for (int k = 1; k <= 5; ++k) {
             u.desktop->protokoll.clear();
-            u.anwendung->leisten().Form(k).TasteBeenden()->click();
+            u.anwendung->Leisten().Form(k).TasteBeenden()->click();
             QCOMPARE(u.desktop->protokoll, QStringList{QStringLiteral("EndProgram")});
         }
         QCOMPARE(u.datei(), Standard());

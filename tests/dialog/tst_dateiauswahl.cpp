@@ -102,7 +102,7 @@ private slots:
             if (boxen[i]->isChecked() != soll[i])
                 DialogUmgebung::klick(boxen[i]);
 
-        QTEST(c.Dateien->Pattern(), "muster");
+        QTEST(c.Dateien->Muster(), "muster");
         QTEST(c.Dateien->Eintraege(), "dateien");
     }
 
@@ -112,9 +112,9 @@ private slots:
         DialogUmgebung u;
         QVERIFY(u.zeigen());
         DialogUmgebung::klick(u.c().ECOM);
-        QCOMPARE(u.c().Dateien->Pattern(), QStringLiteral("*.EXE;*.COM"));
+        QCOMPARE(u.c().Dateien->Muster(), QStringLiteral("*.EXE;*.COM"));
         DialogUmgebung::klick(u.c().EEXE);
-        QCOMPARE(u.c().Dateien->Pattern(), QStringLiteral("*.COM"));
+        QCOMPARE(u.c().Dateien->Muster(), QStringLiteral("*.COM"));
     }
 
     void verzeichnisBaum()

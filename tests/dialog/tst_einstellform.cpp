@@ -100,7 +100,7 @@ private slots:
         QTest::newRow("FeldTastenName") << "FeldTastenName" << "QLabel" << QRect(6, 300, 79, 19) << "Tastenname:" << false << true;
         QTest::newRow("Text1") << "Text1" << "NamensFeld" << QRect(90, 300, 91, 19) << "Undefiniert" << false << true;
         QTest::newRow("TasteInfo") << "TasteInfo" << "QPushButton" << QRect(186, 300, 91, 19) << "Info" << false << true;
-        QTest::newRow("TasteÜbernahme") << "TasteÜbernahme" << "QPushButton" << QRect(282, 300, 145, 19) << "Zurück zu KT-Flinko" << false << true;
+        QTest::newRow("TasteUebernahme") << "TasteUebernahme" << "QPushButton" << QRect(282, 300, 145, 19) << "Zurück zu KT-Flinko" << false << true;
     }
     void steuerelemente()
     {
@@ -153,7 +153,7 @@ private slots:
     {
         DialogUmgebung u;
         const QStringList erwartet{
-            "TasteÜbernahme", "Laufwerk", "Directory", "Dateien", "EProgramm1", "EProgramm2", "EProgramm3",
+            "TasteUebernahme", "Laufwerk", "Directory", "Dateien", "EProgramm1", "EProgramm2", "EProgramm3",
             "EProgramm4", "EProgramm5", "EProgramm6", "EEXE", "ECOM", "EBAT", "Combo1", "Flipper", "Zusatz1",
             "Zusatz2", "Zusatz3", "EndCheck", "ExplorerCheck", "DefragCheck", "ScanDiskCheck", "Text1", "TasteInfo",
         };
@@ -219,7 +219,7 @@ private slots:
         QVERIFY(c.EEXE->isChecked());
         QVERIFY(!c.ECOM->isChecked());
         QVERIFY(!c.EBAT->isChecked());
-        QCOMPARE(c.Dateien->Pattern(), QStringLiteral("*.EXE"));
+        QCOMPARE(c.Dateien->Muster(), QStringLiteral("*.EXE"));
         QCOMPARE(c.AusgewaehlterSlot(), 0);
         QCOMPARE(c.Label1->text(), kWaehlen);
         QCOMPARE(c.Text1->text(), QStringLiteral("Undefiniert"));
@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(c.Timer1->interval(), 500);
         // The start directory is current again; the lists stand on it.
         QCOMPARE(u.desktop->CurrentDirectory(), QStringLiteral("C:\\start"));
-        QCOMPARE(c.Laufwerk->Drive(), QStringLiteral("C:"));
+        QCOMPARE(c.Laufwerk->Laufwerk(), QStringLiteral("C:"));
         QCOMPARE(c.Directory->Pfad(), QStringLiteral("C:\\start"));
         QCOMPARE(c.Dateien->Pfad(), QStringLiteral("C:\\start"));
     }

@@ -118,12 +118,12 @@ private slots:
         u.c().Combo1->SetzeText(QStringLiteral("Rechts unten"));
         QCOMPARE(u.daten.PositionsIndex, QStringLiteral("5"));
         QVERIFY(u.zeigen());
-        QStringList laeufe;  // the text each run of the rule started with
-        const auto regel = u.c().Combo1->Change;
-        u.c().Combo1->Change = [&] {
-            laeufe << u.c().Combo1->Text();
-            regel();
-        };
+        // The text each run of the rule started with. A handler connected
+        // here hears of a change once the rule has run on it: the run for
+        // "Topleiste", started from inside the run for the empty text, is
+        // heard first, so each goes in front.
+        QStringList laeufe;
+        QObject::connect(u.c().Combo1, &PositionsListe::Geaendert, u.form.get(), [&](const QString &text) { laeufe.prepend(text); });
 
         Leeren(u.c().Combo1);
 

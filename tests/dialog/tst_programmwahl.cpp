@@ -66,7 +66,7 @@ private slots:
         QVERIFY(c.EProgramm[1]->isChecked());
         QCOMPARE(c.Label1->text(), QStringLiteral("C:\\TOOLS\\EDIT.EXE"));
         QCOMPARE(c.Text1->text(), QStringLiteral("Editor"));
-        QTEST(c.Laufwerk->Drive(), "laufwerk");
+        QTEST(c.Laufwerk->Laufwerk(), "laufwerk");
         QCOMPARE(c.Directory->Pfad(), pfad);
         QCOMPARE(c.Dateien->Pfad(), pfad);
         QTEST(c.Dateien->Eintraege(), "dateien");
@@ -118,7 +118,7 @@ private slots:
 
         QCOMPARE(u.meldungen(), QStringList{QStringLiteral("Das Laufwerk D: ist nicht bereit!\nFehlercode: 1001")});
         QCOMPARE(u.desktop->meldungen[0].symbol, Symbol::Warnung);
-        QCOMPARE(c.Laufwerk->Drive(), QStringLiteral("C:"));
+        QCOMPARE(c.Laufwerk->Laufwerk(), QStringLiteral("C:"));
         QCOMPARE(c.Laufwerk->currentText(), QStringLiteral("C:"));
         QCOMPARE(c.Directory->Pfad(), QStringLiteral("C:\\Tools"));
         QCOMPARE(c.Dateien->Pfad(), QStringLiteral("C:\\Tools"));
@@ -129,7 +129,7 @@ private slots:
         u.tmp.datei(QStringLiteral("d/neu.exe"));
         QTest::keyClick(c.Laufwerk, Qt::Key_Down);
         QCOMPARE(u.desktop->meldungen.size(), 1);
-        QCOMPARE(c.Laufwerk->Drive(), QStringLiteral("D: [daten]"));
+        QCOMPARE(c.Laufwerk->Laufwerk(), QStringLiteral("D: [daten]"));
         QCOMPARE(c.Directory->Pfad(), QStringLiteral("D:\\"));
         QCOMPARE(c.Dateien->Eintraege(), QStringList{"neu.exe"});
         QCOMPARE(u.daten.ProgrammVerzeichnis[1], QStringLiteral("D:\\"));

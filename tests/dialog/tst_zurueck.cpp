@@ -161,9 +161,9 @@ private slots:
         u.form->Oeffnen();
         QVERIFY(QTest::qWaitForWindowActive(u.form.get()));
         QVERIFY(c.EProgramm[1]->isChecked());
-        QCOMPARE(c.Laufwerk->Drive(), QStringLiteral("C:"));
+        QCOMPARE(c.Laufwerk->Laufwerk(), QStringLiteral("C:"));
         QCOMPARE(c.Directory->Pfad(), QStringLiteral("C:\\Tools"));
-        QCOMPARE(c.Dateien->Pattern(), QStringLiteral("*.EXE;*.COM"));
+        QCOMPARE(c.Dateien->Muster(), QStringLiteral("*.EXE;*.COM"));
         QCOMPARE(c.Dateien->Eintraege(), (QStringList{"a.exe", "b.com"}));
         QCOMPARE(c.Dateien->Dateiname(), QStringLiteral("b.com"));
         QCOMPARE(c.Label1->text(), QStringLiteral("C:\\TOOLS\\B.COM"));

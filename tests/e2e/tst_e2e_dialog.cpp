@@ -63,7 +63,7 @@ private slots:
         KlickIn(g, 330, 14);  // the first row of the file list: Editor.exe
         // The file click put the focus into the name box, its text selected.
         X11::Tippe(dialog, QStringLiteral("Mein Editor"));
-        KlickIn(g, 350, 309);  // TasteÜbernahme
+        KlickIn(g, 350, 309);  // TasteUebernahme
 
         QTRY_VERIFY_WITH_TIMEOUT(X11::Fenster(kDialog).isEmpty(), 10000);
         const QByteArray datei = flinko.lies(QStringLiteral("KtFlinko.ini"));

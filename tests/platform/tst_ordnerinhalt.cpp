@@ -11,6 +11,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// The names a pattern takes, as the file list turns them into text.
+QStringList dateien(const Ordnerinhalt &inhalt, const QString &muster)
+{
+    QStringList namen;
+    for (const QByteArrayView name : inhalt.Dateinamen(Dateimuster(muster)))
+        namen << QFile::decodeName(name.toByteArray());
+    return namen;
+}
+
+}
+
 class TestOrdnerinhalt : public QObject {
     Q_OBJECT
 
@@ -73,9 +86,9 @@ private slots:
         // Hidden entries, the dangling link and the pipe are not listed.
         QCOMPARE(inhalt.Ordner(), (QStringList{"alpha", "Unter", "verweis"}));
         QCOMPARE(inhalt.AnzahlDateien(), 6);
-        QCOMPARE(inhalt.Dateien(Dateimuster(QStringLiteral("*.*"))),
+        QCOMPARE(dateien(inhalt, QStringLiteral("*.*")),
                  (QStringList{"A.exe", "a.exe", "b.exe", "kurz.exe", "Zeta.txt", QStringLiteral("ä.exe")}));
-        QCOMPARE(inhalt.Dateien(Dateimuster(QStringLiteral("*.TXT"))), QStringList{"Zeta.txt"});
+        QCOMPARE(dateien(inhalt, QStringLiteral("*.TXT")), QStringList{"Zeta.txt"});
     }
 
     // The file list sorts names kept as bytes; it must give the order of
@@ -92,7 +105,7 @@ private slots:
         QStringList erwartet = namen;
         std::sort(erwartet.begin(), erwartet.end(), ListenReihenfolge);
 
-        QCOMPARE(Ordnerinhalt::Lesen(t.pfad("o")).Dateien(Dateimuster(QStringLiteral("*.*"))), erwartet);
+        QCOMPARE(dateien(Ordnerinhalt::Lesen(t.pfad("o")), QStringLiteral("*.*")), erwartet);
     }
 
     void lesenScheitert_data()
