@@ -2,6 +2,7 @@
 #include "platform/Ordnerinhalt.h"
 #include "platform/PlatformError.h"
 
+#include "Pruefhilfen.h"
 #include "TestVerzeichnis.h"
 
 #include <QFile>
@@ -108,12 +109,7 @@ private slots:
         QFETCH(int, code);
         TestVerzeichnis t;
         t.datei(QStringLiteral("datei"));
-        try {
-            Ordnerinhalt::Lesen(t.pfad(pfad));
-            QFAIL("no failure");
-        } catch (const PlatformError &e) {
-            QCOMPARE(e.code(), code);
-        }
+        QCOMPARE(CodeVon([&] { Ordnerinhalt::Lesen(t.pfad(pfad)); }), code);
     }
 };
 

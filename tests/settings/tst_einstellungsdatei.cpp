@@ -1,6 +1,7 @@
 #include "Einstellungstext.h"
 #include "FakeDesktop.h"
 #include "Schreibsperren.h"
+#include "Pruefhilfen.h"
 #include "TestVerzeichnis.h"
 #include "Waechter.h"
 
@@ -41,6 +42,9 @@ QByteArray Verbinden(const QList<QByteArray> &zeilen, const QByteArray &ende = "
 
 const QByteArray kStandardDatei = Einstellungstext::Standard();
 
+// One field of the record, to be written through.
+using Feldzugriff = QString &(*)(EinstellDaten &);
+
 // Makes rename() fail with a given errno for sources whose name ends in a
 // given text, while it lives; every other rename goes through. The test
 // program's own rename() below stands in for the C library's, for this
@@ -57,6 +61,8 @@ struct UmbenennenScheitert {
 };
 
 }
+
+Q_DECLARE_METATYPE(Feldzugriff)
 
 extern "C" int rename(const char *vorher, const char *nachher) noexcept
 {
@@ -120,17 +126,45 @@ private slots:
         QVERIFY(!u.tmp.gibt(QStringLiteral("start/KtFlinko.ini.bak")));
     }
 
-    void feldTabelleInDateiReihenfolge()
+    // Each field of the record, set on its own through its member, lands on
+    // its own line of the saved file: the line order is what the files on
+    // disk rely on. (A save and a load through the same table would not see
+    // two fields swapped; the file does.)
+    void feldAufSeinerZeile_data()
     {
-        // The order is what files on disk rely on: spot-check the boundaries.
-        const auto &f = DateiFelder();
-        QCOMPARE(QString::fromLatin1(f[0].name), QStringLiteral("ProgrammVerzeichnis1"));
-        QCOMPARE(QString::fromLatin1(f[6].name), QStringLiteral("ProgrammDatei1"));
-        QCOMPARE(QString::fromLatin1(f[12].name), QStringLiteral("TastenName1"));
-        QCOMPARE(QString::fromLatin1(f[18].name), QStringLiteral("ZusatzAktiv"));
-        QCOMPARE(QString::fromLatin1(f[23].name), QStringLiteral("LeistenNummer"));
-        QCOMPARE(QString::fromLatin1(f[28].name), QStringLiteral("PositionsIndex"));
-        QCOMPARE(QString::fromLatin1(f[29].name), QStringLiteral("TaskleistenAbstand"));
+        QTest::addColumn<Feldzugriff>("feld");
+        QTest::addColumn<int>("zeile");
+        QTest::newRow("ProgrammVerzeichnis1") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.ProgrammVerzeichnis[0]; }) << 1;
+        QTest::newRow("ProgrammVerzeichnis6") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.ProgrammVerzeichnis[5]; }) << 6;
+        QTest::newRow("ProgrammDatei1") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.ProgrammDatei[0]; }) << 7;
+        QTest::newRow("ProgrammDatei6") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.ProgrammDatei[5]; }) << 12;
+        QTest::newRow("TastenName1") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.TastenName[0]; }) << 13;
+        QTest::newRow("TastenName6") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.TastenName[5]; }) << 18;
+        QTest::newRow("ZusatzAktiv") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.ZusatzAktiv; }) << 19;
+        QTest::newRow("FlipperWert") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.FlipperWert; }) << 20;
+        QTest::newRow("Zusatz1Wert") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.Zusatz1Wert; }) << 21;
+        QTest::newRow("Zusatz2Wert") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.Zusatz2Wert; }) << 22;
+        QTest::newRow("Zusatz3Wert") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.Zusatz3Wert; }) << 23;
+        QTest::newRow("LeistenNummer") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.LeistenNummer; }) << 24;
+        QTest::newRow("EndCheckWert") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.EndCheckWert; }) << 25;
+        QTest::newRow("ExplorerCheckWert") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.ExplorerCheckWert; }) << 26;
+        QTest::newRow("DefragCheckWert") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.DefragCheckWert; }) << 27;
+        QTest::newRow("ScanDiskCheckWert") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.ScanDiskCheckWert; }) << 28;
+        QTest::newRow("PositionsIndex") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.PositionsIndex; }) << 29;
+        QTest::newRow("TaskleistenAbstand") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.TaskleistenAbstand; }) << 30;
+    }
+    void feldAufSeinerZeile()
+    {
+        QFETCH(Feldzugriff, feld);
+        QFETCH(int, zeile);
+        Umgebung u;
+        EinstellungenNeuAnlegen(u.daten, *u.desktop);
+        feld(u.daten) = QStringLiteral("gesetzt");
+        EinstellungenSpeichern(u.daten, *u.desktop);
+        QCOMPARE(Einstellungstext::Zeile(u.datei(), zeile), QByteArray("gesetzt"));
+        QList<QByteArray> erwartet = kStandardDatei.split('\n');
+        erwartet[zeile - 1] = "gesetzt\r";
+        QCOMPARE(u.datei(), erwartet.join('\n'));
     }
 
     void laden_data()
@@ -191,12 +225,7 @@ private slots:
             u.schreibe(inhalt);
         for (const DateiFeld &f : DateiFelder())
             f.feld(u.daten) = QStringLiteral("alt");
-        try {
-            EinstellungenLaden(u.daten, *u.desktop);
-            QFAIL("the load should fail");
-        } catch (const PlatformError &e) {
-            QTEST(e.code(), "code");
-        }
+        QTEST(CodeVon([&] { EinstellungenLaden(u.daten, *u.desktop); }), "code");
         // Fields read before the end keep their new text, the rest their old.
         for (int i = 0; i < 30; ++i)
             QCOMPARE(DateiFelder()[i].feld(u.daten), i < gelesen ? QStringLiteral("w%1").arg(i + 1) : QStringLiteral("alt"));
@@ -254,12 +283,7 @@ private slots:
         u.modus(QStringLiteral("start"), 0555);
         {
             OhneDateiRechte gesperrt;
-            try {
-                EinstellungenSpeichern(u.daten, *u.desktop);
-                QFAIL("the save should fail");
-            } catch (const PlatformError &e) {
-                QCOMPARE(e.code(), EACCES);
-            }
+            QCOMPARE(CodeVon([&] { EinstellungenSpeichern(u.daten, *u.desktop); }), EACCES);
         }
         u.modus(QStringLiteral("start"), 0755);
         QCOMPARE(u.datei(), kStandardDatei);
@@ -320,12 +344,7 @@ private slots:
         {
             OhneDateiRechte gesperrt;
             DateiGroesseBegrenzt voll(grenze);
-            try {
-                EinstellungenSpeichern(u.daten, *u.desktop);
-                QFAIL("the save should fail");
-            } catch (const PlatformError &e) {
-                QCOMPARE(e.code(), EFBIG);
-            }
+            QCOMPARE(CodeVon([&] { EinstellungenSpeichern(u.daten, *u.desktop); }), EFBIG);
         }
         u.modus(QStringLiteral("start"), 0755);
         QCOMPARE(u.datei(), kStandardDatei);
@@ -340,12 +359,7 @@ private slots:
         u.daten.TastenName[0] = QStringLiteral("Neu");
         {
             DateiGroesseBegrenzt voll(100);
-            try {
-                EinstellungenSpeichern(u.daten, *u.desktop);
-                QFAIL("the save should fail");
-            } catch (const PlatformError &e) {
-                QCOMPARE(e.code(), EFBIG);
-            }
+            QCOMPARE(CodeVon([&] { EinstellungenSpeichern(u.daten, *u.desktop); }), EFBIG);
         }
         QCOMPARE(u.datei(), kStandardDatei);
         // The half-written new file is gone again.
@@ -427,12 +441,7 @@ private slots:
         u.schreibe(Verbinden(z));
         {
             DateiGroesseBegrenzt voll(100);
-            try {
-                EinstellungenNeuAnlegen(u.daten, *u.desktop);
-                QFAIL("writing the defaults should fail");
-            } catch (const PlatformError &e) {
-                QCOMPARE(e.code(), EFBIG);
-            }
+            QCOMPARE(CodeVon([&] { EinstellungenNeuAnlegen(u.daten, *u.desktop); }), EFBIG);
         }
         // The user's file is back in its place; the record holds the defaults.
         QCOMPARE(u.datei(), Verbinden(z));
@@ -451,12 +460,7 @@ private slots:
         {
             DateiGroesseBegrenzt voll(100);
             UmbenennenScheitert zurueck(".bak", EXDEV);
-            try {
-                EinstellungenNeuAnlegen(u.daten, *u.desktop);
-                QFAIL("writing the defaults should fail");
-            } catch (const PlatformError &e) {
-                QCOMPARE(e.code(), EFBIG);
-            }
+            QCOMPARE(CodeVon([&] { EinstellungenNeuAnlegen(u.daten, *u.desktop); }), EFBIG);
         }
         QCOMPARE(u.tmp.lies(QStringLiteral("start/KtFlinko.ini.bak")), Verbinden(z));
         QCOMPARE(u.daten.LeistenNummer, QStringLiteral("1"));
@@ -636,12 +640,7 @@ private slots:
         u.schreibe(kStandardDatei);
         EinstellungenLaden(u.daten, *u.desktop);
         u.daten.ProgrammDatei[0] = QStringLiteral("C:\\ZWEI\nZEILEN.EXE");
-        try {
-            EinstellungenSpeichern(u.daten, *u.desktop);
-            QFAIL("the save should fail");
-        } catch (const PlatformError &e) {
-            QCOMPARE(e.code(), int(Fehlercode::Zeilenumbruch));
-        }
+        QCOMPARE(CodeVon([&] { EinstellungenSpeichern(u.daten, *u.desktop); }), int(Fehlercode::Zeilenumbruch));
         QCOMPARE(u.datei(), kStandardDatei);
         // A lone CR read from a file is no line end here and goes back as it came.
         u.daten.ProgrammDatei[0] = QStringLiteral("a\rb\r");
@@ -681,12 +680,7 @@ private slots:
         daten.StartVerzeichnisNativ = desktop.CurrentNativeDirectory();
 
         // No file there yet: the defaults go there, and load back.
-        try {
-            EinstellungenLaden(daten, desktop);
-            QFAIL("there is no file yet");
-        } catch (const PlatformError &e) {
-            QCOMPARE(e.code(), ENOENT);
-        }
+        QCOMPARE(CodeVon([&] { EinstellungenLaden(daten, desktop); }), ENOENT);
         EinstellungenNeuAnlegen(daten, desktop);
         daten.TastenName[0] = QStringLiteral("Hier");
         EinstellungenSpeichern(daten, desktop);
