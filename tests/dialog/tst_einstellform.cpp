@@ -1,4 +1,6 @@
 #include "DialogUmgebung.h"
+#include "Farbbild.h"
+#include "Meldungsfenster.h"
 
 #include "platform/Aussehen.h"
 
@@ -142,11 +144,12 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QColor, farbe);
         DialogUmgebung u;
+        QVERIFY(u.zeigen());
         auto *w = u.form->findChild<QWidget *>(name);
         QVERIFY(w);
-        // Lists and edit fields paint Base, labels and lines Window.
-        const bool eingabe = qobject_cast<QAbstractItemView *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w);
-        QCOMPARE(w->palette().color(eingabe ? QPalette::Base : QPalette::Window), farbe);
+        // As the user sees it: the control painted in its colour.
+        const QString abweichung = grundAbweichung(*w, farbe);
+        QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
     }
 
     void tabReihenfolgeUndErsterFokus()
@@ -282,6 +285,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), fokus);
     }
 
+    // "Info" shows the two boxes, one after the other, each time it is
+    // clicked: read here from the boxes on the screen, as the user reads them.
     void infoBoxen()
     {
         DialogUmgebung u;
@@ -289,20 +294,30 @@ private slots:
         u.daten.InfoText1 = u.daten.InfoText2 = QStringLiteral("alt");
         const QStringList vorher = Felder(u.daten);
         const QByteArray datei = u.datei();
+        Meldungsfenster boxen;
         // The second box comes only after the first is closed.
         QList<int> offenBeiMeldung;
-        u.desktop->beiMeldung = [&](const FakeDesktop::Meldung &) { offenBeiMeldung << u.desktop->meldungen.size(); };
+        u.desktop->beiMeldung = [&](const FakeDesktop::Meldung &m) {
+            offenBeiMeldung << boxen.gesehen.size();
+            echteMeldungZeigen(m.text, m.symbol);
+            // The window system gives the dialog the keyboard back; the
+            // offscreen platform leaves that to us.
+            u.form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(u.form.get()));
+        };
 
         for (int klick = 1; klick <= 2; ++klick) {
             DialogUmgebung::klick(u.c().TasteInfo);
-            QCOMPARE(u.desktop->meldungen.size(), 2 * klick);
+            QCOMPARE(boxen.gesehen.size(), 2 * klick);
             QCOMPARE(QApplication::focusWidget(), u.c().TasteUebernahme);
         }
-        QCOMPARE(offenBeiMeldung, (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(offenBeiMeldung, (QList<int>{0, 1, 2, 3}));
 
-        const auto &m = u.desktop->meldungen;
-        QCOMPARE(m[0].symbol, Symbol::Keins);
-        QCOMPARE(m[1].symbol, Symbol::Keins);
+        const auto &m = boxen.gesehen;
+        for (const auto &box : m) {
+            QCOMPARE(box.titel, QStringLiteral("KT-Flinko V1.0"));
+            QCOMPARE(box.symbol, QMessageBox::NoIcon);
+        }
         QCOMPARE(m[2].text, m[0].text);
         QCOMPARE(m[3].text, m[1].text);
         QCOMPARE(u.daten.InfoText1, m[0].text);

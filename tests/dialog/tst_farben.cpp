@@ -1,4 +1,5 @@
 #include "DialogUmgebung.h"
+#include "Farbbild.h"
 #include "Kontrast.h"
 
 #include <QApplication>
@@ -77,10 +78,13 @@ private slots:
         DialogUmgebung u;
         if (spaeter)
             QApplication::setPalette(DunklePalette());
-        const auto *w = u.form->findChild<QWidget *>(name);
+        auto *w = u.form->findChild<QWidget *>(name);
         QVERIFY(w);
+        QVERIFY(u.zeigen());
+        // What the user sees: the control painted on its own light ground.
+        const QString abweichung = grundAbweichung(*w, grund);
+        QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
         const auto hintergrund = QPalette::ColorRole(rolle);
-        QCOMPARE(w->palette().color(QPalette::Active, hintergrund), grund);
         const double kontrast = SchwaechsterKontrast(*w, hintergrund);
         QVERIFY2(kontrast >= 4.5, qPrintable(QStringLiteral("%1: %2 : 1").arg(name).arg(kontrast)));
     }
