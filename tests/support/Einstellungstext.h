@@ -16,13 +16,18 @@ inline QByteArray Standard()
 }
 
 // The defaults with some lines (1-based) replaced.
-inline QByteArray Mit(std::initializer_list<std::pair<int, QByteArray>> ersetzt)
+inline QByteArray Mit(const QList<std::pair<int, QByteArray>> &ersetzt)
 {
     QList<QByteArray> zeilen = Standard().split('\n');
     zeilen.removeLast();
     for (const auto &[zeile, text] : ersetzt)
         zeilen[zeile - 1] = text + '\r';
     return zeilen.join('\n') + '\n';
+}
+
+inline QByteArray Mit(std::initializer_list<std::pair<int, QByteArray>> ersetzt)
+{
+    return Mit(QList<std::pair<int, QByteArray>>(ersetzt));
 }
 
 // Line n (1-based) of a file, without its line end.
