@@ -1,3 +1,4 @@
+#include "AnwendungUmgebung.h"
 #include "Einstellungstext.h"
 #include "FakeDesktop.h"
 #include "SichtbareLeiste.h"
@@ -23,27 +24,12 @@ using Einstellungstext::Standard;
 class TestRuhezustand : public QObject {
     Q_OBJECT
 
-    struct Umgebung {
-        TestVerzeichnis tmp;
-        std::unique_ptr<FakeDesktop> desktop;
-        EinstellDaten daten;
-        std::unique_ptr<Anwendung> anwendung;
+    // Another folder beside the start folder, to change to.
+    struct Umgebung : AnwendungUmgebung {
         explicit Umgebung(const QByteArray &datei)
+            : AnwendungUmgebung(datei)
         {
-            tmp.ordner(QStringLiteral("start"));
             tmp.ordner(QStringLiteral("anders"));
-            tmp.datei(QStringLiteral("start/KtFlinko.ini"), datei);
-            desktop = std::make_unique<FakeDesktop>(QList<Laufwerk>{{QLatin1Char('C'), tmp.pfad(), {}}}, tmp.pfad(QStringLiteral("start")));
-            anwendung = std::make_unique<Anwendung>(*desktop, daten);
-        }
-        Leisten &leisten() { return anwendung->leisten(); }
-
-        // Started, and the start-up's own tick, a posted event, run: what a
-        // test does next is seen by no tick but those its own events ask for.
-        void starten()
-        {
-            anwendung->StartAblauf();
-            QCoreApplication::processEvents();
         }
     };
 

@@ -1,3 +1,4 @@
+#include "AnwendungUmgebung.h"
 #include "Einstellungstext.h"
 #include "FakeDesktop.h"
 #include "Schreibsperren.h"
@@ -25,8 +26,6 @@ namespace {
 
 const QString kNeu = QStringLiteral("KtFlinko.ini wurde neu angelegt!");
 
-
-
 }
 
 using Einstellungstext::Mit;
@@ -35,19 +34,7 @@ using Einstellungstext::Standard;
 class TestStartablauf : public QObject {
     Q_OBJECT
 
-    struct Umgebung {
-        TestVerzeichnis tmp;
-        std::unique_ptr<FakeDesktop> desktop;
-        EinstellDaten daten;
-        std::unique_ptr<Anwendung> anwendung;
-        Umgebung()
-        {
-            tmp.ordner(QStringLiteral("start"));
-            desktop = std::make_unique<FakeDesktop>(QList<Laufwerk>{{QLatin1Char('C'), tmp.pfad(), {}}}, tmp.pfad(QStringLiteral("start")));
-            anwendung = std::make_unique<Anwendung>(*desktop, daten);
-        }
-        QByteArray datei() const { return tmp.lies(QStringLiteral("start/KtFlinko.ini")); }
-    };
+    using Umgebung = AnwendungUmgebung;
 
 private slots:
     void fehlerTabelle_data()
@@ -83,9 +70,9 @@ private slots:
         QFETCH(int, form);
         Umgebung u;
         if (dateiDa)
-            u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), inhalt);
+            u.schreibe(inhalt);
         // The message comes before any bar is shown.
-        u.desktop->beiMeldung = [&](const FakeDesktop::Meldung &) { QCOMPARE(SichtbareLeiste(u.anwendung->leisten()), 0); };
+        u.desktop->beiMeldung = [&](const FakeDesktop::Meldung &) { QCOMPARE(SichtbareLeiste(u.leisten()), 0); };
 
         u.anwendung->StartAblauf();
 
@@ -97,9 +84,9 @@ private slots:
         QCOMPARE(u.datei(), neuGeschrieben ? Standard() : inhalt);
         // The damaged file is kept beside the new one.
         QCOMPARE(u.tmp.lies(QStringLiteral("start/KtFlinko.ini.bak")), neuGeschrieben && dateiDa ? inhalt : QByteArray());
-        QCOMPARE(SichtbareLeiste(u.anwendung->leisten()), form);
+        QCOMPARE(SichtbareLeiste(u.leisten()), form);
         if (form > 0) {
-            const HauptForm &f = u.anwendung->leisten().Form(form);
+            const HauptForm &f = u.leisten().Form(form);
             QTEST(QPointF(f.Left(), f.Top()), "linksOben");
             QCOMPARE(f.Programm(1)->text(), u.daten.TastenName[0]);
         }
@@ -111,16 +98,16 @@ private slots:
         // The file is that of the directory current at start, wherever the
         // program file lies.
         Umgebung u;
-        u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), Mit({{13, "Editor"}}));
+        u.schreibe(Mit({{13, "Editor"}}));
         u.anwendung->StartAblauf();
         QCOMPARE(u.desktop->meldungen.size(), 0);
-        QCOMPARE(u.anwendung->leisten().Form(1).Programm(1)->text(), QStringLiteral("Editor"));
+        QCOMPARE(u.leisten().Form(1).Programm(1)->text(), QStringLiteral("Editor"));
     }
 
     void standardsNichtSchreibbar()
     {
         Umgebung u;
-        u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), Mit({{29, "x"}, {13, "Editor"}}));
+        u.schreibe(Mit({{29, "x"}, {13, "Editor"}}));
         ::chmod(QFile::encodeName(u.tmp.pfad(QStringLiteral("start"))).constData(), 0555);
         {
             OhneDateiRechte gesperrt;
@@ -131,7 +118,7 @@ private slots:
         QCOMPARE(u.desktop->meldungen.size(), 1);
         QVERIFY(u.desktop->meldungen[0].text.startsWith(QStringLiteral("KtFlinko.ini konnte nicht neu angelegt werden!\nFehlercode: 13")));
         QCOMPARE(u.datei(), Mit({{29, "x"}, {13, "Editor"}}));
-        QCOMPARE(SichtbareLeiste(u.anwendung->leisten()), 1);
+        QCOMPARE(SichtbareLeiste(u.leisten()), 1);
     }
 
     // The start directory is gone before the start-up looks at it: nothing
@@ -143,8 +130,8 @@ private slots:
         u.anwendung->StartAblauf();
         QCOMPARE(u.desktop->meldungen.size(), 1);
         QCOMPARE(u.desktop->meldungen[0].text, QStringLiteral("KtFlinko.ini konnte nicht neu angelegt werden!\nFehlercode: 2"));
-        QCOMPARE(SichtbareLeiste(u.anwendung->leisten()), 1);
-        QCOMPARE(u.anwendung->leisten().Form(1).Programm(1)->text(), QStringLiteral("Frei"));
+        QCOMPARE(SichtbareLeiste(u.leisten()), 1);
+        QCOMPARE(u.leisten().Form(1).Programm(1)->text(), QStringLiteral("Frei"));
     }
 
     // A start directory whose DOS form names another place: its own file is
@@ -194,7 +181,7 @@ private slots:
         QCOMPARE(u.desktop->meldungen.size(), 1);
         QCOMPARE(u.desktop->meldungen[0].text, kNeu);
         QCOMPARE(u.datei(), Standard());
-        QCOMPARE(SichtbareLeiste(u.anwendung->leisten()), 1);
+        QCOMPARE(SichtbareLeiste(u.leisten()), 1);
     }
 
     // Step 5 fills in the dialog's position list, which loads the dialog
@@ -212,7 +199,7 @@ private slots:
         QFETCH(QByteArray, position);
         QFETCH(QString, text);
         Umgebung u;
-        u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), Mit({{29, position}, {20, "1"}}));
+        u.schreibe(Mit({{29, position}, {20, "1"}}));
         u.anwendung->StartAblauf();
 
         QVERIFY(u.anwendung->EinstellungenGeladen());
@@ -229,11 +216,11 @@ private slots:
     void einstellungLaedtDialogNachFehlschlag()
     {
         Umgebung u;
-        u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), Mit({{29, "x"}}));
+        u.schreibe(Mit({{29, "x"}}));
         u.anwendung->StartAblauf();
         QVERIFY(!u.anwendung->EinstellungenGeladen());
 
-        u.anwendung->leisten().Form(1).TasteEinstellung()->click();
+        u.leisten().Form(1).TasteEinstellung()->click();
 
         QVERIFY(u.anwendung->EinstellungenGeladen());
         EinstellForm &dialog = u.anwendung->Einstellungen();
@@ -257,13 +244,13 @@ private slots:
     {
         QFETCH(int, form);
         Umgebung u;
-        u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), Mit({{20, "1"}}));
+        u.schreibe(Mit({{20, "1"}}));
         u.anwendung->StartAblauf();
         EinstellForm &dialog = u.anwendung->Einstellungen();
         // Unticked by the user: a second opening must not load again.
         dialog.Elemente().Flipper->setChecked(false);
 
-        u.anwendung->leisten().Form(form).TasteEinstellung()->click();
+        u.leisten().Form(form).TasteEinstellung()->click();
         QVERIFY(dialog.isVisible());
         QVERIFY(!dialog.isModal());
         QVERIFY(!dialog.Elemente().Flipper->isChecked());
@@ -273,12 +260,12 @@ private slots:
     void beendenEndetSofortOhneSpeichern()
     {
         Umgebung u;
-        u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), Standard());
+        u.schreibe(Standard());
         u.anwendung->StartAblauf();
         u.daten.TastenName[0] = QStringLiteral("geändert");
         for (int k = 1; k <= 5; ++k) {
             u.desktop->protokoll.clear();
-            u.anwendung->leisten().Form(k).TasteBeenden()->click();
+            u.leisten().Form(k).TasteBeenden()->click();
             QCOMPARE(u.desktop->protokoll, QStringList{QStringLiteral("EndProgram")});
         }
         QCOMPARE(u.datei(), Standard());
