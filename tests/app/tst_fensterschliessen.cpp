@@ -19,7 +19,7 @@ class TestFensterSchliessen : public QObject {
     // Started with the default settings.
     struct Umgebung : AnwendungUmgebung {
         Umgebung()
-            : AnwendungUmgebung(Einstellungstext::Standard())
+            : AnwendungUmgebung(Einstellungstext::standard())
         {
             anwendung->StartAblauf();
             desktop->protokoll.clear();

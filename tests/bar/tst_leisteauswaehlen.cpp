@@ -50,7 +50,7 @@ private slots:
         LeisteAuswaehlen(daten, leisten, a);
 
         QCOMPARE(daten.LeistenNummer, nummer);
-        QCOMPARE(SichtbareLeiste(leisten), nummer.toInt());
+        QCOMPARE(sichtbareLeiste(leisten), nummer.toInt());
         // The flags follow the boxes also at "Topleiste".
         QCOMPARE(daten.Zusatz1Wert, QString::number(boxen & 1 ? 1 : 0));
         QCOMPARE(daten.Zusatz2Wert, QString::number(boxen & 2 ? 1 : 0));

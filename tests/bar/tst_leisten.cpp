@@ -19,7 +19,7 @@ class TestLeisten : public QObject {
         Leisten leisten;
     };
 
-    static QStringList Beschriftungen(const HauptForm &f)
+    static QStringList beschriftungen(const HauptForm &f)
     {
         QStringList b;
         for (int n = 1; n <= 6 + f.Werkzeuge(); ++n)
@@ -283,7 +283,7 @@ private slots:
         TastenBeschriften(u.daten, u.leisten);
 
         const HauptForm &f = *u.leisten.Benannt(nummer);
-        const QStringList b = Beschriftungen(f);
+        const QStringList b = beschriftungen(f);
         QCOMPARE(b.mid(0, 6), (QStringList{"Editor", "Frei", "", "frei", " x ", "Büro"}));
         QTEST(b.mid(6), "werkzeuge");
         QTEST((QStringList{u.daten.WerkzeugName7, u.daten.WerkzeugName8, u.daten.WerkzeugName9}), "namenDanach");

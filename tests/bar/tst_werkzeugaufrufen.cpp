@@ -6,9 +6,9 @@
 #include <QtTest>
 
 namespace {
-QString Fehler(const QString &befehl)
+QString fehler(const QString &befehl)
 {
-    return AufrufUmgebung::Meldung(Symbol::Information,
+    return AufrufUmgebung::meldung(Symbol::Information,
                                    QStringLiteral("Sie können das Programm > ") + befehl + QStringLiteral(" < nicht aufrufen!"));
 }
 }
@@ -51,18 +51,18 @@ private slots:
         QTest::newRow("caption explorer") << "explorer" << an << "0" << 0 << QStringList{"StartProgram explorer"} << "explorer";
 
         QTest::newRow("start fails: one box, no code")
-            << "Explorer" << aus << "0" << 2 << QStringList{"StartProgram Explorer", Fehler("Explorer")} << "Explorer";
+            << "Explorer" << aus << "0" << 2 << QStringList{"StartProgram Explorer", fehler("Explorer")} << "Explorer";
         QTest::newRow("start fails, end test still runs")
-            << "Defrag" << QStringList{"0", "1", "0"} << "0" << 2 << QStringList{"StartProgram Defrag", Fehler("Defrag"), "EndProgram"}
+            << "Defrag" << QStringList{"0", "1", "0"} << "0" << 2 << QStringList{"StartProgram Defrag", fehler("Defrag"), "EndProgram"}
             << "Defrag";
         QTest::newRow("ScanDisk fails under its command word")
             << "ScanDisk" << QStringList{"0", "0", "1"} << "0" << 13
-            << QStringList{"StartProgram SCANDSKW", Fehler("SCANDSKW"), "EndProgram"} << "SCANDSKW";
-        QTest::newRow("empty caption fails") << "" << an << "0" << 2 << QStringList{"StartProgram ", Fehler("")} << "";
+            << QStringList{"StartProgram SCANDSKW", fehler("SCANDSKW"), "EndProgram"} << "SCANDSKW";
+        QTest::newRow("empty caption fails") << "" << an << "0" << 2 << QStringList{"StartProgram ", fehler("")} << "";
         QTest::newRow("minimised first") << "Explorer" << aus << "1" << 0
                                          << QStringList{"Minimise HauptForm5", "StartProgram Explorer"} << "Explorer";
         QTest::newRow("minimised, then the start fails")
-            << "Defrag" << aus << "1" << 2 << QStringList{"Minimise HauptForm5", "StartProgram Defrag", Fehler("Defrag")} << "Defrag";
+            << "Defrag" << aus << "1" << 2 << QStringList{"Minimise HauptForm5", "StartProgram Defrag", fehler("Defrag")} << "Defrag";
     }
     void ablauf()
     {

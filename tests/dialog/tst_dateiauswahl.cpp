@@ -31,7 +31,7 @@ private slots:
         QFETCH(QString, datei);
         QFETCH(QByteArray, verzeichnis);
         QFETCH(QString, pfad);
-        DialogUmgebung u(Mit({{4, verzeichnis}, {16, "Editor"}}), [&](TestVerzeichnis &t) { t.datei(datei); });
+        DialogUmgebung u(mit({{4, verzeichnis}, {16, "Editor"}}), [&](TestVerzeichnis &t) { t.datei(datei); });
         QVERIFY(u.zeigen());
         const Steuerelemente &c = u.c();
         DialogUmgebung::klick(c.EProgramm[3]);
@@ -52,7 +52,7 @@ private slots:
 
     void dateiKlickOhneSlot()
     {
-        DialogUmgebung u(Standard(), [](TestVerzeichnis &t) { t.datei(QStringLiteral("c/start/edit.exe")); });
+        DialogUmgebung u(standard(), [](TestVerzeichnis &t) { t.datei(QStringLiteral("c/start/edit.exe")); });
         QVERIFY(u.zeigen());
         const Steuerelemente &c = u.c();
         QVERIFY(DialogUmgebung::klickAufZeile(c.Dateien, QStringLiteral("edit.exe")));
@@ -89,7 +89,7 @@ private slots:
         QFETCH(bool, exe);
         QFETCH(bool, com);
         QFETCH(bool, bat);
-        DialogUmgebung u(Standard(), [](TestVerzeichnis &t) {
+        DialogUmgebung u(standard(), [](TestVerzeichnis &t) {
             for (const char *name : {"a.exe", "B.EXE", "c.Exe", "d.com", "e.BAT", "f.txt", "g.exe.bak", "README", ".versteckt.exe"})
                 t.datei(QStringLiteral("c/start/") + QLatin1String(name));
             t.ordner(QStringLiteral("c/start/ordner.exe"));
@@ -119,7 +119,7 @@ private slots:
 
     void verzeichnisBaum()
     {
-        DialogUmgebung u(Mit({{1, "C:\\Programme\\Tools"}}), [](TestVerzeichnis &t) {
+        DialogUmgebung u(mit({{1, "C:\\Programme\\Tools"}}), [](TestVerzeichnis &t) {
             for (const char *ordner : {"zeta", "Alpha", "beta", ".versteckt", "Beta2"})
                 t.ordner(QStringLiteral("c/Programme/Tools/") + QLatin1String(ordner));
             t.datei(QStringLiteral("c/Programme/Tools/kein_ordner"));
@@ -136,7 +136,7 @@ private slots:
     // slot's directory at once.
     void verzeichnisOeffnen()
     {
-        DialogUmgebung u(Mit({{1, "C:\\Programme"}}), [](TestVerzeichnis &t) {
+        DialogUmgebung u(mit({{1, "C:\\Programme"}}), [](TestVerzeichnis &t) {
             t.datei(QStringLiteral("c/Programme/Tools/edit.exe"));
             t.datei(QStringLiteral("c/wurzel.exe"));
         });
@@ -162,7 +162,7 @@ private slots:
 
     void verzeichnisOhneSlotSpeichertNichts()
     {
-        DialogUmgebung u(Standard(), [](TestVerzeichnis &t) { t.ordner(QStringLiteral("c/start/Tools")); });
+        DialogUmgebung u(standard(), [](TestVerzeichnis &t) { t.ordner(QStringLiteral("c/start/Tools")); });
         QVERIFY(u.zeigen());
         QVERIFY(DialogUmgebung::klickAufZeile(u.c().Directory, QStringLiteral("Tools"), true));
         QCOMPARE(u.c().Directory->Pfad(), QStringLiteral("C:\\start\\Tools"));
@@ -172,7 +172,7 @@ private slots:
 
     void verzeichnisVerschwunden()
     {
-        DialogUmgebung u(Mit({{1, "C:\\Programme"}}), [](TestVerzeichnis &t) { t.ordner(QStringLiteral("c/Programme/Tools")); });
+        DialogUmgebung u(mit({{1, "C:\\Programme"}}), [](TestVerzeichnis &t) { t.ordner(QStringLiteral("c/Programme/Tools")); });
         QVERIFY(u.zeigen());
         DialogUmgebung::klick(u.c().EProgramm[0]);
         QVERIFY(QDir(u.tmp.pfad(QStringLiteral("c/Programme/Tools"))).removeRecursively());
@@ -203,7 +203,7 @@ private slots:
     {
         QFETCH(QString, ordner);
         QFETCH(QString, datei);
-        const QByteArray vorher = Mit({{4, "C:\\Tools"}, {10, "C:\\TOOLS\\ALT.EXE"}, {16, "Alt"}});
+        const QByteArray vorher = mit({{4, "C:\\Tools"}, {10, "C:\\TOOLS\\ALT.EXE"}, {16, "Alt"}});
         DialogUmgebung u(vorher, [&](TestVerzeichnis &t) {
             t.datei(QStringLiteral("c/Tools/alt.exe"));
             t.datei(QStringLiteral("c/Tools/") + (ordner.isEmpty() ? QString() : ordner + u'/') + datei);
@@ -233,7 +233,7 @@ private slots:
     // no change, so the chosen file stays marked.
     void gleicherPfadIstKeineAenderung()
     {
-        DialogUmgebung u(Mit({{2, "C:\\Tools"}}), [](TestVerzeichnis &t) { t.datei(QStringLiteral("c/Tools/edit.exe")); });
+        DialogUmgebung u(mit({{2, "C:\\Tools"}}), [](TestVerzeichnis &t) { t.datei(QStringLiteral("c/Tools/edit.exe")); });
         QVERIFY(u.zeigen());
         DialogUmgebung::klick(u.c().EProgramm[1]);
         QVERIFY(DialogUmgebung::klickAufZeile(u.c().Dateien, QStringLiteral("edit.exe")));

@@ -14,7 +14,7 @@ namespace {
 const QString kWaehlen = QStringLiteral("Wählen Sie ein Programm aus, auf die sich die Einstellungen beziehen!");
 
 // The persisted fields as text, to see that an action changed none of them.
-QStringList Felder(EinstellDaten &d)
+QStringList felder(EinstellDaten &d)
 {
     QStringList f;
     for (const DateiFeld &feld : DateiFelder())
@@ -205,7 +205,7 @@ private slots:
     {
         QFETCH(QByteArray, flag);
         QFETCH(bool, an);
-        DialogUmgebung u(Mit({{20, flag}, {21, flag}, {22, flag}, {23, flag}, {25, flag}, {26, flag}, {27, flag}, {28, flag}}));
+        DialogUmgebung u(mit({{20, flag}, {21, flag}, {22, flag}, {23, flag}, {25, flag}, {26, flag}, {27, flag}, {28, flag}}));
         const Steuerelemente &c = u.c();
         for (QCheckBox *box : {c.Flipper, c.Zusatz1, c.Zusatz2, c.Zusatz3, c.EndCheck, c.ExplorerCheck, c.DefragCheck, c.ScanDiskCheck})
             QVERIFY2(box->isChecked() == an, qPrintable(box->objectName()));
@@ -217,7 +217,7 @@ private slots:
     void ladeschrittLaesstDenRestWieEntworfen()
     {
         // Whatever the settings hold, the load touches only the eight boxes.
-        DialogUmgebung u(Mit({{13, "Editor"}, {7, "C:\\EDIT.EXE"}, {29, "8"}}));
+        DialogUmgebung u(mit({{13, "Editor"}, {7, "C:\\EDIT.EXE"}, {29, "8"}}));
         const Steuerelemente &c = u.c();
         QVERIFY(c.EEXE->isChecked());
         QVERIFY(!c.ECOM->isChecked());
@@ -239,7 +239,7 @@ private slots:
 
     void listenErstBeimZeigenGefuellt()
     {
-        DialogUmgebung u(Standard(), [](TestVerzeichnis &t) {
+        DialogUmgebung u(standard(), [](TestVerzeichnis &t) {
             t.datei(QStringLiteral("c/start/Editor.exe"));
             t.datei(QStringLiteral("c/start/liesmich.txt"));
             t.ordner(QStringLiteral("c/start/Werkzeuge"));
@@ -271,7 +271,7 @@ private slots:
         if (slot)
             DialogUmgebung::klick(u.c().EProgramm[slot - 1]);
         const QString label = u.c().Label1->text();
-        const QStringList vorher = Felder(u.daten);
+        const QStringList vorher = felder(u.daten);
         QWidget *fokus = QApplication::focusWidget();
 
         DialogUmgebung::klick(u.c().Label1);
@@ -281,7 +281,7 @@ private slots:
                  QStringLiteral("Änderungen am Eintrag, sind nur mit den Laufwerk-,Pfad- und Dateifeldern möglich!"));
         QCOMPARE(u.desktop->meldungen[0].symbol, Symbol::Warnung);
         QCOMPARE(u.c().Label1->text(), label);
-        QCOMPARE(Felder(u.daten), vorher);
+        QCOMPARE(felder(u.daten), vorher);
         QCOMPARE(QApplication::focusWidget(), fokus);
     }
 
@@ -292,7 +292,7 @@ private slots:
         DialogUmgebung u;
         QVERIFY(u.zeigen());
         u.daten.InfoText1 = u.daten.InfoText2 = QStringLiteral("alt");
-        const QStringList vorher = Felder(u.daten);
+        const QStringList vorher = felder(u.daten);
         const QByteArray datei = u.datei();
         Meldungsfenster boxen;
         // The second box comes only after the first is closed.
@@ -348,7 +348,7 @@ private slots:
                                           "Schadensansprüche bei Datenverlust oder sonstiger Schäden!"));
 
         // Nothing else changed; the file was not touched.
-        QCOMPARE(Felder(u.daten), vorher);
+        QCOMPARE(felder(u.daten), vorher);
         QCOMPARE(u.datei(), datei);
         QCOMPARE(u.desktop->protokoll.filter(QStringLiteral("Change")), QStringList());
     }

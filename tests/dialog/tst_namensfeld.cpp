@@ -11,7 +11,7 @@ const QString kWarnung = QStringLiteral("Wählen Sie zuerst ein Programm aus!");
 
 // Does what a real message box does to the dialog: takes the active window
 // away while it is open and gives it back when closed.
-void WieEchteMeldung(DialogUmgebung &u)
+void wieEchteMeldung(DialogUmgebung &u)
 {
     u.desktop->beiMeldung = [&u](const FakeDesktop::Meldung &) {
         QWidget box;
@@ -85,7 +85,7 @@ private slots:
     void eingefuegterZeilenumbruch()
     {
         QFETCH(QString, eingefuegt);
-        DialogUmgebung u(Mit({{15, "Editor"}}));
+        DialogUmgebung u(mit({{15, "Editor"}}));
         QVERIFY(u.zeigen());
         const Steuerelemente &c = u.c();
         DialogUmgebung::klick(c.EProgramm[2]);
@@ -106,15 +106,15 @@ private slots:
         // The file written on return has its 30 lines, the name in its place.
         DialogUmgebung::klick(c.TasteUebernahme);
         QCOMPARE(u.datei().count('\n'), 30);
-        QCOMPARE(Zeile(u.datei(), 15), QByteArray("Editor"));
-        QCOMPARE(Zeile(u.datei(), 30), QByteArray("450"));
+        QCOMPARE(zeile(u.datei(), 15), QByteArray("Editor"));
+        QCOMPARE(zeile(u.datei(), 30), QByteArray("450"));
     }
 
     // The name goes to the slot it was typed for, before the click that took
     // the focus away does its work.
     void vorDemKlickAufAndereOption()
     {
-        DialogUmgebung u(Mit({{17, "F\xfcnf"}}));  // Windows-1252
+        DialogUmgebung u(mit({{17, "F\xfcnf"}}));  // Windows-1252
         QVERIFY(u.zeigen());
         const Steuerelemente &c = u.c();
         DialogUmgebung::klick(c.EProgramm[2]);
@@ -137,14 +137,14 @@ private slots:
 
         DialogUmgebung::klick(u.c().TasteUebernahme);
 
-        QCOMPARE(Zeile(u.datei(), 18), QByteArray("Sechs"));
+        QCOMPARE(zeile(u.datei(), 18), QByteArray("Sechs"));
         QVERIFY(!u.form->isVisible());
     }
 
     void ohneSlotWarnungEinmalBeimEintreten()
     {
         DialogUmgebung u;
-        WieEchteMeldung(u);
+        wieEchteMeldung(u);
         QVERIFY(u.zeigen());
         const Steuerelemente &c = u.c();
 
@@ -190,7 +190,7 @@ private slots:
     void mitSlotKeineWarnung()
     {
         DialogUmgebung u;
-        WieEchteMeldung(u);
+        wieEchteMeldung(u);
         QVERIFY(u.zeigen());
         DialogUmgebung::klick(u.c().EProgramm[0]);
         DialogUmgebung::klick(u.c().Text1);

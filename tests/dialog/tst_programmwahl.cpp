@@ -7,7 +7,7 @@ using namespace Einstellungstext;
 namespace {
 
 // C:\Tools and D:\Sub exist; the lists start on C:\start.
-void Ordner(TestVerzeichnis &t)
+void ordner(TestVerzeichnis &t)
 {
     t.datei(QStringLiteral("c/Tools/edit.exe"));
     t.datei(QStringLiteral("d/Sub/spiel.exe"));
@@ -53,7 +53,7 @@ private slots:
         QFETCH(QByteArray, verzeichnis);
         QFETCH(QString, umstand);
         QFETCH(QString, pfad);
-        DialogUmgebung u(Mit({{2, verzeichnis}, {8, "C:\\TOOLS\\EDIT.EXE"}, {14, "Editor"}}), Ordner);
+        DialogUmgebung u(mit({{2, verzeichnis}, {8, "C:\\TOOLS\\EDIT.EXE"}, {14, "Editor"}}), ordner);
         if (umstand == u"D weg")
             QVERIFY(QDir(u.tmp.pfad(QStringLiteral("d"))).removeRecursively());
         if (umstand == u"K")
@@ -79,7 +79,7 @@ private slots:
 
     void zweimalGleich()
     {
-        DialogUmgebung u(Mit({{2, "C:\\Fehlt"}}), Ordner);
+        DialogUmgebung u(mit({{2, "C:\\Fehlt"}}), ordner);
         QVERIFY(u.zeigen());
         DialogUmgebung::klick(u.c().EProgramm[1]);
         QCOMPARE(u.daten.ProgrammVerzeichnis[1], QStringLiteral("C:\\"));
@@ -91,7 +91,7 @@ private slots:
 
     void wechselLaesstAltenSlotStehen()
     {
-        DialogUmgebung u(Mit({{2, "D:\\Sub"}, {5, "C:\\Tools"}, {11, "C:\\TOOLS\\EDIT.EXE"}, {17, "Editor"}}), Ordner);
+        DialogUmgebung u(mit({{2, "D:\\Sub"}, {5, "C:\\Tools"}, {11, "C:\\TOOLS\\EDIT.EXE"}, {17, "Editor"}}), ordner);
         QVERIFY(u.zeigen());
         DialogUmgebung::klick(u.c().EProgramm[4]);
         DialogUmgebung::klick(u.c().EProgramm[1]);
@@ -107,7 +107,7 @@ private slots:
     // The user picks a drive whose medium is gone: told so, and nothing moves.
     void laufwerkNichtBereit()
     {
-        DialogUmgebung u(Mit({{2, "C:\\Tools"}}), Ordner);
+        DialogUmgebung u(mit({{2, "C:\\Tools"}}), ordner);
         QVERIFY(u.zeigen());
         const Steuerelemente &c = u.c();
         DialogUmgebung::klick(c.EProgramm[1]);
@@ -139,7 +139,7 @@ private slots:
     // the selected slot takes it before any file is clicked.
     void laufwerkGewaehlt()
     {
-        DialogUmgebung u(Mit({{2, "C:\\Tools"}}), Ordner);
+        DialogUmgebung u(mit({{2, "C:\\Tools"}}), ordner);
         u.desktop->ChangeDirectory(QStringLiteral("D:\\Sub"));
         QVERIFY(u.zeigen());
         DialogUmgebung::klick(u.c().EProgramm[1]);

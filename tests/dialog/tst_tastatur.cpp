@@ -58,7 +58,7 @@ private slots:
 
         QTest::keyClick(u.c().TasteUebernahme, Qt::Key_Enter, Qt::KeypadModifier);
         QVERIFY(!u.form->isVisible());
-        QCOMPARE(u.datei(), Einstellungstext::Standard());
+        QCOMPARE(u.datei(), Einstellungstext::standard());
     }
 
     // A name is taken when the box loses the focus, not on Return; and

@@ -21,7 +21,7 @@ private slots:
     {
         Flinko flinko;
         // Slot 1 starts a script that leaves a marker; the rest are defaults.
-        const QString leiste = starteMit(flinko, Einstellungstext::Mit(markeAlsProgramm1(flinko)));
+        const QString leiste = starteMit(flinko, Einstellungstext::mit(markeAlsProgramm1(flinko)));
         QVERIFY2(!leiste.isEmpty(), "no bar");
         const QString dialog = dialogOeffnen(leiste);
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");

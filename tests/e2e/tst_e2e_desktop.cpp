@@ -6,7 +6,7 @@
 #include <QtTest>
 
 using namespace Desktophilfen;
-using Einstellungstext::Mit;
+using Einstellungstext::mit;
 
 // The program as a good citizen of the desktop, with or without a window
 // manager: closing, windows destroyed from outside, the keyboard, clicks on
@@ -84,7 +84,7 @@ private slots:
         klickIn(lage, kBeenden);  // the bar takes clicks again
         QVERIFY(flinko.warteAufEnde());
         QCOMPARE(flinko.prozess().exitCode(), 0);
-        QCOMPARE(flinko.lies(QStringLiteral("KtFlinko.ini")), Einstellungstext::Standard());
+        QCOMPARE(flinko.lies(QStringLiteral("KtFlinko.ini")), Einstellungstext::standard());
     }
 
     // Return presses the focused button: in the dialog "Zurück zu
@@ -93,7 +93,7 @@ private slots:
     void eingabeImDialog()
     {
         Flinko flinko;
-        const QString leiste = starteMit(flinko, Mit({{20, "1"}}));
+        const QString leiste = starteMit(flinko, mit({{20, "1"}}));
         QVERIFY2(!leiste.isEmpty(), "no bar");
         const QString dialog = dialogOeffnen(leiste);
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");
@@ -108,7 +108,7 @@ private slots:
     void optionUeberallKlickbar()
     {
         Flinko flinko;
-        const QString leiste = starteMit(flinko, Mit({{13, ""}}));
+        const QString leiste = starteMit(flinko, mit({{13, ""}}));
         QVERIFY2(!leiste.isEmpty(), "no bar");
         const QString dialog = dialogOeffnen(leiste);
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");
@@ -150,7 +150,7 @@ private slots:
         QVERIFY2(monitore.ok(), "xrandr could not split the screen");
         Flinko flinko;
         const QByteArray nummer = position == "0" ? "1" : "2";
-        const QString fenster = starteMit(flinko, Mit({{24, nummer}, {29, position}, {30, abstand}}));
+        const QString fenster = starteMit(flinko, mit({{24, nummer}, {29, position}, {30, abstand}}));
         QVERIFY2(!fenster.isEmpty(), "no bar");
         QTRY_COMPARE_WITH_TIMEOUT(X11::Geometrie(fenster), leiste, 3000);
         if (position != "0")

@@ -22,7 +22,7 @@ private slots:
         Flinko flinko;
         const QByteArray dos = alsDos(flinko.verzeichnis());
         flinko.datei(QStringLiteral("Editor.exe"), "#!/bin/sh\n");
-        const QString leiste = starteMit(flinko, Einstellungstext::Mit({{1, dos}}));
+        const QString leiste = starteMit(flinko, Einstellungstext::mit({{1, dos}}));
         QVERIFY2(!leiste.isEmpty(), "no bar");
         QVERIFY(X11::Fenster(kDialog).isEmpty());
 

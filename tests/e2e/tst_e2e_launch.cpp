@@ -14,7 +14,7 @@ namespace {
 // The top bar at "Topleiste" with slot 1 set; every other slot unset.
 QByteArray einstellungen(const QByteArray &verzeichnis, const QByteArray &programm, const QByteArray &endCheck)
 {
-    return Einstellungstext::Mit({{1, verzeichnis}, {7, programm}, {13, "Schreiber"}, {25, endCheck}});
+    return Einstellungstext::mit({{1, verzeichnis}, {7, programm}, {13, "Schreiber"}, {25, endCheck}});
 }
 
 // Writes its working directory into "marker" beside the bar's settings, once

@@ -52,7 +52,7 @@ private slots:
     {
         // Bar 3 with Explorer at "Rechts unten +": 1280 x 1024 screen is
         // 19200 x 15360 twips; Top 15360 - 3270 - 450, Left 19200 - 1560.
-        const QByteArray datei = Einstellungstext::Mit({{21, "1"}, {24, "3"}, {29, "7"}});
+        const QByteArray datei = Einstellungstext::mit({{21, "1"}, {24, "3"}, {29, "7"}});
         Flinko flinko;
         const QString leiste = starteMit(flinko, datei);
         QVERIFY(!leiste.isEmpty());

@@ -25,7 +25,7 @@ private slots:
 
         const QString meldung = flinko.starteBisFenster(kMeldung);
         QVERIFY2(!meldung.isEmpty(), "no message box");
-        QCOMPARE(flinko.lies(QStringLiteral("KtFlinko.ini")), Einstellungstext::Standard());
+        QCOMPARE(flinko.lies(QStringLiteral("KtFlinko.ini")), Einstellungstext::standard());
         X11::Taste(meldung, QStringLiteral("Return"));
 
         const QString leiste = X11::WarteAufFenster(kLeiste);
@@ -37,7 +37,7 @@ private slots:
 
     void gespeicherteDateiInOrdnerMitBackslash()
     {
-        const QByteArray datei = Einstellungstext::Mit({{13, "Editor"}, {24, "4"}, {29, "8"}});
+        const QByteArray datei = Einstellungstext::mit({{13, "Editor"}, {24, "4"}, {29, "8"}});
         Flinko flinko;
         flinko.inOrdner(QByteArray("a\\b"));
         QVERIFY2(!starteMit(flinko, datei).isEmpty(), "no bar");

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 using namespace Desktophilfen;
-using Einstellungstext::Mit;
+using Einstellungstext::mit;
 
 namespace {
 
@@ -69,7 +69,7 @@ private slots:
     void fokusBleibtBeimAnderenProgramm()
     {
         Flinko flinko;
-        const QString leiste = starteMit(flinko, Mit({{20, "1"}}));
+        const QString leiste = starteMit(flinko, mit({{20, "1"}}));
         QVERIFY2(!leiste.isEmpty(), "no bar");
         const QString dialog = dialogOeffnen(leiste);
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");
@@ -150,7 +150,7 @@ private slots:
     void flipMinimiertUndKommtWieder()
     {
         Flinko flinko;
-        const QString leiste = starteMit(flinko, Mit(markeAlsProgramm1(flinko) << std::pair<int, QByteArray>{20, "1"}));  // Flip
+        const QString leiste = starteMit(flinko, mit(markeAlsProgramm1(flinko) << std::pair<int, QByteArray>{20, "1"}));  // Flip
         QVERIFY2(!leiste.isEmpty(), "no bar");
         const QRect lage = X11::Geometrie(leiste);
         const auto zustand = [&] { return xprop({QStringLiteral("-id"), leiste, QStringLiteral("WM_STATE")}); };

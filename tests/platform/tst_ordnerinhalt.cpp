@@ -109,7 +109,7 @@ private slots:
         QFETCH(int, code);
         TestVerzeichnis t;
         t.datei(QStringLiteral("datei"));
-        QCOMPARE(CodeVon([&] { Ordnerinhalt::Lesen(t.pfad(pfad)); }), code);
+        QCOMPARE(codeVon([&] { Ordnerinhalt::Lesen(t.pfad(pfad)); }), code);
     }
 };
 

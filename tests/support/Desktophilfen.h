@@ -58,7 +58,7 @@ inline QByteArray alsDosGross(const QString &nativ)
 
 // Writes the settings file given into the program's temp folder and starts
 // the program there; the bar's window id, "" if none came.
-inline QString starteMit(Flinko &flinko, const QByteArray &einstellungen = Einstellungstext::Standard())
+inline QString starteMit(Flinko &flinko, const QByteArray &einstellungen = Einstellungstext::standard())
 {
     flinko.datei(QStringLiteral("KtFlinko.ini"), einstellungen);
     return flinko.starteBisFenster();
@@ -67,7 +67,7 @@ inline QString starteMit(Flinko &flinko, const QByteArray &einstellungen = Einst
 // The lines of the settings file, as the program left it.
 inline QByteArray zeile(const Flinko &flinko, int n)
 {
-    return Einstellungstext::Zeile(flinko.lies(QStringLiteral("KtFlinko.ini")), n);
+    return Einstellungstext::zeile(flinko.lies(QStringLiteral("KtFlinko.ini")), n);
 }
 
 // A script in the program's temp folder that leaves the file "marker"
