@@ -32,9 +32,9 @@ private slots:
     {
         QTest::addColumn<QString>("dialog");  // what became of the dialog before the close
         QTest::addColumn<bool>("endet");
-        QTest::newRow("never opened") << "" << true;
-        QTest::newRow("open") << "open" << false;
-        QTest::newRow("left by the return") << "back" << true;
+        QTest::newRow("nie geöffnet") << "" << true;
+        QTest::newRow("offen") << "open" << false;
+        QTest::newRow("per Rückkehr verlassen") << "back" << true;
     }
     void leisteSchliessen()
     {

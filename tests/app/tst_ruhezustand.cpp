@@ -54,11 +54,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("datei");
         QTest::addColumn<int>("leiste");
-        QTest::newRow("stored bar matches") << standard() << 1;
-        QTest::newRow("bar 2 with Explorer at Links oben") << mit({{21, "1"}, {24, "2"}, {29, "2"}}) << 3;
-        QTest::newRow("bar 7: none at start-up") << mit({{24, "7"}}) << 1;
-        QTest::newRow("three tools at Topleiste") << mit({{21, "1"}, {22, "1"}, {23, "1"}, {24, "5"}}) << 1;
-        QTest::newRow("two tools at Mitte") << mit({{22, "1"}, {23, "1"}, {24, "1"}, {29, "8"}}) << 4;
+        QTest::newRow("gespeicherte Leiste passt") << standard() << 1;
+        QTest::newRow("Leiste 2 mit Explorer bei Links oben") << mit({{21, "1"}, {24, "2"}, {29, "2"}}) << 3;
+        QTest::newRow("Leiste 7: keine beim Start") << mit({{24, "7"}}) << 1;
+        QTest::newRow("drei Werkzeuge bei Topleiste") << mit({{21, "1"}, {22, "1"}, {23, "1"}, {24, "5"}}) << 1;
+        QTest::newRow("zwei Werkzeuge bei Mitte") << mit({{22, "1"}, {23, "1"}, {24, "1"}, {29, "8"}}) << 4;
     }
     void ersterTickNachStart()
     {

@@ -47,19 +47,19 @@ private slots:
         QTest::addColumn<QPointF>("linksOben");  // of the shown form, twips
 
         // Screen 9600 x 7200 twips.
-        QTest::newRow("first start") << false << QByteArray() << 1 << true << 1 << QPointF(22.5, 0);
-        QTest::newRow("second start") << true << standard() << 0 << false << 1 << QPointF(22.5, 0);
-        QTest::newRow("29 lines") << true << standard().chopped(5) << 1 << true << 1 << QPointF(22.5, 0);
-        QTest::newRow("position x") << true << mit({{29, "x"}}) << 1 << true << 1 << QPointF(22.5, 0);
+        QTest::newRow("erster Start") << false << QByteArray() << 1 << true << 1 << QPointF(22.5, 0);
+        QTest::newRow("zweiter Start") << true << standard() << 0 << false << 1 << QPointF(22.5, 0);
+        QTest::newRow("29 Zeilen") << true << standard().chopped(5) << 1 << true << 1 << QPointF(22.5, 0);
+        QTest::newRow("Position x") << true << mit({{29, "x"}}) << 1 << true << 1 << QPointF(22.5, 0);
         // The placement failed and is not repeated: the bar keeps its design place.
-        QTest::newRow("gap not a number at 6") << true << mit({{24, "2"}, {29, "6"}, {30, "viel"}}) << 1 << true << 1 << QPointF(60, 345);
-        QTest::newRow("gap not a number at 7") << true << mit({{24, "2"}, {29, "7"}, {30, ""}}) << 1 << true << 1 << QPointF(60, 345);
-        QTest::newRow("gap not a number, not needed") << true << mit({{24, "2"}, {29, "3"}, {30, ""}}) << 0 << false << 2 << QPointF(8040, 0);
-        QTest::newRow("stored bar 4 at Mitte") << true << mit({{24, "4"}, {29, "8"}}) << 0 << false << 4 << QPointF(4020, 1785);
-        QTest::newRow("stored bar 7: none shown") << true << mit({{24, "7"}}) << 0 << false << 0 << QPointF();
+        QTest::newRow("Abstand keine Zahl bei 6") << true << mit({{24, "2"}, {29, "6"}, {30, "viel"}}) << 1 << true << 1 << QPointF(60, 345);
+        QTest::newRow("Abstand keine Zahl bei 7") << true << mit({{24, "2"}, {29, "7"}, {30, ""}}) << 1 << true << 1 << QPointF(60, 345);
+        QTest::newRow("Abstand keine Zahl, nicht gebraucht") << true << mit({{24, "2"}, {29, "3"}, {30, ""}}) << 0 << false << 2 << QPointF(8040, 0);
+        QTest::newRow("gespeicherte Leiste 4 bei Mitte") << true << mit({{24, "4"}, {29, "8"}}) << 0 << false << 4 << QPointF(4020, 1785);
+        QTest::newRow("gespeicherte Leiste 7: keine gezeigt") << true << mit({{24, "7"}}) << 0 << false << 0 << QPointF();
         // No list entry 9: the list is given "Topleiste".
-        QTest::newRow("position 9: Topleiste") << true << mit({{24, "2"}, {29, "9"}}) << 0 << false << 2 << QPointF(4020, 0);
-        QTest::newRow("position 2.5 rounds to 2") << true << mit({{24, "2"}, {29, "2.5"}}) << 0 << false << 2 << QPointF(0, 0);
+        QTest::newRow("Position 9: Topleiste") << true << mit({{24, "2"}, {29, "9"}}) << 0 << false << 2 << QPointF(4020, 0);
+        QTest::newRow("Position 2.5 rundet auf 2") << true << mit({{24, "2"}, {29, "2.5"}}) << 0 << false << 2 << QPointF(0, 0);
     }
     void fehlerTabelle()
     {
@@ -139,8 +139,8 @@ private slots:
     void startverzeichnisMitBackslash_data()
     {
         QTest::addColumn<bool>("dateiDa");
-        QTest::newRow("file there") << true;
-        QTest::newRow("first start") << false;
+        QTest::newRow("Datei da") << true;
+        QTest::newRow("erster Start") << false;
     }
     void startverzeichnisMitBackslash()
     {

@@ -59,7 +59,7 @@ private slots:
                 QStringList erwartet = protokoll;
                 if (gestartet && end == QLatin1String("1"))
                     erwartet << QStringLiteral("EndProgram");
-                QTest::addRow("%s, end %s", fall, qPrintable(end))
+                QTest::addRow("%s, Ende %s", fall, qPrintable(end))
                     << datei << name << verzeichnis << flipper << startFehler << end << erwartet << startLaufwerk << startIn;
             }
         };

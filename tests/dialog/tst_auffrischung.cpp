@@ -23,7 +23,7 @@ private slots:
         QTest::newRow("3") << QByteArray("3") << true;
         QTest::newRow("8") << QByteArray("8") << true;
         // Compared as text with "0", as stored files have always been read.
-        QTest::newRow("empty") << QByteArray("") << false;
+        QTest::newRow("leer") << QByteArray("") << false;
         QTest::newRow("12") << QByteArray("12") << true;
         QTest::newRow("-1") << QByteArray("-1") << false;
     }
@@ -82,8 +82,8 @@ private slots:
     void anderesProgrammBehaeltFokus_data()
     {
         QTest::addColumn<bool>("neueLeiste");
-        QTest::newRow("nothing changed") << false;
-        QTest::newRow("another bar form shown") << true;
+        QTest::newRow("nichts geändert") << false;
+        QTest::newRow("andere Leiste gezeigt") << true;
     }
     void anderesProgrammBehaeltFokus()
     {
@@ -200,8 +200,8 @@ private slots:
     void leererTickKostetNichts_data()
     {
         QTest::addColumn<bool>("offen");
-        QTest::newRow("dialog hidden") << false;
-        QTest::newRow("dialog open") << true;
+        QTest::newRow("Dialog verborgen") << false;
+        QTest::newRow("Dialog offen") << true;
     }
     void leererTickKostetNichts()
     {

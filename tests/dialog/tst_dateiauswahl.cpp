@@ -17,14 +17,14 @@ private slots:
         QTest::addColumn<QByteArray>("verzeichnis");
         QTest::addColumn<QString>("pfad");
 
-        QTest::newRow("root") << "c/edit.exe" << QByteArray("C:\\") << "C:\\EDIT.EXE";
-        QTest::newRow("below the root") << "c/Tools/edit.exe" << QByteArray("C:\\Tools") << "C:\\TOOLS\\EDIT.EXE";
-        QTest::newRow("two levels, other drive") << "d/Spiele/Neu/Flip.Exe" << QByteArray("D:\\Spiele\\Neu") << "D:\\SPIELE\\NEU\\FLIP.EXE";
-        QTest::newRow("root of another drive") << "d/x.exe" << QByteArray("D:\\") << "D:\\X.EXE";
-        QTest::newRow("umlauts") << "c/Grüße/über.exe" << QByteArray("C:\\Gr\xfc\xdf" "e") << "C:\\GRÜßE\\ÜBER.EXE";
+        QTest::newRow("Wurzel") << "c/edit.exe" << QByteArray("C:\\") << "C:\\EDIT.EXE";
+        QTest::newRow("unter der Wurzel") << "c/Tools/edit.exe" << QByteArray("C:\\Tools") << "C:\\TOOLS\\EDIT.EXE";
+        QTest::newRow("zwei Ebenen, anderes Laufwerk") << "d/Spiele/Neu/Flip.Exe" << QByteArray("D:\\Spiele\\Neu") << "D:\\SPIELE\\NEU\\FLIP.EXE";
+        QTest::newRow("Wurzel eines anderen Laufwerks") << "d/x.exe" << QByteArray("D:\\") << "D:\\X.EXE";
+        QTest::newRow("Umlaute") << "c/Grüße/über.exe" << QByteArray("C:\\Gr\xfc\xdf" "e") << "C:\\GRÜßE\\ÜBER.EXE";
         // Not in Windows-1252: shown and taken all the same.
-        QTest::newRow("beyond the code page") << "c/Tools/Ωmega.exe" << QByteArray("C:\\Tools") << "C:\\TOOLS\\ΩMEGA.EXE";
-        QTest::newRow("blanks and dots") << "c/Meine Programme/v1.2 setup.exe" << QByteArray("C:\\Meine Programme") << "C:\\MEINE PROGRAMME\\V1.2 SETUP.EXE";
+        QTest::newRow("jenseits der Codepage") << "c/Tools/Ωmega.exe" << QByteArray("C:\\Tools") << "C:\\TOOLS\\ΩMEGA.EXE";
+        QTest::newRow("Leerzeichen und Punkte") << "c/Meine Programme/v1.2 setup.exe" << QByteArray("C:\\Meine Programme") << "C:\\MEINE PROGRAMME\\V1.2 SETUP.EXE";
     }
     void dateiKlick()
     {
@@ -74,7 +74,7 @@ private slots:
         QTest::addColumn<QString>("muster");
         QTest::addColumn<QStringList>("dateien");
 
-        QTest::newRow("none") << false << false << false << "*.*"
+        QTest::newRow("keine") << false << false << false << "*.*"
                               << QStringList{"a.exe", "B.EXE", "c.Exe", "d.com", "e.BAT", "f.txt", "g.exe.bak", "KtFlinko.ini", "README"};
         QTest::newRow("EXE") << true << false << false << "*.EXE" << QStringList{"a.exe", "B.EXE", "c.Exe"};
         QTest::newRow("COM") << false << true << false << "*.COM" << QStringList{"d.com"};
@@ -82,7 +82,7 @@ private slots:
         QTest::newRow("EXE COM") << true << true << false << "*.EXE;*.COM" << QStringList{"a.exe", "B.EXE", "c.Exe", "d.com"};
         QTest::newRow("EXE BAT") << true << false << true << "*.EXE;*.BAT" << QStringList{"a.exe", "B.EXE", "c.Exe", "e.BAT"};
         QTest::newRow("COM BAT") << false << true << true << "*.COM;*.BAT" << QStringList{"d.com", "e.BAT"};
-        QTest::newRow("all three") << true << true << true << "*.EXE;*.COM;*.BAT" << QStringList{"a.exe", "B.EXE", "c.Exe", "d.com", "e.BAT"};
+        QTest::newRow("alle drei") << true << true << true << "*.EXE;*.COM;*.BAT" << QStringList{"a.exe", "B.EXE", "c.Exe", "d.com", "e.BAT"};
     }
     void typFilter()
     {
@@ -194,10 +194,10 @@ private slots:
         QTest::addColumn<QString>("meldung");
         const QString name = QStringLiteral("Der Dateiname enthält einen Zeilenumbruch und kann nicht gespeichert werden!");
         const QString pfad = QStringLiteral("Der Pfad enthält einen Zeilenumbruch und kann nicht gespeichert werden!");
-        QTest::newRow("LF in the file name") << "" << "zwei\nzeilen.exe" << name;
-        QTest::newRow("CR in the file name") << "" << "zwei\rzeilen.exe" << name;
+        QTest::newRow("LF im Dateinamen") << "" << "zwei\nzeilen.exe" << name;
+        QTest::newRow("CR im Dateinamen") << "" << "zwei\rzeilen.exe" << name;
         QTest::newRow("CR LF") << "" << "ende\r\n.exe" << name;
-        QTest::newRow("LF in a folder name") << "neuer\nOrdner" << "x.exe" << pfad;
+        QTest::newRow("LF in einem Ordnernamen") << "neuer\nOrdner" << "x.exe" << pfad;
     }
     void zeilenumbruchImNamen()
     {

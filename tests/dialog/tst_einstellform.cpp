@@ -197,9 +197,9 @@ private slots:
         QTest::addColumn<bool>("an");
         QTest::newRow("1") << QByteArray("1") << true;
         QTest::newRow("0") << QByteArray("0") << false;
-        QTest::newRow("empty") << QByteArray() << false;
-        QTest::newRow("1 and a blank") << QByteArray("1 ") << false;
-        QTest::newRow("word") << QByteArray("ja") << false;
+        QTest::newRow("leer") << QByteArray() << false;
+        QTest::newRow("1 und ein Leerzeichen") << QByteArray("1 ") << false;
+        QTest::newRow("Wort") << QByteArray("ja") << false;
     }
     void ladeschrittFlags()
     {
@@ -260,8 +260,8 @@ private slots:
     void hinweisBeiKlickAufLabel1_data()
     {
         QTest::addColumn<int>("slot");
-        QTest::newRow("no slot") << 0;
-        QTest::newRow("slot 2") << 2;
+        QTest::newRow("keine Taste") << 0;
+        QTest::newRow("Taste 2") << 2;
     }
     void hinweisBeiKlickAufLabel1()
     {

@@ -63,8 +63,8 @@ private slots:
             {"Text1", QPalette::Base, QColor(192, 192, 255)},
         };
         for (const auto &[name, rolle, grund] : felder) {
-            QTest::addRow("%s, dark from the start", name) << QString::fromLatin1(name) << int(rolle) << grund << false;
-            QTest::addRow("%s, dark later", name) << QString::fromLatin1(name) << int(rolle) << grund << true;
+            QTest::addRow("%s, dunkel von Anfang an", name) << QString::fromLatin1(name) << int(rolle) << grund << false;
+            QTest::addRow("%s, später dunkel", name) << QString::fromLatin1(name) << int(rolle) << grund << true;
         }
     }
     void festeHintergruende()
@@ -96,8 +96,8 @@ private slots:
     void leistenTasten_data()
     {
         QTest::addColumn<bool>("spaeter");
-        QTest::newRow("dark from the start") << false;
-        QTest::newRow("dark later") << true;
+        QTest::newRow("dunkel von Anfang an") << false;
+        QTest::newRow("später dunkel") << true;
     }
     void leistenTasten()
     {

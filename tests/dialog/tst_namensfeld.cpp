@@ -40,13 +40,13 @@ private slots:
         QTest::addColumn<QString>("box");
 
         QTest::newRow("Frei") << "Frei" << "Frei" << "Programm 3" << "Undefiniert";
-        QTest::newRow("empty") << "" << "" << "Programm 3" << "Undefiniert";
+        QTest::newRow("leer") << "" << "" << "Programm 3" << "Undefiniert";
         QTest::newRow("Undefiniert") << "Undefiniert" << "Undefiniert" << "Undefiniert" << "Undefiniert";
-        QTest::newRow("a name") << "Editor" << "Editor" << "Editor" << "Editor";
-        QTest::newRow("frei in small letters") << "frei" << "frei" << "frei" << "frei";
+        QTest::newRow("ein Name") << "Editor" << "Editor" << "Editor" << "Editor";
+        QTest::newRow("frei in Kleinbuchstaben") << "frei" << "frei" << "frei" << "frei";
         QTest::newRow("FREI") << "FREI" << "FREI" << "FREI" << "FREI";
-        QTest::newRow("blanks kept") << " Editor " << " Editor " << " Editor " << " Editor ";
-        QTest::newRow("one blank") << " " << " " << " " << " ";
+        QTest::newRow("Leerzeichen bleiben") << " Editor " << " Editor " << " Editor " << " Editor ";
+        QTest::newRow("ein Leerzeichen") << " " << " " << " " << " ";
     }
     void fokusVerloren()
     {
@@ -80,7 +80,7 @@ private slots:
         QTest::addColumn<QString>("eingefuegt");
         QTest::newRow("LF") << "Zwei\nZeilen";
         QTest::newRow("CR") << "Zwei\rZeilen";
-        QTest::newRow("CR LF at the end") << "Editor2\r\n";
+        QTest::newRow("CR LF am Ende") << "Editor2\r\n";
     }
     void eingefuegterZeilenumbruch()
     {
@@ -229,13 +229,13 @@ private slots:
         QTest::addColumn<QString>("beschriftung");
         QTest::addColumn<QString>("box");  // "Undefiniert" is only ever set, the box starts at "x"
 
-        QTest::newRow("selected, Frei") << true << "Frei" << "Programm 4" << "Undefiniert";
-        QTest::newRow("selected, empty") << true << "" << "Programm 4" << "Undefiniert";
-        QTest::newRow("selected, named") << true << "Editor" << "Editor" << "x";
-        QTest::newRow("selected, frei") << true << "frei" << "frei" << "x";
-        QTest::newRow("not selected, Frei") << false << "Frei" << "Frei" << "x";
-        QTest::newRow("not selected, empty") << false << "" << "" << "x";
-        QTest::newRow("not selected, named") << false << "Editor" << "Editor" << "x";
+        QTest::newRow("gewählt, Frei") << true << "Frei" << "Programm 4" << "Undefiniert";
+        QTest::newRow("gewählt, leer") << true << "" << "Programm 4" << "Undefiniert";
+        QTest::newRow("gewählt, benannt") << true << "Editor" << "Editor" << "x";
+        QTest::newRow("gewählt, frei") << true << "frei" << "frei" << "x";
+        QTest::newRow("nicht gewählt, Frei") << false << "Frei" << "Frei" << "x";
+        QTest::newRow("nicht gewählt, leer") << false << "" << "" << "x";
+        QTest::newRow("nicht gewählt, benannt") << false << "Editor" << "Editor" << "x";
     }
     void slotBeschriften()
     {

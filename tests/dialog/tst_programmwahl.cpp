@@ -32,21 +32,21 @@ private slots:
         QTest::addColumn<QString>("pfadOk");
 
         const QStringList tools{"edit.exe"}, sub{"spiel.exe"}, wurzel{"wurzel.exe"};
-        QTest::newRow("existing") << QByteArray("C:\\Tools") << "" << "C:" << "C:\\Tools" << tools << "1";
-        QTest::newRow("existing, other case") << QByteArray("c:\\TOOLS") << "" << "C:" << "C:\\Tools" << tools << "1";
+        QTest::newRow("vorhanden") << QByteArray("C:\\Tools") << "" << "C:" << "C:\\Tools" << tools << "1";
+        QTest::newRow("vorhanden, andere Schreibung") << QByteArray("c:\\TOOLS") << "" << "C:" << "C:\\Tools" << tools << "1";
         // The slot's own directory, not the current directory of D: (its root).
-        QTest::newRow("other drive") << QByteArray("D:\\Sub") << "" << "D: [daten]" << "D:\\Sub" << sub << "1";
-        QTest::newRow("root") << QByteArray("C:\\") << "" << "C:" << "C:\\" << wurzel << "1";
-        QTest::newRow("directory gone") << QByteArray("C:\\Fehlt") << "" << "C:" << "C:\\" << wurzel << "0";
+        QTest::newRow("anderes Laufwerk") << QByteArray("D:\\Sub") << "" << "D: [daten]" << "D:\\Sub" << sub << "1";
+        QTest::newRow("Wurzel") << QByteArray("C:\\") << "" << "C:" << "C:\\" << wurzel << "1";
+        QTest::newRow("Verzeichnis fehlt") << QByteArray("C:\\Fehlt") << "" << "C:" << "C:\\" << wurzel << "0";
         // The drive list stays on the slot's drive, the directory list falls back.
-        QTest::newRow("directory gone, other drive") << QByteArray("D:\\Fehlt") << "" << "D: [daten]" << "C:\\" << wurzel << "0";
-        QTest::newRow("no such drive") << QByteArray("F:\\Tools") << "" << "C:" << "C:\\" << wurzel << "0";
-        QTest::newRow("drive not ready") << QByteArray("D:\\Sub") << "D weg" << "C:" << "C:\\" << wurzel << "0";
-        QTest::newRow("default, no drive K") << QByteArray("Kein Start-Programm definiert!") << "" << "C:" << "C:\\" << wurzel << "0";
-        QTest::newRow("default, drive K") << QByteArray("Kein Start-Programm definiert!") << "K" << "K:" << "C:\\" << wurzel << "0";
-        QTest::newRow("empty") << QByteArray() << "" << "C:" << "C:\\" << wurzel << "0";
-        QTest::newRow("not a full path") << QByteArray("Tools") << "" << "C:" << "C:\\" << wurzel << "0";
-        QTest::newRow("a file") << QByteArray("C:\\Tools\\edit.exe") << "" << "C:" << "C:\\" << wurzel << "0";
+        QTest::newRow("Verzeichnis fehlt, anderes Laufwerk") << QByteArray("D:\\Fehlt") << "" << "D: [daten]" << "C:\\" << wurzel << "0";
+        QTest::newRow("kein solches Laufwerk") << QByteArray("F:\\Tools") << "" << "C:" << "C:\\" << wurzel << "0";
+        QTest::newRow("Laufwerk nicht bereit") << QByteArray("D:\\Sub") << "D weg" << "C:" << "C:\\" << wurzel << "0";
+        QTest::newRow("Vorgabe, kein Laufwerk K") << QByteArray("Kein Start-Programm definiert!") << "" << "C:" << "C:\\" << wurzel << "0";
+        QTest::newRow("Vorgabe, Laufwerk K") << QByteArray("Kein Start-Programm definiert!") << "K" << "K:" << "C:\\" << wurzel << "0";
+        QTest::newRow("leer") << QByteArray() << "" << "C:" << "C:\\" << wurzel << "0";
+        QTest::newRow("kein voller Pfad") << QByteArray("Tools") << "" << "C:" << "C:\\" << wurzel << "0";
+        QTest::newRow("eine Datei") << QByteArray("C:\\Tools\\edit.exe") << "" << "C:" << "C:\\" << wurzel << "0";
     }
     void auswahl()
     {

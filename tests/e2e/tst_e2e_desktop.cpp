@@ -137,8 +137,8 @@ private slots:
         QTest::newRow("Topleiste") << QByteArray("0") << QByteArray("450") << QRect(642, 0, 637, 19);
         QTest::newRow("Mitte") << QByteArray("8") << QByteArray("450") << QRect(908, 287, 104, 194);
         QTest::newRow("Links unten +") << QByteArray("6") << QByteArray("450") << QRect(640, 544, 104, 194);
-        QTest::newRow("Rechts unten +, gap 1e5") << QByteArray("7") << QByteArray("1e5") << QRect(1176, 0, 104, 194);
-        QTest::newRow("Rechts unten +, gap of 20 digits") << QByteArray("7") << QByteArray("99999999999999999999")
+        QTest::newRow("Rechts unten +, Abstand 1e5") << QByteArray("7") << QByteArray("1e5") << QRect(1176, 0, 104, 194);
+        QTest::newRow("Rechts unten +, Abstand mit 20 Ziffern") << QByteArray("7") << QByteArray("99999999999999999999")
                                                           << QRect(1176, 0, 104, 194);
     }
     void primaererBildschirmRechts()

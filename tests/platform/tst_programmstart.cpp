@@ -170,11 +170,11 @@ private slots:
     void sonderzeichenImNamen_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("blank, ';', '$()', '&&'") << "a b;touch PWNED$(touch PWNED2)&&x";
-        QTest::newRow("quotes and backticks") << "'q' \"q\" `touch PWNED`";
-        QTest::newRow("pipe and redirection") << "x|touch PWNED>y";
-        QTest::newRow("glob and variable") << "* $HOME ?";
-        QTest::newRow("leading dash") << "-c touch PWNED";
+        QTest::newRow("Leerzeichen, ';', '$()', '&&'") << "a b;touch PWNED$(touch PWNED2)&&x";
+        QTest::newRow("Anführungszeichen und Backticks") << "'q' \"q\" `touch PWNED`";
+        QTest::newRow("Pipe und Umleitung") << "x|touch PWNED>y";
+        QTest::newRow("Muster und Variable") << "* $HOME ?";
+        QTest::newRow("Bindestrich vorn") << "-c touch PWNED";
     }
     void sonderzeichenImNamen()
     {
@@ -203,24 +203,24 @@ private slots:
     {
         QTest::addColumn<QString>("befehl");
         QTest::addColumn<int>("code");
-        QTest::newRow("missing file") << "%T\\FEHLT" << ENOENT;
-        QTest::newRow("missing folder on the way") << "%T\\FEHLT\\PROG" << ENOENT;
-        QTest::newRow("not executable") << "%T\\TEXT.TXT" << EACCES;
-        QTest::newRow("a folder") << "%T\\ORDNER" << EACCES;
+        QTest::newRow("Datei fehlt") << "%T\\FEHLT" << ENOENT;
+        QTest::newRow("Ordner auf dem Weg fehlt") << "%T\\FEHLT\\PROG" << ENOENT;
+        QTest::newRow("nicht ausführbar") << "%T\\TEXT.TXT" << EACCES;
+        QTest::newRow("ein Ordner") << "%T\\ORDNER" << EACCES;
         // A shell would run it as a script: the start would succeed.
-        QTest::newRow("executable text without #!") << "%T\\OHNEZEILE" << ENOEXEC;
+        QTest::newRow("ausführbarer Text ohne #!") << "%T\\OHNEZEILE" << ENOEXEC;
         // sh is on the search path, but a full path names only itself.
-        QTest::newRow("full DOS path not searched") << "C:\\NIRGENDS\\SH" << ENOENT;
-        QTest::newRow("native path not searched") << "/nirgends/sh" << ENOENT;
-        QTest::newRow("native path, not executable") << "%N/text.txt" << EACCES;
-        QTest::newRow("drive-relative path") << "C:FEHLT" << ENOENT;
-        QTest::newRow("drive letter names no drive") << "Q:\\PROG.EXE" << 1000;
-        QTest::newRow("bare word found nowhere") << "KeinProgrammDiesesNamens" << ENOENT;
-        QTest::newRow("Defrag has no stand-in") << "Defrag" << ENOENT;
-        QTest::newRow("SCANDSKW has no stand-in") << "SCANDSKW" << ENOENT;
-        QTest::newRow("empty command") << "" << ENOENT;
+        QTest::newRow("voller DOS-Pfad wird nicht gesucht") << "C:\\NIRGENDS\\SH" << ENOENT;
+        QTest::newRow("nativer Pfad wird nicht gesucht") << "/nirgends/sh" << ENOENT;
+        QTest::newRow("nativer Pfad, nicht ausführbar") << "%N/text.txt" << EACCES;
+        QTest::newRow("laufwerksrelativer Pfad") << "C:FEHLT" << ENOENT;
+        QTest::newRow("Laufwerksbuchstabe ohne Laufwerk") << "Q:\\PROG.EXE" << 1000;
+        QTest::newRow("bloßes Wort nirgends gefunden") << "KeinProgrammDiesesNamens" << ENOENT;
+        QTest::newRow("Defrag hat keinen Ersatz") << "Defrag" << ENOENT;
+        QTest::newRow("SCANDSKW hat keinen Ersatz") << "SCANDSKW" << ENOENT;
+        QTest::newRow("leerer Befehl") << "" << ENOENT;
         // A settings line may hold a NUL: the start would run /bin/sh.
-        QTest::newRow("NUL after a program") << QStringLiteral("/bin/sh") + QChar(0) + QStringLiteral("x") << ENOENT;
+        QTest::newRow("NUL nach einem Programm") << QStringLiteral("/bin/sh") + QChar(0) + QStringLiteral("x") << ENOENT;
     }
     void fehlschlag()
     {
@@ -262,8 +262,8 @@ private slots:
         QTest::addColumn<QStringList>("programme");  // on the search path
         QTest::addColumn<QString>("laeuft");
         QTest::addColumn<bool>("mitVerzeichnis");
-        QTest::newRow("a program named explorer") << QStringList{"explorer", "xdg-open"} << "explorer" << false;
-        QTest::newRow("none: the file manager") << QStringList{"xdg-open"} << "xdg-open" << true;
+        QTest::newRow("ein Programm namens explorer") << QStringList{"explorer", "xdg-open"} << "explorer" << false;
+        QTest::newRow("keines: der Dateimanager") << QStringList{"xdg-open"} << "xdg-open" << true;
     }
     void explorer()
     {
@@ -302,17 +302,17 @@ private slots:
         QTest::addColumn<QString>("wort");
         QTest::addColumn<QString>("suchPfad");
         QTest::addColumn<QString>("gefunden");
-        QTest::newRow("ignoring case") << "SCANDSKW" << "a" << "a/scandskw";
-        QTest::newRow("exact name wins") << "Edit" << "c" << "c/Edit";
-        QTest::newRow("look-alikes: first in sorted order") << "eDiT" << "c" << "c/EDIT";
+        QTest::newRow("Schreibung egal") << "SCANDSKW" << "a" << "a/scandskw";
+        QTest::newRow("exakter Name gewinnt") << "Edit" << "c" << "c/Edit";
+        QTest::newRow("Ähnliche: erstes in Sortierfolge") << "eDiT" << "c" << "c/EDIT";
         // As on a case-blind disk: the search path's order counts first.
-        QTest::newRow("earlier folder wins over exact case") << "explorer" << "a:b" << "a/EXPLORER";
-        QTest::newRow("not executable is passed over") << "tool" << "a:b" << "b/TOOL";
-        QTest::newRow("a folder is passed over") << "ordner" << "a:b" << "";
-        QTest::newRow("empty entries ignored") << "tool" << "::b:" << "b/TOOL";
-        QTest::newRow("not there") << "Defrag" << "a:b:c" << "";
-        QTest::newRow("a path is no word") << "a/scandskw" << "a:." << "";
-        QTest::newRow("empty word") << "" << "a:b:c" << "";
+        QTest::newRow("früherer Ordner gewinnt vor exakter Schreibung") << "explorer" << "a:b" << "a/EXPLORER";
+        QTest::newRow("nicht ausführbar wird übergangen") << "tool" << "a:b" << "b/TOOL";
+        QTest::newRow("ein Ordner wird übergangen") << "ordner" << "a:b" << "";
+        QTest::newRow("leere Einträge übergangen") << "tool" << "::b:" << "b/TOOL";
+        QTest::newRow("nicht da") << "Defrag" << "a:b:c" << "";
+        QTest::newRow("ein Pfad ist kein Wort") << "a/scandskw" << "a:." << "";
+        QTest::newRow("leeres Wort") << "" << "a:b:c" << "";
     }
     void suchPfad()
     {

@@ -174,20 +174,20 @@ private slots:
         QTest::addColumn<QString>("zeile29");
         QTest::addColumn<QString>("zeile30");
 
-        QTest::newRow("30 lines CR LF") << verbinden(zeilen()) << "w1" << "w29" << "w30";
-        QTest::newRow("lines after the 30th ignored") << verbinden(zeilen() + QList<QByteArray>{"x31", "x32"}) << "w1" << "w29" << "w30";
-        QTest::newRow("29 lines and one more CR LF: empty 30th")
+        QTest::newRow("30 Zeilen CR LF") << verbinden(zeilen()) << "w1" << "w29" << "w30";
+        QTest::newRow("Zeilen nach der 30. übergangen") << verbinden(zeilen() + QList<QByteArray>{"x31", "x32"}) << "w1" << "w29" << "w30";
+        QTest::newRow("29 Zeilen und noch ein CR LF: leere 30.")
             << verbinden(zeilen().mid(0, 29)) + "\r\n" << "w1" << "w29" << "";
-        QTest::newRow("last line without line end") << verbinden(zeilen()).chopped(2) << "w1" << "w29" << "w30";
-        QTest::newRow("lone LF as line end") << verbinden(zeilen(), "\n") << "w1" << "w29" << "w30";
+        QTest::newRow("letzte Zeile ohne Zeilenende") << verbinden(zeilen()).chopped(2) << "w1" << "w29" << "w30";
+        QTest::newRow("einzelnes LF als Zeilenende") << verbinden(zeilen(), "\n") << "w1" << "w29" << "w30";
         QList<QByteArray> blanks = zeilen();
         blanks[0] = "  C:\\Mit Blank  ";
         blanks[28] = "";
-        QTest::newRow("blanks kept, empty line empty") << verbinden(blanks) << "  C:\\Mit Blank  " << "" << "w30";
+        QTest::newRow("Leerzeichen bleiben, leere Zeile leer") << verbinden(blanks) << "  C:\\Mit Blank  " << "" << "w30";
         QList<QByteArray> umlaut = zeilen();
         umlaut[0] = "C:\\B\xc3\x9c" "RO";  // UTF-8 bytes are read as two 1252 characters
         umlaut[29] = "\xe4\x80\x9f";
-        QTest::newRow("Windows-1252 bytes") << verbinden(umlaut) << QString::fromUtf8("C:\\BÃ\u0153RO") << "w29" << QString::fromUtf8("ä€Ÿ");
+        QTest::newRow("Windows-1252-Bytes") << verbinden(umlaut) << QString::fromUtf8("C:\\BÃ\u0153RO") << "w29" << QString::fromUtf8("ä€Ÿ");
     }
 
     void laden()
@@ -208,10 +208,10 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("gelesen");  // fields that took the file's text
 
-        QTest::newRow("missing file") << false << QByteArray() << ENOENT << 0;
-        QTest::newRow("empty file") << true << QByteArray() << int(Fehlercode::DateiZuKurz) << 0;
-        QTest::newRow("29 lines") << true << verbinden(zeilen().mid(0, 29)) << int(Fehlercode::DateiZuKurz) << 29;
-        QTest::newRow("12 lines, last without end") << true << verbinden(zeilen().mid(0, 12)).chopped(2)
+        QTest::newRow("Datei fehlt") << false << QByteArray() << ENOENT << 0;
+        QTest::newRow("leere Datei") << true << QByteArray() << int(Fehlercode::DateiZuKurz) << 0;
+        QTest::newRow("29 Zeilen") << true << verbinden(zeilen().mid(0, 29)) << int(Fehlercode::DateiZuKurz) << 29;
+        QTest::newRow("12 Zeilen, letzte ohne Ende") << true << verbinden(zeilen().mid(0, 12)).chopped(2)
                                                     << int(Fehlercode::DateiZuKurz) << 12;
     }
 
@@ -296,9 +296,9 @@ private slots:
     void nurLesbarerOrdnerSchreibtAnOrt_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("longer") << QStringLiteral("Ein viel längerer Name als Frei");
-        QTest::newRow("shorter") << QStringLiteral("");
-        QTest::newRow("same length") << QStringLiteral("Frau");
+        QTest::newRow("länger") << QStringLiteral("Ein viel längerer Name als Frei");
+        QTest::newRow("kürzer") << QStringLiteral("");
+        QTest::newRow("gleich lang") << QStringLiteral("Frau");
     }
     void nurLesbarerOrdnerSchreibtAnOrt()
     {
@@ -327,9 +327,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("grenze");
         // Needs more room than there is: fails before a byte changes.
-        QTest::newRow("longer than the old file") << QStringLiteral("Ein viel längerer Name als Frei") << 458;
+        QTest::newRow("länger als die alte Datei") << QStringLiteral("Ein viel längerer Name als Frei") << 458;
         // Fits where the old one stood, but the write stops half-way.
-        QTest::newRow("same length, cut off") << QStringLiteral("Frau") << 100;
+        QTest::newRow("gleich lang, abgeschnitten") << QStringLiteral("Frau") << 100;
     }
     void anOrtOhnePlatzLaesstAlteDateiGanz()
     {
@@ -391,8 +391,8 @@ private slots:
     void gepflanzteVerknuepfungBleibtUnberuehrt_data()
     {
         QTest::addColumn<bool>("ersterStart");
-        QTest::newRow("save") << false;
-        QTest::newRow("defaults of a first start") << true;
+        QTest::newRow("Speichern") << false;
+        QTest::newRow("Vorgaben eines ersten Starts") << true;
     }
     void gepflanzteVerknuepfungBleibtUnberuehrt()
     {
@@ -485,8 +485,8 @@ private slots:
     void neuAnlegenUeberVerknuepfung_data()
     {
         QTest::addColumn<bool>("sicherungGepflanzt");
-        QTest::newRow("no backup yet") << false;
-        QTest::newRow("a link planted as the backup") << true;
+        QTest::newRow("noch keine Sicherung") << false;
+        QTest::newRow("eine als Sicherung gepflanzte Verknüpfung") << true;
     }
     void neuAnlegenUeberVerknuepfung()
     {
@@ -514,10 +514,10 @@ private slots:
     {
         QTest::addColumn<QString>("art");
         QTest::addColumn<int>("sicherung");  // what the backup is then
-        QTest::newRow("pipe") << "fifo" << int(S_IFIFO);
-        QTest::newRow("link to /dev/zero") << "/dev/zero" << int(S_IFLNK);
-        QTest::newRow("link to /dev/null") << "/dev/null" << int(S_IFLNK);
-        QTest::newRow("folder") << "ordner" << int(S_IFDIR);
+        QTest::newRow("Pipe") << "fifo" << int(S_IFIFO);
+        QTest::newRow("Verknüpfung auf /dev/zero") << "/dev/zero" << int(S_IFLNK);
+        QTest::newRow("Verknüpfung auf /dev/null") << "/dev/null" << int(S_IFLNK);
+        QTest::newRow("Ordner") << "ordner" << int(S_IFDIR);
     }
     void nurGewoehnlicheDateien()
     {
@@ -564,17 +564,17 @@ private slots:
         QTest::addColumn<int>("code");
         QList<QByteArray> riesig = zeilen();
         riesig[12] = QByteArray(10 * 1024 * 1024, 'N');
-        QTest::newRow("a 10 MB button name") << verbinden(riesig) << int(Fehlercode::DateiZuGross);
+        QTest::newRow("ein 10 MB langer Tastenname") << verbinden(riesig) << int(Fehlercode::DateiZuGross);
         QList<QByteArray> knapp = zeilen();
         knapp[29] = QByteArray(64 * 1024 - verbinden(zeilen().mid(0, 29)).size(), 'x');
-        QTest::newRow("30 lines fill 64 KiB, no line end") << verbinden(knapp).chopped(2) << 0;
-        QTest::newRow("... and one byte more") << verbinden(knapp).chopped(1) << int(Fehlercode::DateiZuGross);
-        QTest::newRow("30 lines fill 64 KiB, CR LF cut off") << verbinden(knapp) << int(Fehlercode::DateiZuGross);
+        QTest::newRow("30 Zeilen füllen 64 KiB, kein Zeilenende") << verbinden(knapp).chopped(2) << 0;
+        QTest::newRow("... und ein Byte mehr") << verbinden(knapp).chopped(1) << int(Fehlercode::DateiZuGross);
+        QTest::newRow("30 Zeilen füllen 64 KiB, CR LF abgeschnitten") << verbinden(knapp) << int(Fehlercode::DateiZuGross);
         QList<QByteArray> mitEnde = zeilen();
         mitEnde[29] = QByteArray(64 * 1024 - verbinden(zeilen().mid(0, 29)).size() - 2, 'x');
-        QTest::newRow("30 lines with CR LF fill 64 KiB") << verbinden(mitEnde) << 0;
-        QTest::newRow("... and more lines after them") << verbinden(mitEnde) + QByteArray(1024 * 1024, '\n') << 0;
-        QTest::newRow("29 lines, then 1 MB without a line end")
+        QTest::newRow("30 Zeilen mit CR LF füllen 64 KiB") << verbinden(mitEnde) << 0;
+        QTest::newRow("... und weitere Zeilen danach") << verbinden(mitEnde) + QByteArray(1024 * 1024, '\n') << 0;
+        QTest::newRow("29 Zeilen, dann 1 MB ohne Zeilenende")
             << verbinden(zeilen().mid(0, 29)) + QByteArray(1024 * 1024, 'y') << int(Fehlercode::DateiZuGross);
     }
     void grenzeDesLesens()
@@ -656,8 +656,8 @@ private slots:
     void startverzeichnisNativ_data()
     {
         QTest::addColumn<QByteArray>("ordner");
-        QTest::newRow("backslash in the name") << QByteArray("a\\b");
-        QTest::newRow("Latin-1 name") << QByteArray("M\xFCller");
+        QTest::newRow("Backslash im Namen") << QByteArray("a\\b");
+        QTest::newRow("Latin-1-Name") << QByteArray("M\xFCller");
     }
     void startverzeichnisNativ()
     {
