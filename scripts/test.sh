@@ -33,12 +33,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
   bash -c 'cd build && ctest -L e2e --no-tests=error --output-on-failure'
 
 echo "== end-to-end tests under Xvfb with openbox, and those that need a window manager"
-# A test that fails here is run again, up to three times in all: on a busy
-# machine a click or key now and then reaches a window before openbox has
-# finished moving the focus (a different test each time, never without a
-# window manager). A real fault fails every time.
 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
-  bash scripts/mit-openbox.sh bash -c 'cd build && ctest -L "e2e|wm" --no-tests=error --repeat until-pass:3 --output-on-failure'
+  bash scripts/mit-openbox.sh bash -c 'cd build && ctest -L "e2e|wm" --no-tests=error --output-on-failure'
 
 echo "== Debian package: contents, validators, install, start from the menu entry, remove"
 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c 'cd build && ctest -L package --no-tests=error --output-on-failure'

@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     QStringList worte;
     for (int i = 1; i < argc; ++i)
         worte << QString::fromLocal8Bit(argv[i]);
-    const QByteArray plattform = Sitzung::Plattform(QProcessEnvironment::systemEnvironment(), worte).toLatin1();
+    const QByteArray plattform = Sitzung::Plattform([](const char *name) { return qEnvironmentVariable(name); }, worte).toLatin1();
     char plattformSchalter[] = "-platform";
     if (!plattform.isEmpty()) {
         argumente.push_back(plattformSchalter);

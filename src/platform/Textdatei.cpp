@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,10 +116,53 @@ int NeueDatei(const QByteArray &ziel, mode_t modus, QByteArray &name)
         for (int i = 0; i < 6; ++i)
             name += kZeichen[QRandomGenerator::global()->bounded(int(sizeof kZeichen - 1))];
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
-        if (fd >= 0 || errno != EEXIST)
+        if (fd < 0 && errno != EEXIST)
+            return -1;
+        if (fd < 0)
+            continue;
+        // Locked while this copy writes it: an unlocked one is a leftover of
+        // a copy that died (ResteEntfernen). Another copy cleaning up may
+        // have taken the lock, or removed the file, between the open and
+        // here; then this one starts over with a new name.
+        struct stat st {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0)
             return fd;
+        ::close(fd);
     }
+    errno = EEXIST;
     return -1;
+}
+
+QByteArray OrdnerVon(const QByteArray &ziel)
+{
+    const qsizetype schnitt = ziel.lastIndexOf('/');
+    return schnitt < 0 ? QByteArray(".") : schnitt == 0 ? QByteArray("/") : ziel.left(schnitt);
+}
+
+// A copy of the program killed between making its new file and the rename
+// leaves that file behind; the next save removes it. A new file that another
+// living copy is writing holds its lock and stays.
+void ResteEntfernen(const QByteArray &ziel)
+{
+    DIR *ordner = ::opendir(OrdnerVon(ziel).constData());
+    if (!ordner)
+        return;
+    const QByteArray praefix = ziel.mid(ziel.lastIndexOf('/') + 1) + ".neu-";
+    while (const dirent *eintrag = ::readdir(ordner)) {
+        const QByteArray name(eintrag->d_name);
+        if (name.size() != praefix.size() + 6 || !name.startsWith(praefix))
+            continue;
+        Deskriptor fd(::openat(::dirfd(ordner), eintrag->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat st {};
+        if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        // Only the file that was locked, not one put in its place since.
+        struct stat jetzt {};
+        if (::fstatat(::dirfd(ordner), eintrag->d_name, &jetzt, AT_SYMLINK_NOFOLLOW) == 0 && jetzt.st_dev == st.st_dev
+            && jetzt.st_ino == st.st_ino)
+            ::unlinkat(::dirfd(ordner), eintrag->d_name, 0);
+    }
+    ::closedir(ordner);
 }
 
 // The rename is only durable once the folder that holds it is on disk too.
@@ -125,9 +170,7 @@ int NeueDatei(const QByteArray &ziel, mode_t modus, QByteArray &name)
 // (EINVAL) leaves the rename as it stands.
 void OrdnerSyncen(const QByteArray &ziel, const QByteArray &pfad)
 {
-    const qsizetype schnitt = ziel.lastIndexOf('/');
-    const QByteArray ordner = schnitt < 0 ? QByteArray(".") : schnitt == 0 ? QByteArray("/") : ziel.left(schnitt);
-    Deskriptor fd(::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Deskriptor fd(::open(OrdnerVon(ziel).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0)
         return;
     if (::fsync(fd.get()) != 0 && errno != EINVAL)
@@ -250,15 +293,18 @@ void SchreibeErsetzend(const QByteArray &pfad, const QByteArray &inhalt, Verknue
         }
         Scheitern(pfad);
     }
+    // Closed only after the rename: closing drops the lock, and an unlocked
+    // new file is fair game for another copy's clean-up.
     const bool ok = (!gibtAlt || ::fchmod(fd.get(), alt.st_mode & 07777) == 0) && AllesSchreiben(fd.get(), inhalt)
-        && ::fsync(fd.get()) == 0 && ::close(fd.loslassen()) == 0 && ::rename(neu.constData(), ziel.constData()) == 0;
+        && ::fsync(fd.get()) == 0 && ::rename(neu.constData(), ziel.constData()) == 0;
     if (!ok) {
         const int fehler = errno;
-        if (fd.get() >= 0)
-            ::close(fd.loslassen());
         ::unlink(neu.constData());
         Scheitern(fehler, pfad);
     }
+    if (::close(fd.loslassen()) != 0)
+        Scheitern(pfad);
+    ResteEntfernen(ziel);
     OrdnerSyncen(ziel, pfad);
 }
 

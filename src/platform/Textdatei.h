@@ -37,7 +37,8 @@ enum class Verknuepfung {
 // place in one step and syncs the folder: a crash, a full disk, a kill or a
 // second copy of the program saving at the same time leaves either the old
 // file or the new one, never a mix. The new file keeps the old one's
-// permissions.
+// permissions. A new file that a killed copy left behind goes at the next
+// save.
 //
 // A folder that takes no new file, with a writable file in it: the file is
 // written in place, new bytes over the old and then cut to length, never

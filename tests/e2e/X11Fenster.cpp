@@ -116,11 +116,39 @@ void Klick(int x, int y)
     Xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
 }
 
+bool Fokussiere(const QString &fenster)
+{
+    // Through the window manager where there is one: focus set behind its
+    // back may be taken away again by an activation it has still to do.
+    const bool wm = FenstermanagerDa();
+    Xdotool({wm ? QStringLiteral("windowactivate") : QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenster}, 3000);
+    QDeadlineTimer frist(3000);
+    while (!frist.hasExpired()) {
+        if (Xdotool({QStringLiteral("getwindowfocus")}) == fenster
+            && (!wm || Xdotool({QStringLiteral("getactivewindow")}) == fenster))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
 void Taste(const QString &fenster, const QString &taste)
 {
-    Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), fenster}, 2000);
-    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenster});
-    Xdotool({QStringLiteral("key"), QStringLiteral("--window"), fenster, taste});
+    // Never "key --window": xdotool then decides per event whether to fake
+    // it or to send it to the window, and when the press closes the window
+    // (Return on a message box) the release goes to a window that is gone,
+    // xdotool dies, and the X server keeps the key down for good. Its
+    // autorepeat then presses Return in every window that takes the focus
+    // later, in this test and the next ones. So: focus first, then press
+    // and release as a user does, both through XTEST.
+    Fokussiere(fenster);
+    Xdotool({QStringLiteral("key"), taste});
+}
+
+void Tippe(const QString &fenster, const QString &text)
+{
+    Fokussiere(fenster);
+    Xdotool({QStringLiteral("type"), text});
 }
 
 }
@@ -200,10 +228,11 @@ void Flinko::starte()
 
 QString Flinko::starteBisFenster(const QString &titel)
 {
-    // The X server of the test machine now and then refuses a new client, and
-    // Qt then gives up before there is any window ("could not connect to
-    // display"). A program that ended without a window is started again:
-    // a failure of our own shows again then.
+    // Qt aborts when the X server refuses the connection ("could not connect
+    // to display"); that happens when other X servers start on this machine
+    // at the same moment, and only then is the start tried again. A crash of
+    // our own shows again on the next try; a program that ended normally
+    // without a window is a fault at once.
     for (int versuch = 1; versuch <= 3; ++versuch) {
         starte();
         QDeadlineTimer frist(10000);
@@ -218,7 +247,11 @@ QString Flinko::starteBisFenster(const QString &titel)
             QThread::msleep(50);
         }
         if (proc_.state() != QProcess::NotRunning)
-            return {};  // running, but no window: our own failure
+            return {};  // running, but no window
+        qWarning("ktflinko ended without a window \"%s\": exit status %d, code %d", qPrintable(titel),
+                 int(proc_.exitStatus()), proc_.exitCode());
+        if (proc_.exitStatus() == QProcess::NormalExit)
+            return {};
     }
     return {};
 }

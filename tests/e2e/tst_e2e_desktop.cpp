@@ -97,8 +97,8 @@ private slots:
         QVERIFY2(!leiste.isEmpty(), "no bar");
         const QString dialog = dialogOeffnen(leiste);
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");
-        QVERIFY2(DrueckeBis(dialog, QStringLiteral("Return"), [] { return X11::Fenster(kDialog).isEmpty(); }),
-                 "Return left the dialog open");
+        X11::Taste(dialog, QStringLiteral("Return"));
+        QTRY_VERIFY2_WITH_TIMEOUT(X11::Fenster(kDialog).isEmpty(), "Return left the dialog open", 5000);
         QVERIFY(flinko.prozess().state() == QProcess::Running);
         QCOMPARE(zeile(flinko, 20), QByteArray("1"));
     }

@@ -37,8 +37,7 @@ private slots:
         klickIn(g, 40, 15);   // EProgramm1
         klickIn(g, 330, 14);  // the first row of the file list: Editor.exe
         // The file click put the focus into the name box, its text selected.
-        X11::Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
-        X11::Xdotool({QStringLiteral("type"), QStringLiteral("--window"), dialog, QStringLiteral("Mein Editor")});
+        X11::Tippe(dialog, QStringLiteral("Mein Editor"));
         klickIn(g, kZurueck);
 
         QTRY_VERIFY_WITH_TIMEOUT(X11::Fenster(kDialog).isEmpty(), 10000);

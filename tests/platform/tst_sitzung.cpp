@@ -42,12 +42,13 @@ private slots:
     {
         QFETCH(QStringList, umgebung);
         QFETCH(QStringList, argumente);
-        QProcessEnvironment env;
+        QHash<QString, QString> env;
         for (const QString &eintrag : umgebung) {
             const qsizetype gleich = eintrag.indexOf(u'=');
             env.insert(eintrag.left(gleich), eintrag.mid(gleich + 1));
         }
-        QTEST(Sitzung::Plattform(env, argumente), "plattform");
+        const auto variable = [&env](const char *name) { return env.value(QString::fromLatin1(name)); };
+        QTEST(Sitzung::Plattform(variable, argumente), "plattform");
     }
 };
 

@@ -118,39 +118,6 @@ inline QString dialogOeffnen(const QString &leiste)
     return X11::WarteAufFenster(kDialog);
 }
 
-// A key pressed as a user presses it, once the window has the keyboard.
-inline void Tippe(const QString &fenster, const QString &taste)
-{
-    // Through the window manager where there is one: focus set behind its
-    // back may be taken away again by an activation it has still to do.
-    const bool wm = X11::FenstermanagerDa();
-    X11::Xdotool({wm ? QStringLiteral("windowactivate") : QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenster});
-    QDeadlineTimer frist(3000);
-    while (!frist.hasExpired()
-           && (X11::Xdotool({QStringLiteral("getwindowfocus")}) != fenster
-               || (wm && X11::Xdotool({QStringLiteral("getactivewindow")}) != fenster)))
-        QThread::msleep(50);
-    X11::Xdotool({QStringLiteral("key"), taste});
-}
-
-// Presses the key in the window until wirkung shows, three times at most. A
-// window manager still busy with focusing may hand a key to the window that
-// had the keyboard before; pressing again there does no harm in these tests,
-// and without the key working no number of presses would do.
-inline bool DrueckeBis(const QString &fenster, const QString &taste, const std::function<bool()> &wirkung)
-{
-    for (int versuch = 0; versuch < 3; ++versuch) {
-        Tippe(fenster, taste);
-        QDeadlineTimer frist(2000);
-        while (!frist.hasExpired()) {
-            if (wirkung())
-                return true;
-            QThread::msleep(50);
-        }
-    }
-    return false;
-}
-
 // A window manager manages the display (EWMH).
 inline bool fenstermanagerLaeuft()
 {

@@ -27,7 +27,14 @@ QRect Rahmen(const QString &fenster);
 // Standard output of a program, trimmed.
 QString Ausgabe(const QString &programm, const QStringList &argumente);
 void Klick(int x, int y);
+// Gives the window the keyboard focus (through the window manager where
+// there is one) and waits until it has it; false if it never came.
+bool Fokussiere(const QString &fenster);
+// A key (xdotool's name, "Return", "ctrl+a") pressed and released in the
+// window as a user does, once it has the keyboard focus.
 void Taste(const QString &fenster, const QString &taste);
+// Text typed into the window as a user types it, once it has the focus.
+void Tippe(const QString &fenster, const QString &text);
 
 }
 
