@@ -1,3 +1,4 @@
+#include "AnwendungUmgebung.h"
 #include "Einstellungstext.h"
 #include "FakeDesktop.h"
 #include "TestVerzeichnis.h"
@@ -15,20 +16,15 @@
 class TestFensterSchliessen : public QObject {
     Q_OBJECT
 
-    struct Umgebung {
-        TestVerzeichnis tmp;
-        std::unique_ptr<FakeDesktop> desktop;
-        EinstellDaten daten;
-        std::unique_ptr<Anwendung> anwendung;
+    // Started with the default settings.
+    struct Umgebung : AnwendungUmgebung {
         Umgebung()
+            : AnwendungUmgebung(Einstellungstext::standard())
         {
-            tmp.datei(QStringLiteral("KtFlinko.ini"), Einstellungstext::Standard());
-            desktop = std::make_unique<FakeDesktop>(QList<Laufwerk>{{QLatin1Char('C'), tmp.pfad(), {}}}, tmp.pfad());
-            anwendung = std::make_unique<Anwendung>(*desktop, daten);
             anwendung->StartAblauf();
             desktop->protokoll.clear();
         }
-        HauptForm &leiste() { return anwendung->Leisten().Form(1); }
+        HauptForm &leiste() { return leisten().Form(1); }
     };
 
 private slots:
@@ -36,9 +32,9 @@ private slots:
     {
         QTest::addColumn<QString>("dialog");  // what became of the dialog before the close
         QTest::addColumn<bool>("endet");
-        QTest::newRow("never opened") << "" << true;
-        QTest::newRow("open") << "open" << false;
-        QTest::newRow("left by the return") << "back" << true;
+        QTest::newRow("nie geöffnet") << "" << true;
+        QTest::newRow("offen") << "open" << false;
+        QTest::newRow("per Rückkehr verlassen") << "back" << true;
     }
     void leisteSchliessen()
     {

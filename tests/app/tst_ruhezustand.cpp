@@ -1,3 +1,4 @@
+#include "AnwendungUmgebung.h"
 #include "Einstellungstext.h"
 #include "FakeDesktop.h"
 #include "SichtbareLeiste.h"
@@ -15,35 +16,20 @@
 #include <QTimer>
 #include <QtTest>
 
-using Einstellungstext::Mit;
-using Einstellungstext::Standard;
+using Einstellungstext::mit;
+using Einstellungstext::standard;
 
 // A launcher sits on the screen all day: while its dialog is hidden it keeps
 // no timer, and the refresh runs on the program's own events instead.
 class TestRuhezustand : public QObject {
     Q_OBJECT
 
-    struct Umgebung {
-        TestVerzeichnis tmp;
-        std::unique_ptr<FakeDesktop> desktop;
-        EinstellDaten daten;
-        std::unique_ptr<Anwendung> anwendung;
+    // Another folder beside the start folder, to change to.
+    struct Umgebung : AnwendungUmgebung {
         explicit Umgebung(const QByteArray &datei)
+            : AnwendungUmgebung(datei)
         {
-            tmp.ordner(QStringLiteral("start"));
             tmp.ordner(QStringLiteral("anders"));
-            tmp.datei(QStringLiteral("start/KtFlinko.ini"), datei);
-            desktop = std::make_unique<FakeDesktop>(QList<Laufwerk>{{QLatin1Char('C'), tmp.pfad(), {}}}, tmp.pfad(QStringLiteral("start")));
-            anwendung = std::make_unique<Anwendung>(*desktop, daten);
-        }
-        Leisten &leisten() { return anwendung->Leisten(); }
-
-        // Started, and the start-up's own tick, a posted event, run: what a
-        // test does next is seen by no tick but those its own events ask for.
-        void starten()
-        {
-            anwendung->StartAblauf();
-            QCoreApplication::processEvents();
         }
     };
 
@@ -68,11 +54,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("datei");
         QTest::addColumn<int>("leiste");
-        QTest::newRow("stored bar matches") << Standard() << 1;
-        QTest::newRow("bar 2 with Explorer at Links oben") << Mit({{21, "1"}, {24, "2"}, {29, "2"}}) << 3;
-        QTest::newRow("bar 7: none at start-up") << Mit({{24, "7"}}) << 1;
-        QTest::newRow("three tools at Topleiste") << Mit({{21, "1"}, {22, "1"}, {23, "1"}, {24, "5"}}) << 1;
-        QTest::newRow("two tools at Mitte") << Mit({{22, "1"}, {23, "1"}, {24, "1"}, {29, "8"}}) << 4;
+        QTest::newRow("gespeicherte Leiste passt") << standard() << 1;
+        QTest::newRow("Leiste 2 mit Explorer bei Links oben") << mit({{21, "1"}, {24, "2"}, {29, "2"}}) << 3;
+        QTest::newRow("Leiste 7: keine beim Start") << mit({{24, "7"}}) << 1;
+        QTest::newRow("drei Werkzeuge bei Topleiste") << mit({{21, "1"}, {22, "1"}, {23, "1"}, {24, "5"}}) << 1;
+        QTest::newRow("zwei Werkzeuge bei Mitte") << mit({{22, "1"}, {23, "1"}, {24, "1"}, {29, "8"}}) << 4;
     }
     void ersterTickNachStart()
     {
@@ -81,7 +67,7 @@ private slots:
         Umgebung u(datei);
         u.anwendung->StartAblauf();
 
-        QTRY_COMPARE(SichtbareLeiste(u.leisten()), leiste);
+        QTRY_COMPARE(sichtbareLeiste(u.leisten()), leiste);
         QCOMPARE(u.daten.LeistenNummer, QString::number(leiste));
         QCOMPARE(u.leisten().Form(leiste).Programm(1)->text(), QStringLiteral("Frei"));
         QVERIFY(u.anwendung->EinstellungenGeladen());
@@ -93,9 +79,9 @@ private slots:
     // dialog's choice at once and no timer is left running.
     void timerNurBeiOffenemDialog()
     {
-        Umgebung u(Standard());
+        Umgebung u(standard());
         u.starten();
-        QCOMPARE(SichtbareLeiste(u.leisten()), 1);
+        QCOMPARE(sichtbareLeiste(u.leisten()), 1);
 
         u.leisten().Form(1).TasteEinstellung()->click();
         const EinstellForm &dialog = u.anwendung->Einstellungen();
@@ -114,7 +100,7 @@ private slots:
         c.TasteUebernahme->click();
         QVERIFY(!dialog.isVisible());
         QCOMPARE(laufendeTimer(u), QStringList());
-        QTRY_COMPARE(SichtbareLeiste(u.leisten()), 3);
+        QTRY_COMPARE(sichtbareLeiste(u.leisten()), 3);
         QCOMPARE(u.leisten().Form(3).Programm(7)->text(), QStringLiteral("Defrag"));
         QCOMPARE(u.daten.ZusatzAktiv, QStringLiteral("1"));
         QCOMPARE(laufendeTimer(u), QStringList());
@@ -124,11 +110,11 @@ private slots:
     // unmapping it) is back at once, as the ticks always brought it back.
     void verschwundeneLeisteKommtWieder()
     {
-        Umgebung u(Standard());
+        Umgebung u(standard());
         u.starten();
-        QCOMPARE(SichtbareLeiste(u.leisten()), 1);
+        QCOMPARE(sichtbareLeiste(u.leisten()), 1);
         u.leisten().Form(1).hide();
-        QTRY_COMPARE(SichtbareLeiste(u.leisten()), 1);
+        QTRY_COMPARE(sichtbareLeiste(u.leisten()), 1);
         QCOMPARE(laufendeTimer(u), QStringList());
     }
 
@@ -137,7 +123,7 @@ private slots:
     // dialog's choice) is set again after it.
     void tickNachAufruf()
     {
-        Umgebung u(Standard());
+        Umgebung u(standard());
         u.starten();
         u.daten.LeistenNummer = QStringLiteral("2");
         // Without an event of ours no tick comes.
@@ -158,7 +144,7 @@ private slots:
     {
         // Position 6 needs a task bar gap: "viel" fails the placement after
         // the dialog was loaded, and the defaults replace the flags.
-        Umgebung u(Mit({{20, "1"}, {24, "2"}, {29, "6"}, {30, "viel"}}));
+        Umgebung u(mit({{20, "1"}, {24, "2"}, {29, "6"}, {30, "viel"}}));
         u.anwendung->StartAblauf();
         QCOMPARE(u.desktop->meldungen.size(), 1);
         QCOMPARE(u.daten.FlipperWert, QStringLiteral("0"));

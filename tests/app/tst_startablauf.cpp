@@ -1,3 +1,4 @@
+#include "AnwendungUmgebung.h"
 #include "Einstellungstext.h"
 #include "FakeDesktop.h"
 #include "Schreibsperren.h"
@@ -25,29 +26,15 @@ namespace {
 
 const QString kNeu = QStringLiteral("KtFlinko.ini wurde neu angelegt!");
 
-
-
 }
 
-using Einstellungstext::Mit;
-using Einstellungstext::Standard;
+using Einstellungstext::mit;
+using Einstellungstext::standard;
 
 class TestStartablauf : public QObject {
     Q_OBJECT
 
-    struct Umgebung {
-        TestVerzeichnis tmp;
-        std::unique_ptr<FakeDesktop> desktop;
-        EinstellDaten daten;
-        std::unique_ptr<Anwendung> anwendung;
-        Umgebung()
-        {
-            tmp.ordner(QStringLiteral("start"));
-            desktop = std::make_unique<FakeDesktop>(QList<Laufwerk>{{QLatin1Char('C'), tmp.pfad(), {}}}, tmp.pfad(QStringLiteral("start")));
-            anwendung = std::make_unique<Anwendung>(*desktop, daten);
-        }
-        QByteArray datei() const { return tmp.lies(QStringLiteral("start/KtFlinko.ini")); }
-    };
+    using Umgebung = AnwendungUmgebung;
 
 private slots:
     void fehlerTabelle_data()
@@ -60,19 +47,19 @@ private slots:
         QTest::addColumn<QPointF>("linksOben");  // of the shown form, twips
 
         // Screen 9600 x 7200 twips.
-        QTest::newRow("first start") << false << QByteArray() << 1 << true << 1 << QPointF(22.5, 0);
-        QTest::newRow("second start") << true << Standard() << 0 << false << 1 << QPointF(22.5, 0);
-        QTest::newRow("29 lines") << true << Standard().chopped(5) << 1 << true << 1 << QPointF(22.5, 0);
-        QTest::newRow("position x") << true << Mit({{29, "x"}}) << 1 << true << 1 << QPointF(22.5, 0);
+        QTest::newRow("erster Start") << false << QByteArray() << 1 << true << 1 << QPointF(22.5, 0);
+        QTest::newRow("zweiter Start") << true << standard() << 0 << false << 1 << QPointF(22.5, 0);
+        QTest::newRow("29 Zeilen") << true << standard().chopped(5) << 1 << true << 1 << QPointF(22.5, 0);
+        QTest::newRow("Position x") << true << mit({{29, "x"}}) << 1 << true << 1 << QPointF(22.5, 0);
         // The placement failed and is not repeated: the bar keeps its design place.
-        QTest::newRow("gap not a number at 6") << true << Mit({{24, "2"}, {29, "6"}, {30, "viel"}}) << 1 << true << 1 << QPointF(60, 345);
-        QTest::newRow("gap not a number at 7") << true << Mit({{24, "2"}, {29, "7"}, {30, ""}}) << 1 << true << 1 << QPointF(60, 345);
-        QTest::newRow("gap not a number, not needed") << true << Mit({{24, "2"}, {29, "3"}, {30, ""}}) << 0 << false << 2 << QPointF(8040, 0);
-        QTest::newRow("stored bar 4 at Mitte") << true << Mit({{24, "4"}, {29, "8"}}) << 0 << false << 4 << QPointF(4020, 1785);
-        QTest::newRow("stored bar 7: none shown") << true << Mit({{24, "7"}}) << 0 << false << 0 << QPointF();
+        QTest::newRow("Abstand keine Zahl bei 6") << true << mit({{24, "2"}, {29, "6"}, {30, "viel"}}) << 1 << true << 1 << QPointF(60, 345);
+        QTest::newRow("Abstand keine Zahl bei 7") << true << mit({{24, "2"}, {29, "7"}, {30, ""}}) << 1 << true << 1 << QPointF(60, 345);
+        QTest::newRow("Abstand keine Zahl, nicht gebraucht") << true << mit({{24, "2"}, {29, "3"}, {30, ""}}) << 0 << false << 2 << QPointF(8040, 0);
+        QTest::newRow("gespeicherte Leiste 4 bei Mitte") << true << mit({{24, "4"}, {29, "8"}}) << 0 << false << 4 << QPointF(4020, 1785);
+        QTest::newRow("gespeicherte Leiste 7: keine gezeigt") << true << mit({{24, "7"}}) << 0 << false << 0 << QPointF();
         // No list entry 9: the list is given "Topleiste".
-        QTest::newRow("position 9: Topleiste") << true << Mit({{24, "2"}, {29, "9"}}) << 0 << false << 2 << QPointF(4020, 0);
-        QTest::newRow("position 2.5 rounds to 2") << true << Mit({{24, "2"}, {29, "2.5"}}) << 0 << false << 2 << QPointF(0, 0);
+        QTest::newRow("Position 9: Topleiste") << true << mit({{24, "2"}, {29, "9"}}) << 0 << false << 2 << QPointF(4020, 0);
+        QTest::newRow("Position 2.5 rundet auf 2") << true << mit({{24, "2"}, {29, "2.5"}}) << 0 << false << 2 << QPointF(0, 0);
     }
     void fehlerTabelle()
     {
@@ -83,9 +70,9 @@ private slots:
         QFETCH(int, form);
         Umgebung u;
         if (dateiDa)
-            u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), inhalt);
+            u.schreibe(inhalt);
         // The message comes before any bar is shown.
-        u.desktop->beiMeldung = [&](const FakeDesktop::Meldung &) { QCOMPARE(SichtbareLeiste(u.anwendung->Leisten()), 0); };
+        u.desktop->beiMeldung = [&](const FakeDesktop::Meldung &) { QCOMPARE(sichtbareLeiste(u.leisten()), 0); };
 
         u.anwendung->StartAblauf();
 
@@ -94,12 +81,12 @@ private slots:
             QCOMPARE(m.text, kNeu);
             QCOMPARE(m.symbol, Symbol::Keins);
         }
-        QCOMPARE(u.datei(), neuGeschrieben ? Standard() : inhalt);
+        QCOMPARE(u.datei(), neuGeschrieben ? standard() : inhalt);
         // The damaged file is kept beside the new one.
         QCOMPARE(u.tmp.lies(QStringLiteral("start/KtFlinko.ini.bak")), neuGeschrieben && dateiDa ? inhalt : QByteArray());
-        QCOMPARE(SichtbareLeiste(u.anwendung->Leisten()), form);
+        QCOMPARE(sichtbareLeiste(u.leisten()), form);
         if (form > 0) {
-            const HauptForm &f = u.anwendung->Leisten().Form(form);
+            const HauptForm &f = u.leisten().Form(form);
             QTEST(QPointF(f.Left(), f.Top()), "linksOben");
             QCOMPARE(f.Programm(1)->text(), u.daten.TastenName[0]);
         }
@@ -111,16 +98,16 @@ private slots:
         // The file is that of the directory current at start, wherever the
         // program file lies.
         Umgebung u;
-        u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), Mit({{13, "Editor"}}));
+        u.schreibe(mit({{13, "Editor"}}));
         u.anwendung->StartAblauf();
         QCOMPARE(u.desktop->meldungen.size(), 0);
-        QCOMPARE(u.anwendung->Leisten().Form(1).Programm(1)->text(), QStringLiteral("Editor"));
+        QCOMPARE(u.leisten().Form(1).Programm(1)->text(), QStringLiteral("Editor"));
     }
 
     void standardsNichtSchreibbar()
     {
         Umgebung u;
-        u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), Mit({{29, "x"}, {13, "Editor"}}));
+        u.schreibe(mit({{29, "x"}, {13, "Editor"}}));
         ::chmod(QFile::encodeName(u.tmp.pfad(QStringLiteral("start"))).constData(), 0555);
         {
             OhneDateiRechte gesperrt;
@@ -130,8 +117,8 @@ private slots:
         // No claim that the file was written; the old file is untouched.
         QCOMPARE(u.desktop->meldungen.size(), 1);
         QVERIFY(u.desktop->meldungen[0].text.startsWith(QStringLiteral("KtFlinko.ini konnte nicht neu angelegt werden!\nFehlercode: 13")));
-        QCOMPARE(u.datei(), Mit({{29, "x"}, {13, "Editor"}}));
-        QCOMPARE(SichtbareLeiste(u.anwendung->Leisten()), 1);
+        QCOMPARE(u.datei(), mit({{29, "x"}, {13, "Editor"}}));
+        QCOMPARE(sichtbareLeiste(u.leisten()), 1);
     }
 
     // The start directory is gone before the start-up looks at it: nothing
@@ -143,8 +130,8 @@ private slots:
         u.anwendung->StartAblauf();
         QCOMPARE(u.desktop->meldungen.size(), 1);
         QCOMPARE(u.desktop->meldungen[0].text, QStringLiteral("KtFlinko.ini konnte nicht neu angelegt werden!\nFehlercode: 2"));
-        QCOMPARE(SichtbareLeiste(u.anwendung->Leisten()), 1);
-        QCOMPARE(u.anwendung->Leisten().Form(1).Programm(1)->text(), QStringLiteral("Frei"));
+        QCOMPARE(sichtbareLeiste(u.leisten()), 1);
+        QCOMPARE(u.leisten().Form(1).Programm(1)->text(), QStringLiteral("Frei"));
     }
 
     // A start directory whose DOS form names another place: its own file is
@@ -152,8 +139,8 @@ private slots:
     void startverzeichnisMitBackslash_data()
     {
         QTest::addColumn<bool>("dateiDa");
-        QTest::newRow("file there") << true;
-        QTest::newRow("first start") << false;
+        QTest::newRow("Datei da") << true;
+        QTest::newRow("erster Start") << false;
     }
     void startverzeichnisMitBackslash()
     {
@@ -161,7 +148,7 @@ private slots:
         TestVerzeichnis tmp;
         const QString start = tmp.ordner(QStringLiteral("a\\b"));
         if (dateiDa)
-            tmp.datei(QStringLiteral("a\\b/KtFlinko.ini"), Mit({{13, "Editor"}}));
+            tmp.datei(QStringLiteral("a\\b/KtFlinko.ini"), mit({{13, "Editor"}}));
         FakeDesktop desktop({{QLatin1Char('C'), tmp.pfad(), {}}}, start);
         EinstellDaten daten;
         Anwendung anwendung(desktop, daten);
@@ -171,8 +158,8 @@ private slots:
         QCOMPARE(desktop.meldungen.size(), dateiDa ? 0 : 1);
         if (!dateiDa)
             QCOMPARE(desktop.meldungen[0].text, kNeu);
-        QCOMPARE(tmp.lies(QStringLiteral("a\\b/KtFlinko.ini")), dateiDa ? Mit({{13, "Editor"}}) : Standard());
-        QCOMPARE(SichtbareLeiste(anwendung.Leisten()), 1);
+        QCOMPARE(tmp.lies(QStringLiteral("a\\b/KtFlinko.ini")), dateiDa ? mit({{13, "Editor"}}) : standard());
+        QCOMPARE(sichtbareLeiste(anwendung.Leisten()), 1);
         QCOMPARE(anwendung.Leisten().Form(1).Programm(1)->text(), dateiDa ? QStringLiteral("Editor") : QStringLiteral("Frei"));
     }
 
@@ -193,8 +180,8 @@ private slots:
         QVERIFY(uhr.elapsed() < 2000);
         QCOMPARE(u.desktop->meldungen.size(), 1);
         QCOMPARE(u.desktop->meldungen[0].text, kNeu);
-        QCOMPARE(u.datei(), Standard());
-        QCOMPARE(SichtbareLeiste(u.anwendung->Leisten()), 1);
+        QCOMPARE(u.datei(), standard());
+        QCOMPARE(sichtbareLeiste(u.leisten()), 1);
     }
 
     // Step 5 fills in the dialog's position list, which loads the dialog
@@ -212,7 +199,7 @@ private slots:
         QFETCH(QByteArray, position);
         QFETCH(QString, text);
         Umgebung u;
-        u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), Mit({{29, position}, {20, "1"}}));
+        u.schreibe(mit({{29, position}, {20, "1"}}));
         u.anwendung->StartAblauf();
 
         QVERIFY(u.anwendung->EinstellungenGeladen());
@@ -229,11 +216,11 @@ private slots:
     void einstellungLaedtDialogNachFehlschlag()
     {
         Umgebung u;
-        u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), Mit({{29, "x"}}));
+        u.schreibe(mit({{29, "x"}}));
         u.anwendung->StartAblauf();
         QVERIFY(!u.anwendung->EinstellungenGeladen());
 
-        u.anwendung->Leisten().Form(1).TasteEinstellung()->click();
+        u.leisten().Form(1).TasteEinstellung()->click();
 
         QVERIFY(u.anwendung->EinstellungenGeladen());
         EinstellForm &dialog = u.anwendung->Einstellungen();
@@ -257,13 +244,13 @@ private slots:
     {
         QFETCH(int, form);
         Umgebung u;
-        u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), Mit({{20, "1"}}));
+        u.schreibe(mit({{20, "1"}}));
         u.anwendung->StartAblauf();
         EinstellForm &dialog = u.anwendung->Einstellungen();
         // Unticked by the user: a second opening must not load again.
         dialog.Elemente().Flipper->setChecked(false);
 
-        u.anwendung->Leisten().Form(form).TasteEinstellung()->click();
+        u.leisten().Form(form).TasteEinstellung()->click();
         QVERIFY(dialog.isVisible());
         QVERIFY(!dialog.isModal());
         QVERIFY(!dialog.Elemente().Flipper->isChecked());
@@ -273,15 +260,15 @@ private slots:
     void beendenEndetSofortOhneSpeichern()
     {
         Umgebung u;
-        u.tmp.datei(QStringLiteral("start/KtFlinko.ini"), Standard());
+        u.schreibe(standard());
         u.anwendung->StartAblauf();
         u.daten.TastenName[0] = QStringLiteral("geändert");
         for (int k = 1; k <= 5; ++k) {
             u.desktop->protokoll.clear();
-            u.anwendung->Leisten().Form(k).TasteBeenden()->click();
+            u.leisten().Form(k).TasteBeenden()->click();
             QCOMPARE(u.desktop->protokoll, QStringList{QStringLiteral("EndProgram")});
         }
-        QCOMPARE(u.datei(), Standard());
+        QCOMPARE(u.datei(), standard());
     }
 };
 

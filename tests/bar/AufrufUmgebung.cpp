@@ -5,14 +5,14 @@
 #include <QWindowStateChangeEvent>
 
 namespace {
-QList<Laufwerk> ZweiLaufwerke(const TestVerzeichnis &c, const TestVerzeichnis &d)
+QList<Laufwerk> zweiLaufwerke(const TestVerzeichnis &c, const TestVerzeichnis &d)
 {
     return {{QLatin1Char('C'), c.pfad(), {}}, {QLatin1Char('D'), d.pfad(), QStringLiteral("d")}};
 }
 }
 
 AufrufUmgebung::AufrufUmgebung()
-    : desktop(ZweiLaufwerke(c, d), c.pfad())
+    : desktop(zweiLaufwerke(c, d), c.pfad())
 {
     c.ordner(QStringLiteral("Prog"));
     d.ordner(QStringLiteral("Werk"));
@@ -22,7 +22,7 @@ AufrufUmgebung::AufrufUmgebung()
         leisten.Form(k).installEventFilter(this);
 }
 
-QString AufrufUmgebung::Meldung(Symbol symbol, const QString &text)
+QString AufrufUmgebung::meldung(Symbol symbol, const QString &text)
 {
     return QStringLiteral("ShowMessage %1 %2").arg(int(symbol)).arg(text);
 }

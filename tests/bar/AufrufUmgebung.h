@@ -26,7 +26,7 @@ public:
     Leisten leisten;
 
     // The protocol line of a message box.
-    static QString Meldung(Symbol symbol, const QString &text);
+    static QString meldung(Symbol symbol, const QString &text);
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;

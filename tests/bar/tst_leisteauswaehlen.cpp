@@ -24,11 +24,11 @@ private slots:
         };
         const char *nummern[8] = {"2", "3", "3", "4", "3", "4", "4", "5"};
         for (int b = 0; b < 8; ++b) {
-            QTest::addRow("Topleiste, boxes %d", b) << "Topleiste" << b << "1" << QStringList{};
-            QTest::addRow("Rechts oben, boxes %d", b) << "Rechts oben" << b << nummern[b] << namen[b];
+            QTest::addRow("Topleiste, Boxen %d", b) << "Topleiste" << b << "1" << QStringList{};
+            QTest::addRow("Rechts oben, Boxen %d", b) << "Rechts oben" << b << nummern[b] << namen[b];
         }
-        QTest::newRow("empty text, none") << "" << 0 << "2" << QStringList{};
-        QTest::newRow("topleiste in small letters, Defrag") << "topleiste" << 2 << "3" << QStringList{"Defrag"};
+        QTest::newRow("leerer Text, keine") << "" << 0 << "2" << QStringList{};
+        QTest::newRow("topleiste in Kleinbuchstaben, Defrag") << "topleiste" << 2 << "3" << QStringList{"Defrag"};
     }
     void auswahl()
     {
@@ -50,7 +50,7 @@ private slots:
         LeisteAuswaehlen(daten, leisten, a);
 
         QCOMPARE(daten.LeistenNummer, nummer);
-        QCOMPARE(SichtbareLeiste(leisten), nummer.toInt());
+        QCOMPARE(sichtbareLeiste(leisten), nummer.toInt());
         // The flags follow the boxes also at "Topleiste".
         QCOMPARE(daten.Zusatz1Wert, QString::number(boxen & 1 ? 1 : 0));
         QCOMPARE(daten.Zusatz2Wert, QString::number(boxen & 2 ? 1 : 0));
@@ -68,10 +68,10 @@ private slots:
         QTest::addColumn<bool>("box");
         QTest::addColumn<QString>("vorher");
         QTest::addColumn<QString>("nachher");
-        QTest::newRow("ticked sets 1") << true << "0" << "1";
-        QTest::newRow("unticked keeps 1") << false << "1" << "1";
-        QTest::newRow("unticked keeps 0") << false << "0" << "0";
-        QTest::newRow("unticked keeps other text") << false << "x" << "x";
+        QTest::newRow("angekreuzt setzt 1") << true << "0" << "1";
+        QTest::newRow("nicht angekreuzt behält 1") << false << "1" << "1";
+        QTest::newRow("nicht angekreuzt behält 0") << false << "0" << "0";
+        QTest::newRow("nicht angekreuzt behält anderen Text") << false << "x" << "x";
     }
     void endFlagsNurAufEins()
     {

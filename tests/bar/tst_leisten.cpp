@@ -19,7 +19,7 @@ class TestLeisten : public QObject {
         Leisten leisten;
     };
 
-    static QStringList Beschriftungen(const HauptForm &f)
+    static QStringList beschriftungen(const HauptForm &f)
     {
         QStringList b;
         for (int n = 1; n <= 6 + f.Werkzeuge(); ++n)
@@ -62,7 +62,7 @@ private slots:
         QTest::addColumn<QStringList>("tabFolge");
         QTest::addColumn<QList<QRect>>("rechtecke");  // Programm1 … 6, tools, settings, quit
 
-        QTest::newRow("horizontal")
+        QTest::newRow("waagerecht")
             << 1
             << QStringList{"TasteBeenden", "Programm1", "Programm2", "Programm3", "TasteEinstellung", "Programm4", "Programm5", "Programm6"}
             << QList<QRect>{{0, 0, 79, 19}, {78, 0, 79, 19}, {156, 0, 79, 19}, {234, 0, 79, 19}, {312, 0, 79, 19}, {390, 0, 79, 19}, {468, 0, 91, 19}, {558, 0, 79, 19}};
@@ -72,10 +72,10 @@ private slots:
                 r << QRect(0, 24 * i, 103, 25);
             return r;
         };
-        QTest::newRow("no tools")
+        QTest::newRow("keine Werkzeuge")
             << 2 << QStringList{"TasteBeenden", "Programm1", "Programm2", "Programm3", "TasteEinstellung", "Programm4", "Programm5", "Programm6"}
             << spalte(8);
-        QTest::newRow("three tools")
+        QTest::newRow("drei Werkzeuge")
             << 5
             << QStringList{"TasteBeenden", "Programm1", "Programm2", "Programm3", "Programm4", "Programm5", "Programm6", "Programm7", "Programm8", "Programm9", "TasteEinstellung"}
             << spalte(11);
@@ -129,24 +129,24 @@ private slots:
         QTest::newRow("5 Rechts unten") << "5" << "450" << 1560.0 << 3990.0 << 3210.0 << 8040.0;
         QTest::newRow("6 Links unten +") << "6" << "450" << 1560.0 << 3630.0 << 3120.0 << 0.0;
         QTest::newRow("7 Rechts unten +, HauptForm5") << "7" << "450" << 1560.0 << 3990.0 << 2760.0 << 8040.0;
-        QTest::newRow("7 with gap 0 equals 5") << "7" << "0" << 1560.0 << 3990.0 << 3210.0 << 8040.0;
-        QTest::newRow("7 gap with blanks") << "7" << " 450 " << 1560.0 << 3990.0 << 2760.0 << 8040.0;
+        QTest::newRow("7 mit Abstand 0 gleich 5") << "7" << "0" << 1560.0 << 3990.0 << 3210.0 << 8040.0;
+        QTest::newRow("7 Abstand mit Leerzeichen") << "7" << " 450 " << 1560.0 << 3990.0 << 2760.0 << 8040.0;
         QTest::newRow("8 Mitte, HauptForm3") << "8" << "450" << 1560.0 << 3270.0 << 1965.0 << 4020.0;
-        QTest::newRow("gap not needed, not read") << "8" << "x" << 1560.0 << 3270.0 << 1965.0 << 4020.0;
+        QTest::newRow("Abstand nicht gebraucht, nicht gelesen") << "8" << "x" << 1560.0 << 3270.0 << 1965.0 << 4020.0;
 
         // Wholly on the screen, whatever the numbers: a gap that would push
         // the bar off the screen leaves it at the edge, with no overflow.
-        QTest::newRow("gap 1e5: at the top") << "7" << "1e5" << 1560.0 << 3990.0 << 0.0 << 8040.0;
-        QTest::newRow("gap of 20 digits: at the top") << "6" << "99999999999999999999" << 1560.0 << 3990.0 << 0.0 << 0.0;
-        QTest::newRow("gap inf: at the top") << "7" << "inf" << 1560.0 << 3990.0 << 0.0 << 8040.0;
-        QTest::newRow("gap just fits") << "6" << "3210" << 1560.0 << 3990.0 << 0.0 << 0.0;
-        QTest::newRow("negative gap: at the bottom") << "7" << "-1e5" << 1560.0 << 3990.0 << 3210.0 << 8040.0;
-        QTest::newRow("gap -inf: at the bottom") << "6" << "-inf" << 1560.0 << 3990.0 << 3210.0 << 0.0;
-        QTest::newRow("small negative gap: at the bottom") << "7" << "-1" << 1560.0 << 3990.0 << 3210.0 << 8040.0;
+        QTest::newRow("Abstand 1e5: oben") << "7" << "1e5" << 1560.0 << 3990.0 << 0.0 << 8040.0;
+        QTest::newRow("Abstand mit 20 Ziffern: oben") << "6" << "99999999999999999999" << 1560.0 << 3990.0 << 0.0 << 0.0;
+        QTest::newRow("Abstand inf: oben") << "7" << "inf" << 1560.0 << 3990.0 << 0.0 << 8040.0;
+        QTest::newRow("Abstand passt gerade") << "6" << "3210" << 1560.0 << 3990.0 << 0.0 << 0.0;
+        QTest::newRow("negativer Abstand: unten") << "7" << "-1e5" << 1560.0 << 3990.0 << 3210.0 << 8040.0;
+        QTest::newRow("Abstand -inf: unten") << "6" << "-inf" << 1560.0 << 3990.0 << 3210.0 << 0.0;
+        QTest::newRow("kleiner negativer Abstand: unten") << "7" << "-1" << 1560.0 << 3990.0 << 3210.0 << 8040.0;
         // A bar larger than the screen keeps its top left corner (and with it
         // its first buttons) on the screen.
-        QTest::newRow("larger than the screen") << "5" << "450" << 12000.0 << 8000.0 << 0.0 << 0.0;
-        QTest::newRow("wider than the screen, centred") << "8" << "450" << 12000.0 << 285.0 << 3457.5 << 0.0;
+        QTest::newRow("größer als der Bildschirm") << "5" << "450" << 12000.0 << 8000.0 << 0.0 << 0.0;
+        QTest::newRow("breiter als der Bildschirm, mittig") << "8" << "450" << 12000.0 << 285.0 << 3457.5 << 0.0;
     }
     void platzierung()
     {
@@ -188,8 +188,8 @@ private slots:
     {
         QTest::addColumn<QString>("index");
         QTest::addColumn<QString>("abstand");
-        QTest::newRow("6, empty") << "6" << "";
-        QTest::newRow("7, word") << "7" << "viel";
+        QTest::newRow("6, leer") << "6" << "";
+        QTest::newRow("7, Wort") << "7" << "viel";
         QTest::newRow("6, nan") << "6" << "nan";
         // Too large even for a double: the text reads as no number.
         QTest::newRow("7, 1e400") << "7" << "1e400";
@@ -252,18 +252,18 @@ private slots:
         QTest::addColumn<QStringList>("namenDanach"); // WerkzeugName7 … 9 after
 
         const QStringList leer{"", "", ""};
-        QTest::newRow("1: slots only") << "1" << QStringList{"1", "1", "1"} << leer << QStringList{} << leer;
-        QTest::newRow("2: slots only") << "2" << QStringList{"1", "1", "1"} << leer << QStringList{} << leer;
+        QTest::newRow("1: nur Tasten") << "1" << QStringList{"1", "1", "1"} << leer << QStringList{} << leer;
+        QTest::newRow("2: nur Tasten") << "2" << QStringList{"1", "1", "1"} << leer << QStringList{} << leer;
         QTest::newRow("3: Explorer") << "3" << QStringList{"1", "0", "0"} << leer << QStringList{"Explorer"} << QStringList{"Explorer", "", ""};
-        QTest::newRow("3: Explorer and ScanDisk, last wins") << "3" << QStringList{"1", "0", "1"} << leer << QStringList{"ScanDisk"} << QStringList{"ScanDisk", "", ""};
-        QTest::newRow("3: none keeps the name") << "3" << QStringList{"0", "0", "0"} << QStringList{"Defrag", "", ""} << QStringList{"Defrag"} << QStringList{"Defrag", "", ""};
-        QTest::newRow("3: flag '1 ' is off") << "3" << QStringList{"1 ", "0", "0"} << leer << QStringList{""} << leer;
+        QTest::newRow("3: Explorer und ScanDisk, letzter gewinnt") << "3" << QStringList{"1", "0", "1"} << leer << QStringList{"ScanDisk"} << QStringList{"ScanDisk", "", ""};
+        QTest::newRow("3: keiner behält den Namen") << "3" << QStringList{"0", "0", "0"} << QStringList{"Defrag", "", ""} << QStringList{"Defrag"} << QStringList{"Defrag", "", ""};
+        QTest::newRow("3: Schalter '1 ' ist aus") << "3" << QStringList{"1 ", "0", "0"} << leer << QStringList{""} << leer;
         QTest::newRow("4: Explorer Defrag") << "4" << QStringList{"1", "1", "0"} << leer << QStringList{"Explorer", "Defrag"} << QStringList{"Explorer", "Defrag", ""};
         QTest::newRow("4: Explorer ScanDisk") << "4" << QStringList{"1", "0", "1"} << leer << QStringList{"Explorer", "ScanDisk"} << QStringList{"Explorer", "ScanDisk", ""};
-        QTest::newRow("4 from 5: Defrag ScanDisk, 9 kept") << "4" << QStringList{"0", "1", "1"} << QStringList{"Explorer", "Defrag", "ScanDisk"}
+        QTest::newRow("4 aus 5: Defrag ScanDisk, 9 bleibt") << "4" << QStringList{"0", "1", "1"} << QStringList{"Explorer", "Defrag", "ScanDisk"}
                                                            << QStringList{"Defrag", "ScanDisk"} << QStringList{"Defrag", "ScanDisk", "ScanDisk"};
-        QTest::newRow("4: all three leaves names empty") << "4" << QStringList{"1", "1", "1"} << leer << QStringList{"", ""} << leer;
-        QTest::newRow("5: whatever the flags") << "5" << QStringList{"0", "0", "0"} << leer << QStringList{"Explorer", "Defrag", "ScanDisk"}
+        QTest::newRow("4: alle drei lassen Namen leer") << "4" << QStringList{"1", "1", "1"} << leer << QStringList{"", ""} << leer;
+        QTest::newRow("5: gleich welche Schalter") << "5" << QStringList{"0", "0", "0"} << leer << QStringList{"Explorer", "Defrag", "ScanDisk"}
                                                << QStringList{"Explorer", "Defrag", "ScanDisk"};
     }
     void beschriftungen()
@@ -283,7 +283,7 @@ private slots:
         TastenBeschriften(u.daten, u.leisten);
 
         const HauptForm &f = *u.leisten.Benannt(nummer);
-        const QStringList b = Beschriftungen(f);
+        const QStringList b = beschriftungen(f);
         QCOMPARE(b.mid(0, 6), (QStringList{"Editor", "Frei", "", "frei", " x ", "Büro"}));
         QTEST(b.mid(6), "werkzeuge");
         QTEST((QStringList{u.daten.WerkzeugName7, u.daten.WerkzeugName8, u.daten.WerkzeugName9}), "namenDanach");

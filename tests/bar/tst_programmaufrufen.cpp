@@ -9,20 +9,20 @@ namespace {
 
 const QString kKein = QStringLiteral("Kein Start-Programm definiert!");
 const QString kDatei = QStringLiteral("C:\\PROG\\EDIT.SH");
-const QString kUngesetzt = AufrufUmgebung::Meldung(
+const QString kUngesetzt = AufrufUmgebung::meldung(
     Symbol::Information, QStringLiteral("Sie müssen erst in die Einstellungen und das Start-Programm festlegen!"));
 const QString kOhneName =
-    AufrufUmgebung::Meldung(Symbol::Warnung, QStringLiteral("Sie sollten einen Namen für die Taste eingeben!"));
+    AufrufUmgebung::meldung(Symbol::Warnung, QStringLiteral("Sie sollten einen Namen für die Taste eingeben!"));
 
 // The two boxes of a failing step.
-QStringList Fehler(int code, const QString &datei = kDatei)
+QStringList fehler(int code, const QString &datei = kDatei)
 {
-    return {AufrufUmgebung::Meldung(Symbol::Information, QStringLiteral("Sie können das Programm > ") + datei
+    return {AufrufUmgebung::meldung(Symbol::Information, QStringLiteral("Sie können das Programm > ") + datei
                                         + QStringLiteral(" < nicht aufrufen, kontrollieren Sie ihre Einstellungen!")),
-            AufrufUmgebung::Meldung(Symbol::Keins, QStringLiteral("Fehlercode: %1").arg(code))};
+            AufrufUmgebung::meldung(Symbol::Keins, QStringLiteral("Fehlercode: %1").arg(code))};
 }
 
-QStringList Gespeichert(EinstellDaten &d)
+QStringList gespeichert(EinstellDaten &d)
 {
     QStringList werte;
     for (const DateiFeld &f : DateiFelder())
@@ -59,7 +59,7 @@ private slots:
                 QStringList erwartet = protokoll;
                 if (gestartet && end == QLatin1String("1"))
                     erwartet << QStringLiteral("EndProgram");
-                QTest::addRow("%s, end %s", fall, qPrintable(end))
+                QTest::addRow("%s, Ende %s", fall, qPrintable(end))
                     << datei << name << verzeichnis << flipper << startFehler << end << erwartet << startLaufwerk << startIn;
             }
         };
@@ -80,24 +80,24 @@ private slots:
         zeile("directory on D", kDatei, "Editor", "d:\\werk", "0", 0,
               {"ChangeDrive d", "ChangeDirectory d:\\werk", start}, "d", "D:\\Werk");
         zeile("no such drive", kDatei, "Editor", "Q:\\PROG", "0", 0,
-              QStringList{"ChangeDrive Q"} + Fehler(1000) + QStringList{"ChangeDirectory Q:\\PROG"} + Fehler(1000)
+              QStringList{"ChangeDrive Q"} + fehler(1000) + QStringList{"ChangeDirectory Q:\\PROG"} + fehler(1000)
                   + QStringList{start},
               "Q", "C:\\");
         // Only a hand-edited file puts the unset text into a directory: its
         // "K" names no drive, and as a path it names nothing below C:\.
         zeile("directory is the unset text", kDatei, "Editor", kKein, "0", 0,
-              QStringList{"ChangeDrive K"} + Fehler(1000) + QStringList{"ChangeDirectory " + kKein} + Fehler(2)
+              QStringList{"ChangeDrive K"} + fehler(1000) + QStringList{"ChangeDirectory " + kKein} + fehler(2)
                   + QStringList{start},
               "K", "C:\\");
         zeile("missing directory", kDatei, "Editor", "C:\\FEHLT", "0", 0,
-              QStringList{lauf, "ChangeDirectory C:\\FEHLT"} + Fehler(2) + QStringList{start}, "C", "C:\\");
+              QStringList{lauf, "ChangeDirectory C:\\FEHLT"} + fehler(2) + QStringList{start}, "C", "C:\\");
         zeile("empty directory", kDatei, "Editor", "", "0", 0,
-              QStringList{"ChangeDrive "} + Fehler(1000) + QStringList{"ChangeDirectory ", start}, "", "C:\\");
-        zeile("program cannot start", kDatei, "Editor", "C:\\PROG", "0", 13, QStringList{lauf, prog, start} + Fehler(13),
+              QStringList{"ChangeDrive "} + fehler(1000) + QStringList{"ChangeDirectory ", start}, "", "C:\\");
+        zeile("program cannot start", kDatei, "Editor", "C:\\PROG", "0", 13, QStringList{lauf, prog, start} + fehler(13),
               "C", "C:\\Prog");
         // The bar is out of the way before the failure is shown.
         zeile("minimised, then the start fails", kDatei, "Editor", "C:\\PROG", "1", 2,
-              QStringList{"Minimise HauptForm1", lauf, prog, start} + Fehler(2), "C", "C:\\Prog");
+              QStringList{"Minimise HauptForm1", lauf, prog, start} + fehler(2), "C", "C:\\Prog");
     }
     void ablauf()
     {
@@ -116,7 +116,7 @@ private slots:
         QFETCH(int, startFehler);
         u.desktop.startFehler = startFehler;
         u.daten.StartLaufwerk = QStringLiteral("?");
-        const QStringList vorher = Gespeichert(u.daten);
+        const QStringList vorher = gespeichert(u.daten);
 
         ProgrammAufrufen(u.daten, u.desktop, 1, u.leisten.Form(1));
 
@@ -126,7 +126,7 @@ private slots:
         // The entered directory stays current after the launch.
         if (!startIn.isEmpty())
             QCOMPARE(u.desktop.CurrentDirectory(), startIn);
-        QCOMPARE(Gespeichert(u.daten), vorher);
+        QCOMPARE(gespeichert(u.daten), vorher);
     }
 
     // Each slot reads its own three fields: every other slot points somewhere

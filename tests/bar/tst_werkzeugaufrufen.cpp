@@ -6,9 +6,9 @@
 #include <QtTest>
 
 namespace {
-QString Fehler(const QString &befehl)
+QString fehler(const QString &befehl)
 {
-    return AufrufUmgebung::Meldung(Symbol::Information,
+    return AufrufUmgebung::meldung(Symbol::Information,
                                    QStringLiteral("Sie können das Programm > ") + befehl + QStringLiteral(" < nicht aufrufen!"));
 }
 }
@@ -29,40 +29,40 @@ private slots:
 
         const QStringList aus{"0", "0", "0"};
         QTest::newRow("Explorer") << "Explorer" << aus << "0" << 0 << QStringList{"StartProgram Explorer"} << "Explorer";
-        QTest::newRow("Explorer, its flag ends")
+        QTest::newRow("Explorer, sein Schalter beendet")
             << "Explorer" << QStringList{"1", "0", "0"} << "0" << 0 << QStringList{"StartProgram Explorer", "EndProgram"} << "Explorer";
         // Each flag belongs to its own tool.
-        QTest::newRow("Explorer, Defrag's flag does not end")
+        QTest::newRow("Explorer, Defrags Schalter beendet nicht")
             << "Explorer" << QStringList{"0", "1", "0"} << "0" << 0 << QStringList{"StartProgram Explorer"} << "Explorer";
-        QTest::newRow("Defrag, its flag ends")
+        QTest::newRow("Defrag, sein Schalter beendet")
             << "Defrag" << QStringList{"0", "1", "0"} << "0" << 0 << QStringList{"StartProgram Defrag", "EndProgram"} << "Defrag";
-        QTest::newRow("Defrag, the other flags do not end")
+        QTest::newRow("Defrag, die anderen Schalter beenden nicht")
             << "Defrag" << QStringList{"1", "0", "1"} << "0" << 0 << QStringList{"StartProgram Defrag"} << "Defrag";
-        QTest::newRow("ScanDisk runs SCANDSKW") << "ScanDisk" << aus << "0" << 0 << QStringList{"StartProgram SCANDSKW"} << "SCANDSKW";
-        QTest::newRow("ScanDisk, its flag ends")
+        QTest::newRow("ScanDisk startet SCANDSKW") << "ScanDisk" << aus << "0" << 0 << QStringList{"StartProgram SCANDSKW"} << "SCANDSKW";
+        QTest::newRow("ScanDisk, sein Schalter beendet")
             << "ScanDisk" << QStringList{"0", "0", "1"} << "0" << 0 << QStringList{"StartProgram SCANDSKW", "EndProgram"} << "SCANDSKW";
-        QTest::newRow("flag '1 ' is off")
+        QTest::newRow("Schalter '1 ' ist aus")
             << "Defrag" << QStringList{"1 ", "1 ", "1 "} << "0" << 0 << QStringList{"StartProgram Defrag"} << "Defrag";
         // Any other caption is started as it stands and no flag applies,
         // not even to a caption that equals a tool's command.
         const QStringList an{"1", "1", "1"};
-        QTest::newRow("other caption") << "Notepad" << an << "0" << 0 << QStringList{"StartProgram Notepad"} << "Notepad";
-        QTest::newRow("caption SCANDSKW") << "SCANDSKW" << an << "0" << 0 << QStringList{"StartProgram SCANDSKW"} << "SCANDSKW";
-        QTest::newRow("caption explorer") << "explorer" << an << "0" << 0 << QStringList{"StartProgram explorer"} << "explorer";
+        QTest::newRow("andere Beschriftung") << "Notepad" << an << "0" << 0 << QStringList{"StartProgram Notepad"} << "Notepad";
+        QTest::newRow("Beschriftung SCANDSKW") << "SCANDSKW" << an << "0" << 0 << QStringList{"StartProgram SCANDSKW"} << "SCANDSKW";
+        QTest::newRow("Beschriftung explorer") << "explorer" << an << "0" << 0 << QStringList{"StartProgram explorer"} << "explorer";
 
-        QTest::newRow("start fails: one box, no code")
-            << "Explorer" << aus << "0" << 2 << QStringList{"StartProgram Explorer", Fehler("Explorer")} << "Explorer";
-        QTest::newRow("start fails, end test still runs")
-            << "Defrag" << QStringList{"0", "1", "0"} << "0" << 2 << QStringList{"StartProgram Defrag", Fehler("Defrag"), "EndProgram"}
+        QTest::newRow("Start scheitert: eine Meldung, kein Code")
+            << "Explorer" << aus << "0" << 2 << QStringList{"StartProgram Explorer", fehler("Explorer")} << "Explorer";
+        QTest::newRow("Start scheitert, Endeprüfung läuft trotzdem")
+            << "Defrag" << QStringList{"0", "1", "0"} << "0" << 2 << QStringList{"StartProgram Defrag", fehler("Defrag"), "EndProgram"}
             << "Defrag";
-        QTest::newRow("ScanDisk fails under its command word")
+        QTest::newRow("ScanDisk scheitert unter seinem Befehlswort")
             << "ScanDisk" << QStringList{"0", "0", "1"} << "0" << 13
-            << QStringList{"StartProgram SCANDSKW", Fehler("SCANDSKW"), "EndProgram"} << "SCANDSKW";
-        QTest::newRow("empty caption fails") << "" << an << "0" << 2 << QStringList{"StartProgram ", Fehler("")} << "";
-        QTest::newRow("minimised first") << "Explorer" << aus << "1" << 0
+            << QStringList{"StartProgram SCANDSKW", fehler("SCANDSKW"), "EndProgram"} << "SCANDSKW";
+        QTest::newRow("leere Beschriftung scheitert") << "" << an << "0" << 2 << QStringList{"StartProgram ", fehler("")} << "";
+        QTest::newRow("zuerst minimiert") << "Explorer" << aus << "1" << 0
                                          << QStringList{"Minimise HauptForm5", "StartProgram Explorer"} << "Explorer";
-        QTest::newRow("minimised, then the start fails")
-            << "Defrag" << aus << "1" << 2 << QStringList{"Minimise HauptForm5", "StartProgram Defrag", Fehler("Defrag")} << "Defrag";
+        QTest::newRow("minimiert, dann scheitert der Start")
+            << "Defrag" << aus << "1" << 2 << QStringList{"Minimise HauptForm5", "StartProgram Defrag", fehler("Defrag")} << "Defrag";
     }
     void ablauf()
     {

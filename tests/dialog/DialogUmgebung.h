@@ -32,7 +32,7 @@ struct DialogUmgebung {
     Leisten leisten;
     std::unique_ptr<EinstellForm> form;
 
-    explicit DialogUmgebung(const QByteArray &einstellungen = Einstellungstext::Standard(),
+    explicit DialogUmgebung(const QByteArray &einstellungen = Einstellungstext::standard(),
                             const std::function<void(TestVerzeichnis &)> &vorher = {})
     {
         tmp.ordner(QStringLiteral("c/start"));

@@ -2,14 +2,14 @@
 #include "EreignisZaehler.h"
 #include "SichtbareLeiste.h"
 
-using Einstellungstext::Mit;
+using Einstellungstext::mit;
 
 class TestAuffrischung : public QObject {
     Q_OBJECT
 
-    static void Tick(DialogUmgebung &u) { QVERIFY(QMetaObject::invokeMethod(u.form.get(), "Tick")); }
+    static void tick(DialogUmgebung &u) { QVERIFY(QMetaObject::invokeMethod(u.form.get(), "Tick")); }
 
-    static QList<QCheckBox *> ZusatzBoxen(const Steuerelemente &c)
+    static QList<QCheckBox *> zusatzBoxen(const Steuerelemente &c)
     {
         return {c.Zusatz1, c.Zusatz2, c.Zusatz3, c.ExplorerCheck, c.DefragCheck, c.ScanDiskCheck};
     }
@@ -23,7 +23,7 @@ private slots:
         QTest::newRow("3") << QByteArray("3") << true;
         QTest::newRow("8") << QByteArray("8") << true;
         // Compared as text with "0", as stored files have always been read.
-        QTest::newRow("empty") << QByteArray("") << false;
+        QTest::newRow("leer") << QByteArray("") << false;
         QTest::newRow("12") << QByteArray("12") << true;
         QTest::newRow("-1") << QByteArray("-1") << false;
     }
@@ -32,10 +32,10 @@ private slots:
         QFETCH(QByteArray, index);
         QFETCH(bool, frei);
         // All eight flags on, so the boxes are ticked whether enabled or not.
-        DialogUmgebung u(Mit({{20, "1"}, {21, "1"}, {22, "1"}, {23, "1"}, {25, "1"}, {26, "1"}, {27, "1"}, {28, "1"}}));
+        DialogUmgebung u(mit({{20, "1"}, {21, "1"}, {22, "1"}, {23, "1"}, {25, "1"}, {26, "1"}, {27, "1"}, {28, "1"}}));
         u.daten.PositionsIndex = QString::fromLatin1(index);
-        Tick(u);
-        for (QCheckBox *box : ZusatzBoxen(u.c())) {
+        tick(u);
+        for (QCheckBox *box : zusatzBoxen(u.c())) {
             QCOMPARE(box->isEnabled(), frei);
             QVERIFY(box->isChecked());
         }
@@ -50,12 +50,12 @@ private slots:
     {
         DialogUmgebung u;
         u.leisten.Form(1).show();
-        Tick(u);
+        tick(u);
         for (int k = 1; k <= 5; ++k)
             QVERIFY(u.leisten.Form(k).isEnabled());
 
         QVERIFY(u.zeigen());
-        Tick(u);
+        tick(u);
         for (int k = 1; k <= 5; ++k)
             QVERIFY(!u.leisten.Form(k).isEnabled());
         // The dialog is brought forward again when the bar took the focus.
@@ -63,14 +63,14 @@ private slots:
         QVERIFY(leiste && leiste->isVisible());
         leiste->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(leiste));
-        Tick(u);
+        tick(u);
         QVERIFY(QTest::qWaitForWindowActive(u.form.get()));
 
         // The return enables the bars itself, and the ticks keep them so.
         u.DialogUmgebung::klick(u.c().TasteUebernahme);
         QVERIFY(!u.form->isVisible());
         QVERIFY(u.leisten.Form(1).isEnabled());
-        Tick(u);
+        tick(u);
         for (int k = 1; k <= 5; ++k)
             QVERIFY(u.leisten.Form(k).isEnabled());
     }
@@ -82,16 +82,16 @@ private slots:
     void anderesProgrammBehaeltFokus_data()
     {
         QTest::addColumn<bool>("neueLeiste");
-        QTest::newRow("nothing changed") << false;
-        QTest::newRow("another bar form shown") << true;
+        QTest::newRow("nichts geändert") << false;
+        QTest::newRow("andere Leiste gezeigt") << true;
     }
     void anderesProgrammBehaeltFokus()
     {
         QFETCH(bool, neueLeiste);
-        DialogUmgebung u(Mit({{29, "3"}}));
+        DialogUmgebung u(mit({{29, "3"}}));
         u.c().Combo1->SetzeText(QStringLiteral("Rechts oben"));
         QVERIFY(u.zeigen());
-        Tick(u);
+        tick(u);
         QTRY_VERIFY(u.form->isActiveWindow());
         if (neueLeiste)
             u.c().Zusatz2->setChecked(true);
@@ -102,34 +102,34 @@ private slots:
         QTRY_COMPARE(QGuiApplication::focusWindow(), &fremd);
         QVERIFY(!QApplication::activeWindow());
 
-        Tick(u);
+        tick(u);
         QCoreApplication::processEvents();
         QVERIFY(!u.form->isActiveWindow());
         if (!neueLeiste) {
             QCOMPARE(QGuiApplication::focusWindow(), &fremd);
-            Tick(u);
+            tick(u);
             QCoreApplication::processEvents();
             QCOMPARE(QGuiApplication::focusWindow(), &fremd);
         }
         // (The offscreen platform activates every window it shows, the new
         // bar included; on X11 the bar asks the window manager not to.)
-        QCOMPARE(SichtbareLeiste(u.leisten), neueLeiste ? 3 : 2);
+        QCOMPARE(sichtbareLeiste(u.leisten), neueLeiste ? 3 : 2);
         // The bars stay disabled all the same while the dialog is open.
         QVERIFY(!u.leisten.Form(3).isEnabled());
 
         // Back in our program (a click on the bar): the dialog comes forward.
-        u.leisten.Form(SichtbareLeiste(u.leisten)).activateWindow();
+        u.leisten.Form(sichtbareLeiste(u.leisten)).activateWindow();
         QTRY_VERIFY(QApplication::activeWindow());
-        Tick(u);
+        tick(u);
         QTRY_VERIFY(u.form->isActiveWindow());
     }
 
     void optionsBeschriftungen()
     {
-        DialogUmgebung u(Mit({{13, "Editor"}, {14, "Frei"}, {15, ""}, {16, "frei"}}));
+        DialogUmgebung u(mit({{13, "Editor"}, {14, "Frei"}, {15, ""}, {16, "frei"}}));
         // No slot selected: the name box is never touched.
         u.c().Text1->setText(QStringLiteral("getippt"));
-        Tick(u);
+        tick(u);
         QCOMPARE(u.c().Text1->text(), QStringLiteral("getippt"));
         QCOMPARE(u.c().EProgramm[1]->text(), QStringLiteral("Frei"));
 
@@ -137,7 +137,7 @@ private slots:
         // On the button's own circle: a short caption leaves its middle empty.
         QTest::mouseClick(u.c().EProgramm[1], Qt::LeftButton, {}, QPoint(6, u.c().EProgramm[1]->height() / 2));
         QVERIFY(u.c().EProgramm[1]->isChecked());
-        Tick(u);
+        tick(u);
         const QStringList erwartet{"Editor", "Programm 2", "", "frei", "Frei", "Frei"};
         for (int n = 1; n <= 6; ++n)
             QCOMPARE(u.c().EProgramm[n - 1]->text(), erwartet[n - 1]);
@@ -150,17 +150,17 @@ private slots:
     {
         // Stored bar 2 with Explorer ticked at "Links oben": the first tick
         // shows bar 3, its tool reading "Explorer".
-        DialogUmgebung u(Mit({{21, "1"}, {24, "2"}, {29, "2"}}));
+        DialogUmgebung u(mit({{21, "1"}, {24, "2"}, {29, "2"}}));
         u.c().Combo1->SetzeText(QStringLiteral("Links oben"));
         u.leisten.Form(2).show();
-        Tick(u);
+        tick(u);
         QCOMPARE(u.daten.LeistenNummer, QStringLiteral("3"));
-        QCOMPARE(SichtbareLeiste(u.leisten), 3);
+        QCOMPARE(sichtbareLeiste(u.leisten), 3);
         QCOMPARE(u.leisten.Form(3).Programm(7)->text(), QStringLiteral("Explorer"));
 
         // Unticking the end box in the dialog never turns its flag off here.
         u.daten.EndCheckWert = QStringLiteral("1");
-        Tick(u);
+        tick(u);
         QCOMPARE(u.daten.EndCheckWert, QStringLiteral("1"));
     }
 
@@ -171,12 +171,12 @@ private slots:
         QCOMPARE(u.daten.PositionsIndex, QStringLiteral("8"));
         // Something other than the list set the index: hidden, the tick leaves it.
         u.daten.PositionsIndex = QStringLiteral("5");
-        Tick(u);
+        tick(u);
         QCOMPARE(u.daten.PositionsIndex, QStringLiteral("5"));
         QCOMPARE(QPointF(u.leisten.Form(2).Left(), u.leisten.Form(2).Top()), QPointF(60, 345));
 
         QVERIFY(u.zeigen());
-        Tick(u);
+        tick(u);
         QCOMPARE(u.daten.PositionsIndex, QStringLiteral("8"));
         // HauptForm2 in the middle of 9600 x 7200 twips.
         QCOMPARE(QPointF(u.leisten.Form(2).Left(), u.leisten.Form(2).Top()), QPointF(4020, 2145));
@@ -200,13 +200,13 @@ private slots:
     void leererTickKostetNichts_data()
     {
         QTest::addColumn<bool>("offen");
-        QTest::newRow("dialog hidden") << false;
-        QTest::newRow("dialog open") << true;
+        QTest::newRow("Dialog verborgen") << false;
+        QTest::newRow("Dialog offen") << true;
     }
     void leererTickKostetNichts()
     {
         QFETCH(bool, offen);
-        DialogUmgebung u(Mit({{13, "Editor"}, {22, "1"}, {29, "3"}}));
+        DialogUmgebung u(mit({{13, "Editor"}, {22, "1"}, {29, "3"}}));
         u.c().Combo1->SetzeText(QStringLiteral("Rechts oben"));
         QVERIFY(u.zeigen());
         DialogUmgebung::klick(u.c().EProgramm[1]);  // an unnamed slot: placeholder texts
@@ -214,9 +214,9 @@ private slots:
             u.DialogUmgebung::klick(u.c().TasteUebernahme);
         // The steady state: the bar chosen and shown, the dialog in front of it
         // again (showing the new bar made that the active window for a moment).
-        Tick(u);
+        tick(u);
         QCoreApplication::processEvents();
-        Tick(u);
+        tick(u);
         if (offen)
             QTRY_VERIFY(u.form->isActiveWindow());
         QCoreApplication::processEvents();
@@ -225,7 +225,7 @@ private slots:
         u.desktop->protokoll.clear();
 
         EreignisZaehler zaehler;
-        Tick(u);
+        tick(u);
         QCoreApplication::processEvents();
 
         QVERIFY2(zaehler.summe() == 0, qPrintable(zaehler.bericht()));

@@ -17,21 +17,21 @@ private slots:
         QTest::addColumn<QByteArray>("verzeichnis");
         QTest::addColumn<QString>("pfad");
 
-        QTest::newRow("root") << "c/edit.exe" << QByteArray("C:\\") << "C:\\EDIT.EXE";
-        QTest::newRow("below the root") << "c/Tools/edit.exe" << QByteArray("C:\\Tools") << "C:\\TOOLS\\EDIT.EXE";
-        QTest::newRow("two levels, other drive") << "d/Spiele/Neu/Flip.Exe" << QByteArray("D:\\Spiele\\Neu") << "D:\\SPIELE\\NEU\\FLIP.EXE";
-        QTest::newRow("root of another drive") << "d/x.exe" << QByteArray("D:\\") << "D:\\X.EXE";
-        QTest::newRow("umlauts") << "c/Grüße/über.exe" << QByteArray("C:\\Gr\xfc\xdf" "e") << "C:\\GRÜßE\\ÜBER.EXE";
+        QTest::newRow("Wurzel") << "c/edit.exe" << QByteArray("C:\\") << "C:\\EDIT.EXE";
+        QTest::newRow("unter der Wurzel") << "c/Tools/edit.exe" << QByteArray("C:\\Tools") << "C:\\TOOLS\\EDIT.EXE";
+        QTest::newRow("zwei Ebenen, anderes Laufwerk") << "d/Spiele/Neu/Flip.Exe" << QByteArray("D:\\Spiele\\Neu") << "D:\\SPIELE\\NEU\\FLIP.EXE";
+        QTest::newRow("Wurzel eines anderen Laufwerks") << "d/x.exe" << QByteArray("D:\\") << "D:\\X.EXE";
+        QTest::newRow("Umlaute") << "c/Grüße/über.exe" << QByteArray("C:\\Gr\xfc\xdf" "e") << "C:\\GRÜßE\\ÜBER.EXE";
         // Not in Windows-1252: shown and taken all the same.
-        QTest::newRow("beyond the code page") << "c/Tools/Ωmega.exe" << QByteArray("C:\\Tools") << "C:\\TOOLS\\ΩMEGA.EXE";
-        QTest::newRow("blanks and dots") << "c/Meine Programme/v1.2 setup.exe" << QByteArray("C:\\Meine Programme") << "C:\\MEINE PROGRAMME\\V1.2 SETUP.EXE";
+        QTest::newRow("jenseits der Codepage") << "c/Tools/Ωmega.exe" << QByteArray("C:\\Tools") << "C:\\TOOLS\\ΩMEGA.EXE";
+        QTest::newRow("Leerzeichen und Punkte") << "c/Meine Programme/v1.2 setup.exe" << QByteArray("C:\\Meine Programme") << "C:\\MEINE PROGRAMME\\V1.2 SETUP.EXE";
     }
     void dateiKlick()
     {
         QFETCH(QString, datei);
         QFETCH(QByteArray, verzeichnis);
         QFETCH(QString, pfad);
-        DialogUmgebung u(Mit({{4, verzeichnis}, {16, "Editor"}}), [&](TestVerzeichnis &t) { t.datei(datei); });
+        DialogUmgebung u(mit({{4, verzeichnis}, {16, "Editor"}}), [&](TestVerzeichnis &t) { t.datei(datei); });
         QVERIFY(u.zeigen());
         const Steuerelemente &c = u.c();
         DialogUmgebung::klick(c.EProgramm[3]);
@@ -52,7 +52,7 @@ private slots:
 
     void dateiKlickOhneSlot()
     {
-        DialogUmgebung u(Standard(), [](TestVerzeichnis &t) { t.datei(QStringLiteral("c/start/edit.exe")); });
+        DialogUmgebung u(standard(), [](TestVerzeichnis &t) { t.datei(QStringLiteral("c/start/edit.exe")); });
         QVERIFY(u.zeigen());
         const Steuerelemente &c = u.c();
         QVERIFY(DialogUmgebung::klickAufZeile(c.Dateien, QStringLiteral("edit.exe")));
@@ -74,7 +74,7 @@ private slots:
         QTest::addColumn<QString>("muster");
         QTest::addColumn<QStringList>("dateien");
 
-        QTest::newRow("none") << false << false << false << "*.*"
+        QTest::newRow("keine") << false << false << false << "*.*"
                               << QStringList{"a.exe", "B.EXE", "c.Exe", "d.com", "e.BAT", "f.txt", "g.exe.bak", "KtFlinko.ini", "README"};
         QTest::newRow("EXE") << true << false << false << "*.EXE" << QStringList{"a.exe", "B.EXE", "c.Exe"};
         QTest::newRow("COM") << false << true << false << "*.COM" << QStringList{"d.com"};
@@ -82,14 +82,14 @@ private slots:
         QTest::newRow("EXE COM") << true << true << false << "*.EXE;*.COM" << QStringList{"a.exe", "B.EXE", "c.Exe", "d.com"};
         QTest::newRow("EXE BAT") << true << false << true << "*.EXE;*.BAT" << QStringList{"a.exe", "B.EXE", "c.Exe", "e.BAT"};
         QTest::newRow("COM BAT") << false << true << true << "*.COM;*.BAT" << QStringList{"d.com", "e.BAT"};
-        QTest::newRow("all three") << true << true << true << "*.EXE;*.COM;*.BAT" << QStringList{"a.exe", "B.EXE", "c.Exe", "d.com", "e.BAT"};
+        QTest::newRow("alle drei") << true << true << true << "*.EXE;*.COM;*.BAT" << QStringList{"a.exe", "B.EXE", "c.Exe", "d.com", "e.BAT"};
     }
     void typFilter()
     {
         QFETCH(bool, exe);
         QFETCH(bool, com);
         QFETCH(bool, bat);
-        DialogUmgebung u(Standard(), [](TestVerzeichnis &t) {
+        DialogUmgebung u(standard(), [](TestVerzeichnis &t) {
             for (const char *name : {"a.exe", "B.EXE", "c.Exe", "d.com", "e.BAT", "f.txt", "g.exe.bak", "README", ".versteckt.exe"})
                 t.datei(QStringLiteral("c/start/") + QLatin1String(name));
             t.ordner(QStringLiteral("c/start/ordner.exe"));
@@ -119,7 +119,7 @@ private slots:
 
     void verzeichnisBaum()
     {
-        DialogUmgebung u(Mit({{1, "C:\\Programme\\Tools"}}), [](TestVerzeichnis &t) {
+        DialogUmgebung u(mit({{1, "C:\\Programme\\Tools"}}), [](TestVerzeichnis &t) {
             for (const char *ordner : {"zeta", "Alpha", "beta", ".versteckt", "Beta2"})
                 t.ordner(QStringLiteral("c/Programme/Tools/") + QLatin1String(ordner));
             t.datei(QStringLiteral("c/Programme/Tools/kein_ordner"));
@@ -136,7 +136,7 @@ private slots:
     // slot's directory at once.
     void verzeichnisOeffnen()
     {
-        DialogUmgebung u(Mit({{1, "C:\\Programme"}}), [](TestVerzeichnis &t) {
+        DialogUmgebung u(mit({{1, "C:\\Programme"}}), [](TestVerzeichnis &t) {
             t.datei(QStringLiteral("c/Programme/Tools/edit.exe"));
             t.datei(QStringLiteral("c/wurzel.exe"));
         });
@@ -162,7 +162,7 @@ private slots:
 
     void verzeichnisOhneSlotSpeichertNichts()
     {
-        DialogUmgebung u(Standard(), [](TestVerzeichnis &t) { t.ordner(QStringLiteral("c/start/Tools")); });
+        DialogUmgebung u(standard(), [](TestVerzeichnis &t) { t.ordner(QStringLiteral("c/start/Tools")); });
         QVERIFY(u.zeigen());
         QVERIFY(DialogUmgebung::klickAufZeile(u.c().Directory, QStringLiteral("Tools"), true));
         QCOMPARE(u.c().Directory->Pfad(), QStringLiteral("C:\\start\\Tools"));
@@ -172,7 +172,7 @@ private slots:
 
     void verzeichnisVerschwunden()
     {
-        DialogUmgebung u(Mit({{1, "C:\\Programme"}}), [](TestVerzeichnis &t) { t.ordner(QStringLiteral("c/Programme/Tools")); });
+        DialogUmgebung u(mit({{1, "C:\\Programme"}}), [](TestVerzeichnis &t) { t.ordner(QStringLiteral("c/Programme/Tools")); });
         QVERIFY(u.zeigen());
         DialogUmgebung::klick(u.c().EProgramm[0]);
         QVERIFY(QDir(u.tmp.pfad(QStringLiteral("c/Programme/Tools"))).removeRecursively());
@@ -194,16 +194,16 @@ private slots:
         QTest::addColumn<QString>("meldung");
         const QString name = QStringLiteral("Der Dateiname enthält einen Zeilenumbruch und kann nicht gespeichert werden!");
         const QString pfad = QStringLiteral("Der Pfad enthält einen Zeilenumbruch und kann nicht gespeichert werden!");
-        QTest::newRow("LF in the file name") << "" << "zwei\nzeilen.exe" << name;
-        QTest::newRow("CR in the file name") << "" << "zwei\rzeilen.exe" << name;
+        QTest::newRow("LF im Dateinamen") << "" << "zwei\nzeilen.exe" << name;
+        QTest::newRow("CR im Dateinamen") << "" << "zwei\rzeilen.exe" << name;
         QTest::newRow("CR LF") << "" << "ende\r\n.exe" << name;
-        QTest::newRow("LF in a folder name") << "neuer\nOrdner" << "x.exe" << pfad;
+        QTest::newRow("LF in einem Ordnernamen") << "neuer\nOrdner" << "x.exe" << pfad;
     }
     void zeilenumbruchImNamen()
     {
         QFETCH(QString, ordner);
         QFETCH(QString, datei);
-        const QByteArray vorher = Mit({{4, "C:\\Tools"}, {10, "C:\\TOOLS\\ALT.EXE"}, {16, "Alt"}});
+        const QByteArray vorher = mit({{4, "C:\\Tools"}, {10, "C:\\TOOLS\\ALT.EXE"}, {16, "Alt"}});
         DialogUmgebung u(vorher, [&](TestVerzeichnis &t) {
             t.datei(QStringLiteral("c/Tools/alt.exe"));
             t.datei(QStringLiteral("c/Tools/") + (ordner.isEmpty() ? QString() : ordner + u'/') + datei);
@@ -233,7 +233,7 @@ private slots:
     // no change, so the chosen file stays marked.
     void gleicherPfadIstKeineAenderung()
     {
-        DialogUmgebung u(Mit({{2, "C:\\Tools"}}), [](TestVerzeichnis &t) { t.datei(QStringLiteral("c/Tools/edit.exe")); });
+        DialogUmgebung u(mit({{2, "C:\\Tools"}}), [](TestVerzeichnis &t) { t.datei(QStringLiteral("c/Tools/edit.exe")); });
         QVERIFY(u.zeigen());
         DialogUmgebung::klick(u.c().EProgramm[1]);
         QVERIFY(DialogUmgebung::klickAufZeile(u.c().Dateien, QStringLiteral("edit.exe")));

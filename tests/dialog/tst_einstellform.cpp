@@ -1,4 +1,6 @@
 #include "DialogUmgebung.h"
+#include "Farbbild.h"
+#include "Meldungsfenster.h"
 
 #include "platform/Aussehen.h"
 
@@ -12,7 +14,7 @@ namespace {
 const QString kWaehlen = QStringLiteral("Wählen Sie ein Programm aus, auf die sich die Einstellungen beziehen!");
 
 // The persisted fields as text, to see that an action changed none of them.
-QStringList Felder(EinstellDaten &d)
+QStringList felder(EinstellDaten &d)
 {
     QStringList f;
     for (const DateiFeld &feld : DateiFelder())
@@ -142,11 +144,12 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QColor, farbe);
         DialogUmgebung u;
+        QVERIFY(u.zeigen());
         auto *w = u.form->findChild<QWidget *>(name);
         QVERIFY(w);
-        // Lists and edit fields paint Base, labels and lines Window.
-        const bool eingabe = qobject_cast<QAbstractItemView *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w);
-        QCOMPARE(w->palette().color(eingabe ? QPalette::Base : QPalette::Window), farbe);
+        // As the user sees it: the control painted in its colour.
+        const QString abweichung = grundAbweichung(*w, farbe);
+        QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
     }
 
     void tabReihenfolgeUndErsterFokus()
@@ -194,15 +197,15 @@ private slots:
         QTest::addColumn<bool>("an");
         QTest::newRow("1") << QByteArray("1") << true;
         QTest::newRow("0") << QByteArray("0") << false;
-        QTest::newRow("empty") << QByteArray() << false;
-        QTest::newRow("1 and a blank") << QByteArray("1 ") << false;
-        QTest::newRow("word") << QByteArray("ja") << false;
+        QTest::newRow("leer") << QByteArray() << false;
+        QTest::newRow("1 und ein Leerzeichen") << QByteArray("1 ") << false;
+        QTest::newRow("Wort") << QByteArray("ja") << false;
     }
     void ladeschrittFlags()
     {
         QFETCH(QByteArray, flag);
         QFETCH(bool, an);
-        DialogUmgebung u(Mit({{20, flag}, {21, flag}, {22, flag}, {23, flag}, {25, flag}, {26, flag}, {27, flag}, {28, flag}}));
+        DialogUmgebung u(mit({{20, flag}, {21, flag}, {22, flag}, {23, flag}, {25, flag}, {26, flag}, {27, flag}, {28, flag}}));
         const Steuerelemente &c = u.c();
         for (QCheckBox *box : {c.Flipper, c.Zusatz1, c.Zusatz2, c.Zusatz3, c.EndCheck, c.ExplorerCheck, c.DefragCheck, c.ScanDiskCheck})
             QVERIFY2(box->isChecked() == an, qPrintable(box->objectName()));
@@ -214,7 +217,7 @@ private slots:
     void ladeschrittLaesstDenRestWieEntworfen()
     {
         // Whatever the settings hold, the load touches only the eight boxes.
-        DialogUmgebung u(Mit({{13, "Editor"}, {7, "C:\\EDIT.EXE"}, {29, "8"}}));
+        DialogUmgebung u(mit({{13, "Editor"}, {7, "C:\\EDIT.EXE"}, {29, "8"}}));
         const Steuerelemente &c = u.c();
         QVERIFY(c.EEXE->isChecked());
         QVERIFY(!c.ECOM->isChecked());
@@ -236,7 +239,7 @@ private slots:
 
     void listenErstBeimZeigenGefuellt()
     {
-        DialogUmgebung u(Standard(), [](TestVerzeichnis &t) {
+        DialogUmgebung u(standard(), [](TestVerzeichnis &t) {
             t.datei(QStringLiteral("c/start/Editor.exe"));
             t.datei(QStringLiteral("c/start/liesmich.txt"));
             t.ordner(QStringLiteral("c/start/Werkzeuge"));
@@ -257,8 +260,8 @@ private slots:
     void hinweisBeiKlickAufLabel1_data()
     {
         QTest::addColumn<int>("slot");
-        QTest::newRow("no slot") << 0;
-        QTest::newRow("slot 2") << 2;
+        QTest::newRow("keine Taste") << 0;
+        QTest::newRow("Taste 2") << 2;
     }
     void hinweisBeiKlickAufLabel1()
     {
@@ -268,7 +271,7 @@ private slots:
         if (slot)
             DialogUmgebung::klick(u.c().EProgramm[slot - 1]);
         const QString label = u.c().Label1->text();
-        const QStringList vorher = Felder(u.daten);
+        const QStringList vorher = felder(u.daten);
         QWidget *fokus = QApplication::focusWidget();
 
         DialogUmgebung::klick(u.c().Label1);
@@ -278,31 +281,43 @@ private slots:
                  QStringLiteral("Änderungen am Eintrag, sind nur mit den Laufwerk-,Pfad- und Dateifeldern möglich!"));
         QCOMPARE(u.desktop->meldungen[0].symbol, Symbol::Warnung);
         QCOMPARE(u.c().Label1->text(), label);
-        QCOMPARE(Felder(u.daten), vorher);
+        QCOMPARE(felder(u.daten), vorher);
         QCOMPARE(QApplication::focusWidget(), fokus);
     }
 
+    // "Info" shows the two boxes, one after the other, each time it is
+    // clicked: read here from the boxes on the screen, as the user reads them.
     void infoBoxen()
     {
         DialogUmgebung u;
         QVERIFY(u.zeigen());
         u.daten.InfoText1 = u.daten.InfoText2 = QStringLiteral("alt");
-        const QStringList vorher = Felder(u.daten);
+        const QStringList vorher = felder(u.daten);
         const QByteArray datei = u.datei();
+        Meldungsfenster boxen;
         // The second box comes only after the first is closed.
         QList<int> offenBeiMeldung;
-        u.desktop->beiMeldung = [&](const FakeDesktop::Meldung &) { offenBeiMeldung << u.desktop->meldungen.size(); };
+        u.desktop->beiMeldung = [&](const FakeDesktop::Meldung &m) {
+            offenBeiMeldung << boxen.gesehen.size();
+            echteMeldungZeigen(m.text, m.symbol);
+            // The window system gives the dialog the keyboard back; the
+            // offscreen platform leaves that to us.
+            u.form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(u.form.get()));
+        };
 
         for (int klick = 1; klick <= 2; ++klick) {
             DialogUmgebung::klick(u.c().TasteInfo);
-            QCOMPARE(u.desktop->meldungen.size(), 2 * klick);
+            QCOMPARE(boxen.gesehen.size(), 2 * klick);
             QCOMPARE(QApplication::focusWidget(), u.c().TasteUebernahme);
         }
-        QCOMPARE(offenBeiMeldung, (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(offenBeiMeldung, (QList<int>{0, 1, 2, 3}));
 
-        const auto &m = u.desktop->meldungen;
-        QCOMPARE(m[0].symbol, Symbol::Keins);
-        QCOMPARE(m[1].symbol, Symbol::Keins);
+        const auto &m = boxen.gesehen;
+        for (const auto &box : m) {
+            QCOMPARE(box.titel, QStringLiteral("KT-Flinko V1.0"));
+            QCOMPARE(box.symbol, QMessageBox::NoIcon);
+        }
         QCOMPARE(m[2].text, m[0].text);
         QCOMPARE(m[3].text, m[1].text);
         QCOMPARE(u.daten.InfoText1, m[0].text);
@@ -333,7 +348,7 @@ private slots:
                                           "Schadensansprüche bei Datenverlust oder sonstiger Schäden!"));
 
         // Nothing else changed; the file was not touched.
-        QCOMPARE(Felder(u.daten), vorher);
+        QCOMPARE(felder(u.daten), vorher);
         QCOMPARE(u.datei(), datei);
         QCOMPARE(u.desktop->protokoll.filter(QStringLiteral("Change")), QStringList());
     }

@@ -1,4 +1,5 @@
 #include "DialogUmgebung.h"
+#include "Farbbild.h"
 #include "Kontrast.h"
 
 #include <QApplication>
@@ -8,7 +9,7 @@ namespace {
 
 // A dark desktop palette, as qt6ct's "darker" or Adwaita-dark give it: light
 // text on dark grounds.
-QPalette DunklePalette()
+QPalette dunklePalette()
 {
     QPalette p;
     p.setColor(QPalette::Window, QColor(53, 53, 53));
@@ -25,12 +26,12 @@ QPalette DunklePalette()
 
 // The least contrast between the background role and any role a control may
 // draw its text with, in the active and the inactive window.
-double SchwaechsterKontrast(const QWidget &w, QPalette::ColorRole hintergrund)
+double schwaechsterKontrast(const QWidget &w, QPalette::ColorRole hintergrund)
 {
     double wenigste = 21;
     for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive})
         for (const QPalette::ColorRole text : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-            wenigste = std::min(wenigste, Kontrast(w.palette().color(gruppe, text), w.palette().color(gruppe, hintergrund)));
+            wenigste = std::min(wenigste, kontrastZwischen(w.palette().color(gruppe, text), w.palette().color(gruppe, hintergrund)));
     return wenigste;
 }
 
@@ -62,8 +63,8 @@ private slots:
             {"Text1", QPalette::Base, QColor(192, 192, 255)},
         };
         for (const auto &[name, rolle, grund] : felder) {
-            QTest::addRow("%s, dark from the start", name) << QString::fromLatin1(name) << int(rolle) << grund << false;
-            QTest::addRow("%s, dark later", name) << QString::fromLatin1(name) << int(rolle) << grund << true;
+            QTest::addRow("%s, dunkel von Anfang an", name) << QString::fromLatin1(name) << int(rolle) << grund << false;
+            QTest::addRow("%s, später dunkel", name) << QString::fromLatin1(name) << int(rolle) << grund << true;
         }
     }
     void festeHintergruende()
@@ -73,15 +74,18 @@ private slots:
         QFETCH(QColor, grund);
         QFETCH(bool, spaeter);
         if (!spaeter)
-            QApplication::setPalette(DunklePalette());
+            QApplication::setPalette(dunklePalette());
         DialogUmgebung u;
         if (spaeter)
-            QApplication::setPalette(DunklePalette());
-        const auto *w = u.form->findChild<QWidget *>(name);
+            QApplication::setPalette(dunklePalette());
+        auto *w = u.form->findChild<QWidget *>(name);
         QVERIFY(w);
+        QVERIFY(u.zeigen());
+        // What the user sees: the control painted on its own light ground.
+        const QString abweichung = grundAbweichung(*w, grund);
+        QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
         const auto hintergrund = QPalette::ColorRole(rolle);
-        QCOMPARE(w->palette().color(QPalette::Active, hintergrund), grund);
-        const double kontrast = SchwaechsterKontrast(*w, hintergrund);
+        const double kontrast = schwaechsterKontrast(*w, hintergrund);
         QVERIFY2(kontrast >= 4.5, qPrintable(QStringLiteral("%1: %2 : 1").arg(name).arg(kontrast)));
     }
 
@@ -92,17 +96,17 @@ private slots:
     void leistenTasten_data()
     {
         QTest::addColumn<bool>("spaeter");
-        QTest::newRow("dark from the start") << false;
-        QTest::newRow("dark later") << true;
+        QTest::newRow("dunkel von Anfang an") << false;
+        QTest::newRow("später dunkel") << true;
     }
     void leistenTasten()
     {
         QFETCH(bool, spaeter);
         if (!spaeter)
-            QApplication::setPalette(DunklePalette());
+            QApplication::setPalette(dunklePalette());
         Leisten leisten;
         if (spaeter)
-            QApplication::setPalette(DunklePalette());
+            QApplication::setPalette(dunklePalette());
         for (int k = 1; k <= 5; ++k) {
             const HauptForm &f = leisten.Form(k);
             QList<std::pair<const QPushButton *, double>> tasten;
@@ -115,7 +119,7 @@ private slots:
             for (const auto &[taste, mindestens] : tasten) {
                 const QPalette &p = taste->palette();
                 for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive}) {
-                    const double kontrast = Kontrast(p.color(gruppe, QPalette::ButtonText), p.color(gruppe, QPalette::Button));
+                    const double kontrast = kontrastZwischen(p.color(gruppe, QPalette::ButtonText), p.color(gruppe, QPalette::Button));
                     QVERIFY2(kontrast >= mindestens,
                              qPrintable(QStringLiteral("%1 %2: %3 : 1").arg(f.objectName(), taste->objectName()).arg(kontrast)));
                 }

@@ -22,7 +22,7 @@ private slots:
         QFETCH(int, stelle);
         // Unnamed slots: the options that are off have empty captions, as
         // after a tick.
-        DialogUmgebung u(Einstellungstext::Mit({{13, ""}, {18, ""}}));
+        DialogUmgebung u(Einstellungstext::mit({{13, ""}, {18, ""}}));
         for (int n = 1; n <= 6; ++n)
             u.form->SlotBeschriften(n);
         QVERIFY(u.zeigen());

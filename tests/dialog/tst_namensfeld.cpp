@@ -11,7 +11,7 @@ const QString kWarnung = QStringLiteral("Wählen Sie zuerst ein Programm aus!");
 
 // Does what a real message box does to the dialog: takes the active window
 // away while it is open and gives it back when closed.
-void WieEchteMeldung(DialogUmgebung &u)
+void wieEchteMeldung(DialogUmgebung &u)
 {
     u.desktop->beiMeldung = [&u](const FakeDesktop::Meldung &) {
         QWidget box;
@@ -40,13 +40,13 @@ private slots:
         QTest::addColumn<QString>("box");
 
         QTest::newRow("Frei") << "Frei" << "Frei" << "Programm 3" << "Undefiniert";
-        QTest::newRow("empty") << "" << "" << "Programm 3" << "Undefiniert";
+        QTest::newRow("leer") << "" << "" << "Programm 3" << "Undefiniert";
         QTest::newRow("Undefiniert") << "Undefiniert" << "Undefiniert" << "Undefiniert" << "Undefiniert";
-        QTest::newRow("a name") << "Editor" << "Editor" << "Editor" << "Editor";
-        QTest::newRow("frei in small letters") << "frei" << "frei" << "frei" << "frei";
+        QTest::newRow("ein Name") << "Editor" << "Editor" << "Editor" << "Editor";
+        QTest::newRow("frei in Kleinbuchstaben") << "frei" << "frei" << "frei" << "frei";
         QTest::newRow("FREI") << "FREI" << "FREI" << "FREI" << "FREI";
-        QTest::newRow("blanks kept") << " Editor " << " Editor " << " Editor " << " Editor ";
-        QTest::newRow("one blank") << " " << " " << " " << " ";
+        QTest::newRow("Leerzeichen bleiben") << " Editor " << " Editor " << " Editor " << " Editor ";
+        QTest::newRow("ein Leerzeichen") << " " << " " << " " << " ";
     }
     void fokusVerloren()
     {
@@ -80,12 +80,12 @@ private slots:
         QTest::addColumn<QString>("eingefuegt");
         QTest::newRow("LF") << "Zwei\nZeilen";
         QTest::newRow("CR") << "Zwei\rZeilen";
-        QTest::newRow("CR LF at the end") << "Editor2\r\n";
+        QTest::newRow("CR LF am Ende") << "Editor2\r\n";
     }
     void eingefuegterZeilenumbruch()
     {
         QFETCH(QString, eingefuegt);
-        DialogUmgebung u(Mit({{15, "Editor"}}));
+        DialogUmgebung u(mit({{15, "Editor"}}));
         QVERIFY(u.zeigen());
         const Steuerelemente &c = u.c();
         DialogUmgebung::klick(c.EProgramm[2]);
@@ -106,15 +106,15 @@ private slots:
         // The file written on return has its 30 lines, the name in its place.
         DialogUmgebung::klick(c.TasteUebernahme);
         QCOMPARE(u.datei().count('\n'), 30);
-        QCOMPARE(Zeile(u.datei(), 15), QByteArray("Editor"));
-        QCOMPARE(Zeile(u.datei(), 30), QByteArray("450"));
+        QCOMPARE(zeile(u.datei(), 15), QByteArray("Editor"));
+        QCOMPARE(zeile(u.datei(), 30), QByteArray("450"));
     }
 
     // The name goes to the slot it was typed for, before the click that took
     // the focus away does its work.
     void vorDemKlickAufAndereOption()
     {
-        DialogUmgebung u(Mit({{17, "F\xfcnf"}}));  // Windows-1252
+        DialogUmgebung u(mit({{17, "F\xfcnf"}}));  // Windows-1252
         QVERIFY(u.zeigen());
         const Steuerelemente &c = u.c();
         DialogUmgebung::klick(c.EProgramm[2]);
@@ -137,14 +137,14 @@ private slots:
 
         DialogUmgebung::klick(u.c().TasteUebernahme);
 
-        QCOMPARE(Zeile(u.datei(), 18), QByteArray("Sechs"));
+        QCOMPARE(zeile(u.datei(), 18), QByteArray("Sechs"));
         QVERIFY(!u.form->isVisible());
     }
 
     void ohneSlotWarnungEinmalBeimEintreten()
     {
         DialogUmgebung u;
-        WieEchteMeldung(u);
+        wieEchteMeldung(u);
         QVERIFY(u.zeigen());
         const Steuerelemente &c = u.c();
 
@@ -190,7 +190,7 @@ private slots:
     void mitSlotKeineWarnung()
     {
         DialogUmgebung u;
-        WieEchteMeldung(u);
+        wieEchteMeldung(u);
         QVERIFY(u.zeigen());
         DialogUmgebung::klick(u.c().EProgramm[0]);
         DialogUmgebung::klick(u.c().Text1);
@@ -229,13 +229,13 @@ private slots:
         QTest::addColumn<QString>("beschriftung");
         QTest::addColumn<QString>("box");  // "Undefiniert" is only ever set, the box starts at "x"
 
-        QTest::newRow("selected, Frei") << true << "Frei" << "Programm 4" << "Undefiniert";
-        QTest::newRow("selected, empty") << true << "" << "Programm 4" << "Undefiniert";
-        QTest::newRow("selected, named") << true << "Editor" << "Editor" << "x";
-        QTest::newRow("selected, frei") << true << "frei" << "frei" << "x";
-        QTest::newRow("not selected, Frei") << false << "Frei" << "Frei" << "x";
-        QTest::newRow("not selected, empty") << false << "" << "" << "x";
-        QTest::newRow("not selected, named") << false << "Editor" << "Editor" << "x";
+        QTest::newRow("gewählt, Frei") << true << "Frei" << "Programm 4" << "Undefiniert";
+        QTest::newRow("gewählt, leer") << true << "" << "Programm 4" << "Undefiniert";
+        QTest::newRow("gewählt, benannt") << true << "Editor" << "Editor" << "x";
+        QTest::newRow("gewählt, frei") << true << "frei" << "frei" << "x";
+        QTest::newRow("nicht gewählt, Frei") << false << "Frei" << "Frei" << "x";
+        QTest::newRow("nicht gewählt, leer") << false << "" << "" << "x";
+        QTest::newRow("nicht gewählt, benannt") << false << "Editor" << "Editor" << "x";
     }
     void slotBeschriften()
     {

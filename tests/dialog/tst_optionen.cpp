@@ -4,18 +4,18 @@ using namespace Einstellungstext;
 
 namespace {
 
-QPointF Stelle(const HauptForm &f)
+QPointF stelle(const HauptForm &f)
 {
     return {f.Left(), f.Top()};
 }
 
 // Types into the position list's edit field as a user does.
-void Tippen(PositionsListe *liste, const QString &text)
+void tippen(PositionsListe *liste, const QString &text)
 {
     QTest::keyClicks(liste->lineEdit(), text);
 }
 
-void Leeren(PositionsListe *liste)
+void leeren(PositionsListe *liste)
 {
     liste->lineEdit()->selectAll();
     QTest::keyClick(liste->lineEdit(), Qt::Key_Backspace);
@@ -71,26 +71,26 @@ private slots:
 
     void mitteBuchstabeFuerBuchstabe()
     {
-        DialogUmgebung u(Mit({{29, "2"}}));
+        DialogUmgebung u(mit({{29, "2"}}));
         u.c().Combo1->SetzeText(QStringLiteral("Links oben"));
         QVERIFY(u.zeigen());
         PositionsListe *liste = u.c().Combo1;
-        Leeren(liste);
+        leeren(liste);
         QCOMPARE(u.daten.PositionsIndex, QStringLiteral("0"));
         // Topleiste replaced the empty text; type over it.
         liste->lineEdit()->selectAll();
         for (const QString &teil : {QStringLiteral("M"), QStringLiteral("i"), QStringLiteral("t"), QStringLiteral("t")}) {
-            Tippen(liste, teil);
+            tippen(liste, teil);
             QCOMPARE(u.daten.PositionsIndex, QStringLiteral("0"));
         }
         QCOMPARE(liste->Text(), QStringLiteral("Mitt"));
-        QCOMPARE(Stelle(u.leisten.Form(1)), QPointF(22.5, 0));
+        QCOMPARE(stelle(u.leisten.Form(1)), QPointF(22.5, 0));
 
-        Tippen(liste, QStringLiteral("e"));
+        tippen(liste, QStringLiteral("e"));
         QCOMPARE(u.daten.PositionsIndex, QStringLiteral("8"));
         // The dialog is open: the bars are there at once.
-        QCOMPARE(Stelle(u.leisten.Form(1)), QPointF(22.5, 3457.5));
-        QCOMPARE(Stelle(u.leisten.Form(3)), QPointF(4020, 1965));
+        QCOMPARE(stelle(u.leisten.Form(1)), QPointF(22.5, 3457.5));
+        QCOMPARE(stelle(u.leisten.Form(3)), QPointF(4020, 1965));
     }
 
     void linksUntenPlus()
@@ -99,22 +99,22 @@ private slots:
         QVERIFY(u.zeigen());
         PositionsListe *liste = u.c().Combo1;
         liste->lineEdit()->selectAll();
-        Tippen(liste, QStringLiteral("Links unten"));
+        tippen(liste, QStringLiteral("Links unten"));
         QCOMPARE(u.daten.PositionsIndex, QStringLiteral("4"));
-        Tippen(liste, QStringLiteral(" "));
+        tippen(liste, QStringLiteral(" "));
         QCOMPARE(u.daten.PositionsIndex, QStringLiteral("4"));
-        Tippen(liste, QStringLiteral("+"));
+        tippen(liste, QStringLiteral("+"));
         QCOMPARE(u.daten.PositionsIndex, QStringLiteral("6"));
         QCOMPARE(liste->Text(), QStringLiteral("Links unten +"));
         // 7200 - 3990 - 450 for HauptForm5.
-        QCOMPARE(Stelle(u.leisten.Form(5)), QPointF(0, 2760));
+        QCOMPARE(stelle(u.leisten.Form(5)), QPointF(0, 2760));
     }
 
     // Erasing turns the text into "Topleiste"; the rule runs once more for
     // that, and no more.
     void leerWirdTopleiste()
     {
-        DialogUmgebung u(Mit({{29, "5"}}));
+        DialogUmgebung u(mit({{29, "5"}}));
         u.c().Combo1->SetzeText(QStringLiteral("Rechts unten"));
         QCOMPARE(u.daten.PositionsIndex, QStringLiteral("5"));
         QVERIFY(u.zeigen());
@@ -125,12 +125,12 @@ private slots:
         QStringList laeufe;
         QObject::connect(u.c().Combo1, &PositionsListe::Geaendert, u.form.get(), [&](const QString &text) { laeufe.prepend(text); });
 
-        Leeren(u.c().Combo1);
+        leeren(u.c().Combo1);
 
         QCOMPARE(u.c().Combo1->Text(), QStringLiteral("Topleiste"));
         QCOMPARE(u.daten.PositionsIndex, QStringLiteral("0"));
         QCOMPARE(laeufe, (QStringList{QString(), QStringLiteral("Topleiste")}));
-        QCOMPARE(Stelle(u.leisten.Form(1)), QPointF(22.5, 0));
+        QCOMPARE(stelle(u.leisten.Form(1)), QPointF(22.5, 0));
 
         // Setting the text it holds raises nothing.
         u.c().Combo1->SetzeText(QStringLiteral("Topleiste"));
@@ -139,15 +139,15 @@ private slots:
 
     void kleinGeschriebenPasstNicht()
     {
-        DialogUmgebung u(Mit({{29, "3"}}));
+        DialogUmgebung u(mit({{29, "3"}}));
         u.c().Combo1->SetzeText(QStringLiteral("Rechts oben"));
         QVERIFY(u.zeigen());
         u.c().Combo1->lineEdit()->selectAll();
-        Tippen(u.c().Combo1, QStringLiteral("mitte"));
+        tippen(u.c().Combo1, QStringLiteral("mitte"));
         QCOMPARE(u.c().Combo1->Text(), QStringLiteral("mitte"));
         QCOMPARE(u.daten.PositionsIndex, QStringLiteral("3"));
         // Placed again where they are.
-        QCOMPARE(Stelle(u.leisten.Form(2)), QPointF(8040, 0));
+        QCOMPARE(stelle(u.leisten.Form(2)), QPointF(8040, 0));
     }
 
     void ausDerListeGewaehlt()
@@ -160,7 +160,7 @@ private slots:
         QTest::keyClick(u.c().Combo1, Qt::Key_Down);
         QCOMPARE(u.c().Combo1->Text(), QStringLiteral("Rechts oben"));
         QCOMPARE(u.daten.PositionsIndex, QStringLiteral("3"));
-        QCOMPARE(Stelle(u.leisten.Form(2)), QPointF(8040, 0));
+        QCOMPARE(stelle(u.leisten.Form(2)), QPointF(8040, 0));
     }
 
     void verstecktWirdNichtsPlatziert()
@@ -169,25 +169,25 @@ private slots:
         u.c().Combo1->SetzeText(QStringLiteral("Mitte"));
         QCOMPARE(u.daten.PositionsIndex, QStringLiteral("8"));
         for (int k = 1; k <= 5; ++k)
-            QCOMPARE(Stelle(u.leisten.Form(k)), QPointF(60, 345));
+            QCOMPARE(stelle(u.leisten.Form(k)), QPointF(60, 345));
     }
 
     // A task bar gap that is no number: typing reports nothing, the bars stay.
     void abstandKeineZahl()
     {
-        DialogUmgebung u(Mit({{30, "viel"}}));
+        DialogUmgebung u(mit({{30, "viel"}}));
         QVERIFY(u.zeigen());
         u.c().Combo1->lineEdit()->selectAll();
-        Tippen(u.c().Combo1, QStringLiteral("Rechts unten +"));
+        tippen(u.c().Combo1, QStringLiteral("Rechts unten +"));
         QCOMPARE(u.daten.PositionsIndex, QStringLiteral("7"));
         QCOMPARE(u.desktop->meldungen.size(), 0);
         // Where "Rechts unten", on the way, put them: 9600 - 9555, 7200 - 285.
-        QCOMPARE(Stelle(u.leisten.Form(1)), QPointF(45, 6915));
+        QCOMPARE(stelle(u.leisten.Form(1)), QPointF(45, 6915));
     }
 
     void stand()
     {
-        DialogUmgebung u(Mit({{21, "1"}, {27, "1"}}));
+        DialogUmgebung u(mit({{21, "1"}, {27, "1"}}));
         u.c().Combo1->SetzeText(QStringLiteral("Mitte"));
         const DialogStand s = u.form->Stand();
         QVERIFY(s.Zusatz1);

@@ -7,7 +7,7 @@ using namespace Einstellungstext;
 namespace {
 
 // C:\Tools and D:\Sub exist; the lists start on C:\start.
-void Ordner(TestVerzeichnis &t)
+void ordner(TestVerzeichnis &t)
 {
     t.datei(QStringLiteral("c/Tools/edit.exe"));
     t.datei(QStringLiteral("d/Sub/spiel.exe"));
@@ -32,28 +32,28 @@ private slots:
         QTest::addColumn<QString>("pfadOk");
 
         const QStringList tools{"edit.exe"}, sub{"spiel.exe"}, wurzel{"wurzel.exe"};
-        QTest::newRow("existing") << QByteArray("C:\\Tools") << "" << "C:" << "C:\\Tools" << tools << "1";
-        QTest::newRow("existing, other case") << QByteArray("c:\\TOOLS") << "" << "C:" << "C:\\Tools" << tools << "1";
+        QTest::newRow("vorhanden") << QByteArray("C:\\Tools") << "" << "C:" << "C:\\Tools" << tools << "1";
+        QTest::newRow("vorhanden, andere Schreibung") << QByteArray("c:\\TOOLS") << "" << "C:" << "C:\\Tools" << tools << "1";
         // The slot's own directory, not the current directory of D: (its root).
-        QTest::newRow("other drive") << QByteArray("D:\\Sub") << "" << "D: [daten]" << "D:\\Sub" << sub << "1";
-        QTest::newRow("root") << QByteArray("C:\\") << "" << "C:" << "C:\\" << wurzel << "1";
-        QTest::newRow("directory gone") << QByteArray("C:\\Fehlt") << "" << "C:" << "C:\\" << wurzel << "0";
+        QTest::newRow("anderes Laufwerk") << QByteArray("D:\\Sub") << "" << "D: [daten]" << "D:\\Sub" << sub << "1";
+        QTest::newRow("Wurzel") << QByteArray("C:\\") << "" << "C:" << "C:\\" << wurzel << "1";
+        QTest::newRow("Verzeichnis fehlt") << QByteArray("C:\\Fehlt") << "" << "C:" << "C:\\" << wurzel << "0";
         // The drive list stays on the slot's drive, the directory list falls back.
-        QTest::newRow("directory gone, other drive") << QByteArray("D:\\Fehlt") << "" << "D: [daten]" << "C:\\" << wurzel << "0";
-        QTest::newRow("no such drive") << QByteArray("F:\\Tools") << "" << "C:" << "C:\\" << wurzel << "0";
-        QTest::newRow("drive not ready") << QByteArray("D:\\Sub") << "D weg" << "C:" << "C:\\" << wurzel << "0";
-        QTest::newRow("default, no drive K") << QByteArray("Kein Start-Programm definiert!") << "" << "C:" << "C:\\" << wurzel << "0";
-        QTest::newRow("default, drive K") << QByteArray("Kein Start-Programm definiert!") << "K" << "K:" << "C:\\" << wurzel << "0";
-        QTest::newRow("empty") << QByteArray() << "" << "C:" << "C:\\" << wurzel << "0";
-        QTest::newRow("not a full path") << QByteArray("Tools") << "" << "C:" << "C:\\" << wurzel << "0";
-        QTest::newRow("a file") << QByteArray("C:\\Tools\\edit.exe") << "" << "C:" << "C:\\" << wurzel << "0";
+        QTest::newRow("Verzeichnis fehlt, anderes Laufwerk") << QByteArray("D:\\Fehlt") << "" << "D: [daten]" << "C:\\" << wurzel << "0";
+        QTest::newRow("kein solches Laufwerk") << QByteArray("F:\\Tools") << "" << "C:" << "C:\\" << wurzel << "0";
+        QTest::newRow("Laufwerk nicht bereit") << QByteArray("D:\\Sub") << "D weg" << "C:" << "C:\\" << wurzel << "0";
+        QTest::newRow("Vorgabe, kein Laufwerk K") << QByteArray("Kein Start-Programm definiert!") << "" << "C:" << "C:\\" << wurzel << "0";
+        QTest::newRow("Vorgabe, Laufwerk K") << QByteArray("Kein Start-Programm definiert!") << "K" << "K:" << "C:\\" << wurzel << "0";
+        QTest::newRow("leer") << QByteArray() << "" << "C:" << "C:\\" << wurzel << "0";
+        QTest::newRow("kein voller Pfad") << QByteArray("Tools") << "" << "C:" << "C:\\" << wurzel << "0";
+        QTest::newRow("eine Datei") << QByteArray("C:\\Tools\\edit.exe") << "" << "C:" << "C:\\" << wurzel << "0";
     }
     void auswahl()
     {
         QFETCH(QByteArray, verzeichnis);
         QFETCH(QString, umstand);
         QFETCH(QString, pfad);
-        DialogUmgebung u(Mit({{2, verzeichnis}, {8, "C:\\TOOLS\\EDIT.EXE"}, {14, "Editor"}}), Ordner);
+        DialogUmgebung u(mit({{2, verzeichnis}, {8, "C:\\TOOLS\\EDIT.EXE"}, {14, "Editor"}}), ordner);
         if (umstand == u"D weg")
             QVERIFY(QDir(u.tmp.pfad(QStringLiteral("d"))).removeRecursively());
         if (umstand == u"K")
@@ -79,7 +79,7 @@ private slots:
 
     void zweimalGleich()
     {
-        DialogUmgebung u(Mit({{2, "C:\\Fehlt"}}), Ordner);
+        DialogUmgebung u(mit({{2, "C:\\Fehlt"}}), ordner);
         QVERIFY(u.zeigen());
         DialogUmgebung::klick(u.c().EProgramm[1]);
         QCOMPARE(u.daten.ProgrammVerzeichnis[1], QStringLiteral("C:\\"));
@@ -91,7 +91,7 @@ private slots:
 
     void wechselLaesstAltenSlotStehen()
     {
-        DialogUmgebung u(Mit({{2, "D:\\Sub"}, {5, "C:\\Tools"}, {11, "C:\\TOOLS\\EDIT.EXE"}, {17, "Editor"}}), Ordner);
+        DialogUmgebung u(mit({{2, "D:\\Sub"}, {5, "C:\\Tools"}, {11, "C:\\TOOLS\\EDIT.EXE"}, {17, "Editor"}}), ordner);
         QVERIFY(u.zeigen());
         DialogUmgebung::klick(u.c().EProgramm[4]);
         DialogUmgebung::klick(u.c().EProgramm[1]);
@@ -107,7 +107,7 @@ private slots:
     // The user picks a drive whose medium is gone: told so, and nothing moves.
     void laufwerkNichtBereit()
     {
-        DialogUmgebung u(Mit({{2, "C:\\Tools"}}), Ordner);
+        DialogUmgebung u(mit({{2, "C:\\Tools"}}), ordner);
         QVERIFY(u.zeigen());
         const Steuerelemente &c = u.c();
         DialogUmgebung::klick(c.EProgramm[1]);
@@ -139,7 +139,7 @@ private slots:
     // the selected slot takes it before any file is clicked.
     void laufwerkGewaehlt()
     {
-        DialogUmgebung u(Mit({{2, "C:\\Tools"}}), Ordner);
+        DialogUmgebung u(mit({{2, "C:\\Tools"}}), ordner);
         u.desktop->ChangeDirectory(QStringLiteral("D:\\Sub"));
         QVERIFY(u.zeigen());
         DialogUmgebung::klick(u.c().EProgramm[1]);

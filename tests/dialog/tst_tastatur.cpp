@@ -15,11 +15,11 @@ private slots:
         QTest::addColumn<bool>("wiederholt");  // the key held down
         QTest::addColumn<int>("klicks");
         QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << false << 1;
-        QTest::newRow("Enter, keypad") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << 1;
-        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << false << 1;
-        QTest::newRow("Return held: once") << int(Qt::Key_Return) << int(Qt::NoModifier) << true << 0;
+        QTest::newRow("Enter, Ziffernblock") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << 1;
+        QTest::newRow("Leertaste") << int(Qt::Key_Space) << int(Qt::NoModifier) << false << 1;
+        QTest::newRow("Return gehalten: einmal") << int(Qt::Key_Return) << int(Qt::NoModifier) << true << 0;
         QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << 0;
-        QTest::newRow("a letter") << int(Qt::Key_A) << int(Qt::NoModifier) << false << 0;
+        QTest::newRow("ein Buchstabe") << int(Qt::Key_A) << int(Qt::NoModifier) << false << 0;
     }
     void leistenTaste()
     {
@@ -58,7 +58,7 @@ private slots:
 
         QTest::keyClick(u.c().TasteUebernahme, Qt::Key_Enter, Qt::KeypadModifier);
         QVERIFY(!u.form->isVisible());
-        QCOMPARE(u.datei(), Einstellungstext::Standard());
+        QCOMPARE(u.datei(), Einstellungstext::standard());
     }
 
     // A name is taken when the box loses the focus, not on Return; and

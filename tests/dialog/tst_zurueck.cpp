@@ -23,7 +23,7 @@ private:
     std::function<void()> f_;
 };
 
-QPointF Stelle(const HauptForm &f)
+QPointF stelle(const HauptForm &f)
 {
     return {f.Left(), f.Top()};
 }
@@ -54,14 +54,14 @@ private slots:
         BeimVerstecken beobachter(u.form.get(), [&] {
             versteckt = true;
             // Saved and read back before the dialog goes.
-            QCOMPARE(Zeile(u.datei(), 13), QByteArray("?mega"));
-            QCOMPARE(Zeile(u.datei(), 20), QByteArray("1"));
+            QCOMPARE(zeile(u.datei(), 13), QByteArray("?mega"));
+            QCOMPARE(zeile(u.datei(), 20), QByteArray("1"));
             for (int k = 1; k <= 5; ++k)
                 QVERIFY(u.leisten.Form(k).isEnabled());
             QCOMPARE(u.leisten.Form(1).Programm(1)->text(), QStringLiteral("?mega"));
-            QCOMPARE(Stelle(u.leisten.Form(1)), QPointF(60, 345));
+            QCOMPARE(stelle(u.leisten.Form(1)), QPointF(60, 345));
             // What the file says from now on must be what the bars follow.
-            u.tmp.datei(QStringLiteral("c/start/KtFlinko.ini"), Mit({{13, "VonDatei"}, {20, "1"}, {29, "8"}}));
+            u.tmp.datei(QStringLiteral("c/start/KtFlinko.ini"), mit({{13, "VonDatei"}, {20, "1"}, {29, "8"}}));
         });
 
         DialogUmgebung::klick(u.c().TasteUebernahme);
@@ -71,8 +71,8 @@ private slots:
         QCOMPARE(u.daten.TastenName[0], QStringLiteral("VonDatei"));
         QCOMPARE(u.daten.PositionsIndex, QStringLiteral("8"));
         // Mitte on a 9600 x 7200 twips screen.
-        QCOMPARE(Stelle(u.leisten.Form(1)), QPointF(22.5, 3457.5));
-        QCOMPARE(Stelle(u.leisten.Form(2)), QPointF(4020, 2145));
+        QCOMPARE(stelle(u.leisten.Form(1)), QPointF(22.5, 3457.5));
+        QCOMPARE(stelle(u.leisten.Form(2)), QPointF(4020, 2145));
         QCOMPARE(u.desktop->meldungen.size(), 0);
         // Every file access entered the start directory first.
         QCOMPARE(u.desktop->CurrentDirectory(), QStringLiteral("C:\\start"));
@@ -80,7 +80,7 @@ private slots:
 
     void gespeicherteDatei()
     {
-        DialogUmgebung u(Standard(), [](TestVerzeichnis &t) { t.datei(QStringLiteral("c/Tools/edit.exe")); });
+        DialogUmgebung u(standard(), [](TestVerzeichnis &t) { t.datei(QStringLiteral("c/Tools/edit.exe")); });
         QVERIFY(u.zeigen());
         u.daten.ProgrammVerzeichnis[2] = QStringLiteral("C:\\Tools");
         DialogUmgebung::klick(u.c().EProgramm[2]);
@@ -89,7 +89,7 @@ private slots:
         DialogUmgebung::klick(u.c().EndCheck);
         DialogUmgebung::klick(u.c().TasteUebernahme);
 
-        QCOMPARE(u.datei(), Mit({{3, "C:\\Tools"}, {9, "C:\\TOOLS\\EDIT.EXE"}, {15, "Editor"}, {25, "1"}}));
+        QCOMPARE(u.datei(), mit({{3, "C:\\Tools"}, {9, "C:\\TOOLS\\EDIT.EXE"}, {15, "Editor"}, {25, "1"}}));
         QVERIFY(!u.form->isVisible());
     }
 
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(u.desktop->meldungen.size(), 1);
         QCOMPARE(u.desktop->meldungen[0].text, QStringLiteral("KtFlinko.ini konnte nicht gespeichert werden!\nFehlercode: 13"));
         QCOMPARE(u.desktop->meldungen[0].symbol, Symbol::Warnung);
-        QCOMPARE(u.datei(), Standard());
+        QCOMPARE(u.datei(), standard());
         // Nothing lost: the dialog is open with every change, the bars wait.
         QVERIFY(u.form->isVisible());
         QCOMPARE(u.daten.TastenName[1], QStringLiteral("Editor"));
@@ -125,13 +125,13 @@ private slots:
         ::chmod(ordner.constData(), 0755);
         DialogUmgebung::klick(u.c().TasteUebernahme);
         QCOMPARE(u.desktop->meldungen.size(), 1);
-        QCOMPARE(Zeile(u.datei(), 14), QByteArray("Editor"));
+        QCOMPARE(zeile(u.datei(), 14), QByteArray("Editor"));
         QVERIFY(!u.form->isVisible());
     }
 
     void platzierungScheitert()
     {
-        DialogUmgebung u(Mit({{29, "6"}, {30, "viel"}}));
+        DialogUmgebung u(mit({{29, "6"}, {30, "viel"}}));
         QVERIFY(u.zeigen());
         DialogUmgebung::klick(u.c().TasteUebernahme);
 
@@ -139,13 +139,13 @@ private slots:
         QCOMPARE(u.desktop->meldungen[0].symbol, Symbol::Warnung);
         QVERIFY(!u.form->isVisible());
         for (int k = 1; k <= 5; ++k)
-            QCOMPARE(Stelle(u.leisten.Form(k)), QPointF(60, 345));
-        QCOMPARE(u.datei(), Mit({{29, "6"}, {30, "viel"}}));
+            QCOMPARE(stelle(u.leisten.Form(k)), QPointF(60, 345));
+        QCOMPARE(u.datei(), mit({{29, "6"}, {30, "viel"}}));
     }
 
     void verstecktBleibtAllesStehen()
     {
-        DialogUmgebung u(Mit({{2, "C:\\Tools"}}), [](TestVerzeichnis &t) {
+        DialogUmgebung u(mit({{2, "C:\\Tools"}}), [](TestVerzeichnis &t) {
             t.datei(QStringLiteral("c/Tools/a.exe"));
             t.datei(QStringLiteral("c/Tools/b.com"));
         });

@@ -6,8 +6,7 @@
 #include <QtTest>
 
 using namespace Desktophilfen;
-using Einstellungstext::Mit;
-using Einstellungstext::Zeile;
+using Einstellungstext::mit;
 
 // The program as a good citizen of the desktop, with or without a window
 // manager: closing, windows destroyed from outside, the keyboard, clicks on
@@ -18,15 +17,14 @@ class TestE2eDesktop : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X display (the test command runs these under Xvfb)");
+        QVERIFY2(anzeigeDa(), kOhneAnzeige);
     }
 
     // A close request on the bar ends the program, as "Beenden" does.
     void schliessenBeendet()
     {
         Flinko flinko;
-        flinko.datei(QStringLiteral("KtFlinko.ini"), Einstellungstext::Standard());
-        const QString leiste = flinko.starteBisFenster();
+        const QString leiste = starteMit(flinko);
         QVERIFY2(!leiste.isEmpty(), "no bar");
         QVERIFY(X11::SchliessenAnfordern(leiste));
         QVERIFY(flinko.warteAufEnde());
@@ -40,20 +38,19 @@ private slots:
     void schliessenBeiOffenemDialog()
     {
         Flinko flinko;
-        flinko.datei(QStringLiteral("KtFlinko.ini"), Einstellungstext::Standard());
-        const QString leiste = flinko.starteBisFenster();
+        const QString leiste = starteMit(flinko);
         QVERIFY2(!leiste.isEmpty(), "no bar");
-        const QString dialog = DialogOeffnen(leiste);
+        const QString dialog = dialogOeffnen(leiste);
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");
 
         QVERIFY(X11::SchliessenAnfordern(leiste));
         QVERIFY(X11::SchliessenAnfordern(dialog));
-        QVERIFY(BleibtSo([&] {
+        QVERIFY(bleibtSo([&] {
             return flinko.prozess().state() == QProcess::Running && X11::Fenster(kLeiste) == QStringList{leiste}
                 && X11::Fenster(kDialog) == QStringList{dialog};
         }, 1500));
 
-        KlickIn(X11::Geometrie(dialog), 350, 309);  // "Zurück zu KT-Flinko"
+        klickIn(dialog, kZurueck);
         QTRY_VERIFY_WITH_TIMEOUT(X11::Fenster(kDialog).isEmpty(), 5000);
         QVERIFY(X11::SchliessenAnfordern(leiste));
         QVERIFY(flinko.warteAufEnde());
@@ -65,8 +62,7 @@ private slots:
     void zerstoerteFensterKommenWieder()
     {
         Flinko flinko;
-        flinko.datei(QStringLiteral("KtFlinko.ini"), Einstellungstext::Standard());
-        const QString leiste = flinko.starteBisFenster();
+        const QString leiste = starteMit(flinko);
         QVERIFY2(!leiste.isEmpty(), "no bar");
         const QRect lage = X11::Geometrie(leiste);
 
@@ -75,7 +71,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!(neu = X11::Fenster(kLeiste).value(0)).isEmpty() && neu != leiste, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(X11::Geometrie(neu), lage, 5000);
 
-        const QString dialog = DialogOeffnen(neu);
+        const QString dialog = dialogOeffnen(neu);
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");
         const QRect dialogLage = X11::Geometrie(dialog);
         X11::Xdotool({QStringLiteral("windowclose"), dialog});
@@ -83,12 +79,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!(neuerDialog = X11::Fenster(kDialog).value(0)).isEmpty() && neuerDialog != dialog, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(X11::Geometrie(neuerDialog), dialogLage, 5000);
 
-        KlickIn(dialogLage, 350, 309);  // "Zurück zu KT-Flinko"
+        klickIn(dialogLage, kZurueck);
         QTRY_VERIFY_WITH_TIMEOUT(X11::Fenster(kDialog).isEmpty(), 5000);
-        KlickIn(lage, 600, 9);  // "Beenden": the bar takes clicks again
+        klickIn(lage, kBeenden);  // the bar takes clicks again
         QVERIFY(flinko.warteAufEnde());
         QCOMPARE(flinko.prozess().exitCode(), 0);
-        QCOMPARE(flinko.lies(QStringLiteral("KtFlinko.ini")), Einstellungstext::Standard());
+        QCOMPARE(flinko.lies(QStringLiteral("KtFlinko.ini")), Einstellungstext::standard());
     }
 
     // Return presses the focused button: in the dialog "Zurück zu
@@ -97,15 +93,14 @@ private slots:
     void eingabeImDialog()
     {
         Flinko flinko;
-        flinko.datei(QStringLiteral("KtFlinko.ini"), Mit({{20, "1"}}));
-        const QString leiste = flinko.starteBisFenster();
+        const QString leiste = starteMit(flinko, mit({{20, "1"}}));
         QVERIFY2(!leiste.isEmpty(), "no bar");
-        const QString dialog = DialogOeffnen(leiste);
+        const QString dialog = dialogOeffnen(leiste);
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");
         X11::Taste(dialog, QStringLiteral("Return"));
         QTRY_VERIFY2_WITH_TIMEOUT(X11::Fenster(kDialog).isEmpty(), "Return left the dialog open", 5000);
         QVERIFY(flinko.prozess().state() == QProcess::Running);
-        QCOMPARE(Zeile(flinko.lies(QStringLiteral("KtFlinko.ini")), 20), QByteArray("1"));
+        QCOMPARE(zeile(flinko, 20), QByteArray("1"));
     }
 
     // An option whose slot has no name has no caption to hit: a click at the
@@ -113,22 +108,21 @@ private slots:
     void optionUeberallKlickbar()
     {
         Flinko flinko;
-        flinko.datei(QStringLiteral("KtFlinko.ini"), Mit({{13, ""}}));
-        const QString leiste = flinko.starteBisFenster();
+        const QString leiste = starteMit(flinko, mit({{13, ""}}));
         QVERIFY2(!leiste.isEmpty(), "no bar");
-        const QString dialog = DialogOeffnen(leiste);
+        const QString dialog = dialogOeffnen(leiste);
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");
         const QRect d = X11::Geometrie(dialog);
-        KlickIn(d, 92, 20);   // EProgramm1 spans 6 … 96, 6 … 24
-        KlickIn(d, 130, 309); // the name box, holding "Undefiniert"
+        klickIn(d, 92, 20);   // EProgramm1 spans 6 … 96, 6 … 24
+        klickIn(d, 130, 309); // the name box, holding "Undefiniert"
         QTRY_COMPARE_WITH_TIMEOUT(X11::Xdotool({QStringLiteral("getwindowfocus")}), dialog, 3000);
         X11::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
         X11::Xdotool({QStringLiteral("type"), QStringLiteral("Neu")});
-        KlickIn(d, 350, 309); // "Zurück zu KT-Flinko" takes the name on its way
+        klickIn(d, kZurueck);  // takes the name on its way
         QTRY_VERIFY_WITH_TIMEOUT(X11::Fenster(kDialog).isEmpty(), 5000);
         // No "Wählen Sie zuerst ein Programm aus!": a slot was selected.
         QVERIFY(X11::Fenster(kMeldung).isEmpty());
-        QCOMPARE(Zeile(flinko.lies(QStringLiteral("KtFlinko.ini")), 13), QByteArray("Neu"));
+        QCOMPARE(zeile(flinko, 13), QByteArray("Neu"));
     }
 
     // One screen split into two monitors, the primary on the right and
@@ -143,8 +137,8 @@ private slots:
         QTest::newRow("Topleiste") << QByteArray("0") << QByteArray("450") << QRect(642, 0, 637, 19);
         QTest::newRow("Mitte") << QByteArray("8") << QByteArray("450") << QRect(908, 287, 104, 194);
         QTest::newRow("Links unten +") << QByteArray("6") << QByteArray("450") << QRect(640, 544, 104, 194);
-        QTest::newRow("Rechts unten +, gap 1e5") << QByteArray("7") << QByteArray("1e5") << QRect(1176, 0, 104, 194);
-        QTest::newRow("Rechts unten +, gap of 20 digits") << QByteArray("7") << QByteArray("99999999999999999999")
+        QTest::newRow("Rechts unten +, Abstand 1e5") << QByteArray("7") << QByteArray("1e5") << QRect(1176, 0, 104, 194);
+        QTest::newRow("Rechts unten +, Abstand mit 20 Ziffern") << QByteArray("7") << QByteArray("99999999999999999999")
                                                           << QRect(1176, 0, 104, 194);
     }
     void primaererBildschirmRechts()
@@ -156,14 +150,13 @@ private slots:
         QVERIFY2(monitore.ok(), "xrandr could not split the screen");
         Flinko flinko;
         const QByteArray nummer = position == "0" ? "1" : "2";
-        flinko.datei(QStringLiteral("KtFlinko.ini"), Mit({{24, nummer}, {29, position}, {30, abstand}}));
-        const QString fenster = flinko.starteBisFenster();
+        const QString fenster = starteMit(flinko, mit({{24, nummer}, {29, position}, {30, abstand}}));
         QVERIFY2(!fenster.isEmpty(), "no bar");
         QTRY_COMPARE_WITH_TIMEOUT(X11::Geometrie(fenster), leiste, 3000);
         if (position != "0")
             return;
         // The dialog: Top 300 twips, centred on the primary.
-        const QString dialog = DialogOeffnen(fenster);
+        const QString dialog = dialogOeffnen(fenster);
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");
         QCOMPARE(X11::Rahmen(dialog).topLeft(), QPoint(744, 20));
 

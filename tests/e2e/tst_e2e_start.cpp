@@ -1,12 +1,10 @@
+#include "Desktophilfen.h"
 #include "Einstellungstext.h"
 #include "X11Fenster.h"
 
 #include <QtTest>
 
-namespace {
-const QString kMeldung = QStringLiteral("KT-Flinko V1.0");
-const QString kLeiste = QStringLiteral("Flinko V1.0");
-}
+using namespace Desktophilfen;
 
 class TestE2eStart : public QObject {
     Q_OBJECT
@@ -14,8 +12,7 @@ class TestE2eStart : public QObject {
 private slots:
     void initTestCase()
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            QFAIL("needs an X display: scripts/test.sh runs these under Xvfb");
+        QVERIFY2(anzeigeDa(), kOhneAnzeige);
     }
 
     void ersterUndZweiterStartUndBeenden()
@@ -36,8 +33,7 @@ private slots:
         // Top centre of the 1280 pixel wide screen: (19200 - 9555) / 2 twips.
         QCOMPARE(g.topLeft(), QPoint(322, 0));
 
-        // "Beenden" is the last 79 pixels of the bar.
-        X11::Klick(g.x() + 600, g.y() + 9);
+        klickIn(g, kBeenden);
         QVERIFY(flinko.warteAufEnde());
         QCOMPARE(flinko.prozess().exitStatus(), QProcess::NormalExit);
         QCOMPARE(flinko.prozess().exitCode(), 0);
@@ -46,7 +42,7 @@ private slots:
         const QByteArray datei = flinko.lies(QStringLiteral("KtFlinko.ini"));
         QVERIFY(!flinko.starteBisFenster().isEmpty());
         QVERIFY(X11::Fenster(kMeldung).isEmpty());
-        X11::Klick(g.x() + 600, g.y() + 9);
+        klickIn(g, kBeenden);
         QVERIFY(flinko.warteAufEnde());
         QCOMPARE(flinko.prozess().exitCode(), 0);
         QCOMPARE(flinko.lies(QStringLiteral("KtFlinko.ini")), datei);
@@ -56,10 +52,9 @@ private slots:
     {
         // Bar 3 with Explorer at "Rechts unten +": 1280 x 1024 screen is
         // 19200 x 15360 twips; Top 15360 - 3270 - 450, Left 19200 - 1560.
-        const QByteArray datei = Einstellungstext::Mit({{21, "1"}, {24, "3"}, {29, "7"}});
+        const QByteArray datei = Einstellungstext::mit({{21, "1"}, {24, "3"}, {29, "7"}});
         Flinko flinko;
-        flinko.datei(QStringLiteral("KtFlinko.ini"), datei);
-        const QString leiste = flinko.starteBisFenster();
+        const QString leiste = starteMit(flinko, datei);
         QVERIFY(!leiste.isEmpty());
         const QRect g = X11::Geometrie(leiste);
         QCOMPARE(g, QRect(1176, 776, 104, 218));

@@ -1,12 +1,10 @@
+#include "Desktophilfen.h"
 #include "Einstellungstext.h"
 #include "X11Fenster.h"
 
 #include <QtTest>
 
-namespace {
-const QString kMeldung = QStringLiteral("KT-Flinko V1.0");
-const QString kLeiste = QStringLiteral("Flinko V1.0");
-}
+using namespace Desktophilfen;
 
 // Start directories whose DOS form leads nowhere: a name that is not UTF-8
 // (an old Latin-1 "Müller"), a name with a "\" in it. The settings file is
@@ -17,8 +15,7 @@ class TestE2eStartverzeichnis : public QObject {
 private slots:
     void initTestCase()
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            QFAIL("needs an X display: scripts/test.sh runs these under Xvfb");
+        QVERIFY2(anzeigeDa(), kOhneAnzeige);
     }
 
     void ersterStartInLatin1Ordner()
@@ -28,26 +25,22 @@ private slots:
 
         const QString meldung = flinko.starteBisFenster(kMeldung);
         QVERIFY2(!meldung.isEmpty(), "no message box");
-        QCOMPARE(flinko.lies(QStringLiteral("KtFlinko.ini")), Einstellungstext::Standard());
+        QCOMPARE(flinko.lies(QStringLiteral("KtFlinko.ini")), Einstellungstext::standard());
         X11::Taste(meldung, QStringLiteral("Return"));
 
         const QString leiste = X11::WarteAufFenster(kLeiste);
         QVERIFY2(!leiste.isEmpty(), "no bar after the message");
-        const QRect g = X11::Geometrie(leiste);
-        // "Beenden" is the last 79 pixels of the top bar.
-        X11::Klick(g.x() + 600, g.y() + 9);
+        klickIn(leiste, kBeenden);
         QVERIFY(flinko.warteAufEnde());
         QCOMPARE(flinko.prozess().exitCode(), 0);
     }
 
     void gespeicherteDateiInOrdnerMitBackslash()
     {
-        const QByteArray datei = Einstellungstext::Mit({{13, "Editor"}, {24, "4"}, {29, "8"}});
+        const QByteArray datei = Einstellungstext::mit({{13, "Editor"}, {24, "4"}, {29, "8"}});
         Flinko flinko;
         flinko.inOrdner(QByteArray("a\\b"));
-        flinko.datei(QStringLiteral("KtFlinko.ini"), datei);
-
-        QVERIFY2(!flinko.starteBisFenster().isEmpty(), "no bar");
+        QVERIFY2(!starteMit(flinko, datei).isEmpty(), "no bar");
         QVERIFY(X11::Fenster(kMeldung).isEmpty());
         flinko.prozess().kill();
         flinko.warteAufEnde();

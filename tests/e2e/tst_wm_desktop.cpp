@@ -2,34 +2,31 @@
 #include "Einstellungstext.h"
 #include "X11Fenster.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
 
 using namespace Desktophilfen;
-using Einstellungstext::Mit;
-using Einstellungstext::Zeile;
+using Einstellungstext::mit;
 
 namespace {
 
-QString Xprop(const QStringList &argumente)
+QString xprop(const QStringList &argumente)
 {
     return X11::Ausgabe(QStringLiteral("xprop"), argumente);
 }
 
 // The window ids in a property that lists windows ("window id # 0x…, 0x…").
-QList<quint64> FensterListe(const QString &eigenschaft)
+QList<quint64> fensterListe(const QString &eigenschaft)
 {
     QList<quint64> ids;
-    const QString aus = Xprop({QStringLiteral("-root"), eigenschaft});
+    const QString aus = xprop({QStringLiteral("-root"), eigenschaft});
     static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
     for (auto it = hex.globalMatch(aus.mid(aus.indexOf(u'#'))); it.hasNext();)
         ids << it.next().captured().toULongLong(nullptr, 16);
     return ids;
 }
 
-QString AktivesFenster()
+QString aktivesFenster()
 {
     return X11::Xdotool({QStringLiteral("getactivewindow")});
 }
@@ -63,8 +60,8 @@ class TestWmDesktop : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X display (the test command runs these under Xvfb)");
-        QVERIFY2(FenstermanagerLaeuft(), "needs a window manager (the test command starts openbox for these)");
+        QVERIFY2(anzeigeDa(), kOhneAnzeige);
+        QVERIFY2(fenstermanagerLaeuft(), "needs a window manager (the test command starts openbox for these)");
     }
 
     // The open dialog never takes the keyboard from, nor stands over, the
@@ -72,31 +69,30 @@ private slots:
     void fokusBleibtBeimAnderenProgramm()
     {
         Flinko flinko;
-        flinko.datei(QStringLiteral("KtFlinko.ini"), Mit({{20, "1"}}));
-        const QString leiste = flinko.starteBisFenster();
+        const QString leiste = starteMit(flinko, mit({{20, "1"}}));
         QVERIFY2(!leiste.isEmpty(), "no bar");
-        const QString dialog = DialogOeffnen(leiste);
+        const QString dialog = dialogOeffnen(leiste);
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");
         const QRect d = X11::Geometrie(dialog);
-        KlickIn(d, 140, 234);  // "Flip": off now, and it has the keyboard focus
-        QTRY_COMPARE_WITH_TIMEOUT(AktivesFenster(), dialog, 3000);
+        klickIn(d, 140, 234);  // "Flip": off now, and it has the keyboard focus
+        QTRY_COMPARE_WITH_TIMEOUT(aktivesFenster(), dialog, 3000);
 
         FremdesProgramm fremd;
         QVERIFY2(!fremd.fenster.isEmpty(), "xterm did not come up");
         X11::Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), fremd.fenster});
-        QTRY_COMPARE_WITH_TIMEOUT(AktivesFenster(), fremd.fenster, 3000);
-        QVERIFY2(BleibtSo([&] { return AktivesFenster() == fremd.fenster; }, 2000), "the dialog took the focus");
+        QTRY_COMPARE_WITH_TIMEOUT(aktivesFenster(), fremd.fenster, 3000);
+        QVERIFY2(bleibtSo([&] { return aktivesFenster() == fremd.fenster; }, 2000), "the dialog took the focus");
         // Still on top of the dialog, which it overlaps.
-        const QList<quint64> stapel = FensterListe(QStringLiteral("_NET_CLIENT_LIST_STACKING"));
+        const QList<quint64> stapel = fensterListe(QStringLiteral("_NET_CLIENT_LIST_STACKING"));
         QVERIFY(stapel.indexOf(fremd.fenster.toULongLong()) > stapel.indexOf(dialog.toULongLong()));
 
         X11::Xdotool({QStringLiteral("type"), QStringLiteral("a b")});
-        QVERIFY(BleibtSo([&] { return AktivesFenster() == fremd.fenster; }, 600));
+        QVERIFY(bleibtSo([&] { return aktivesFenster() == fremd.fenster; }, 600));
 
-        KlickIn(d, 350, 309);  // back to the dialog: "Zurück zu KT-Flinko"
+        klickIn(d, kZurueck);  // back to the dialog
         QTRY_VERIFY_WITH_TIMEOUT(X11::Fenster(kDialog).isEmpty(), 5000);
         // The blank did not reach "Flip".
-        QCOMPARE(Zeile(flinko.lies(QStringLiteral("KtFlinko.ini")), 20), QByteArray("0"));
+        QCOMPARE(zeile(flinko, 20), QByteArray("0"));
     }
 
     // The window manager's close on the bar (what Alt+F4 and the task bar
@@ -104,8 +100,7 @@ private slots:
     void schliessenDurchFenstermanager()
     {
         Flinko flinko;
-        flinko.datei(QStringLiteral("KtFlinko.ini"), Einstellungstext::Standard());
-        const QString leiste = flinko.starteBisFenster();
+        const QString leiste = starteMit(flinko);
         QVERIFY2(!leiste.isEmpty(), "no bar");
         X11::Ausgabe(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), leiste});
         QVERIFY(flinko.warteAufEnde());
@@ -118,13 +113,12 @@ private slots:
     void dialogOhneKnoepfe()
     {
         Flinko flinko;
-        flinko.datei(QStringLiteral("KtFlinko.ini"), Einstellungstext::Standard());
-        const QString leiste = flinko.starteBisFenster();
+        const QString leiste = starteMit(flinko);
         QVERIFY2(!leiste.isEmpty(), "no bar");
-        const QString dialog = DialogOeffnen(leiste);
+        const QString dialog = dialogOeffnen(leiste);
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");
 
-        const QString hinweise = Xprop({QStringLiteral("-id"), dialog, QStringLiteral("_MOTIF_WM_HINTS")});
+        const QString hinweise = xprop({QStringLiteral("-id"), dialog, QStringLiteral("_MOTIF_WM_HINTS")});
         const QStringList werte = hinweise.mid(hinweise.indexOf(u'=') + 1).split(u',');
         QCOMPARE(werte.size(), 5);
         const uint flags = werte[0].trimmed().toUInt(nullptr, 16);
@@ -132,7 +126,7 @@ private slots:
         QVERIFY(flags & 0x1);              // functions given
         QCOMPARE(funktionen & 0x1, 0u);    // not "all but these"
         QCOMPARE(funktionen & 0x38, 0u);   // minimise 0x8, maximise 0x10, close 0x20
-        const QString erlaubt = Xprop({QStringLiteral("-id"), dialog, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+        const QString erlaubt = xprop({QStringLiteral("-id"), dialog, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
         QVERIFY2(!erlaubt.contains(QLatin1String("MAXIMIZE")), qPrintable(erlaubt));
         flinko.prozess().kill();
     }
@@ -142,13 +136,12 @@ private slots:
     void taskleistenEintrag()
     {
         Flinko flinko;
-        flinko.datei(QStringLiteral("KtFlinko.ini"), Einstellungstext::Standard());
-        const QString leiste = flinko.starteBisFenster();
+        const QString leiste = starteMit(flinko);
         QVERIFY2(!leiste.isEmpty(), "no bar");
-        QTRY_VERIFY_WITH_TIMEOUT(FensterListe(QStringLiteral("_NET_CLIENT_LIST")).contains(leiste.toULongLong()), 3000);
-        QVERIFY(!Xprop({QStringLiteral("-id"), leiste, QStringLiteral("_NET_WM_STATE")}).contains(QLatin1String("SKIP_TASKBAR")));
-        QVERIFY(Xprop({QStringLiteral("-id"), leiste, QStringLiteral("_NET_WM_ICON")}).contains(QLatin1String("Icon (32 x 32)")));
-        QVERIFY(Xprop({QStringLiteral("-id"), leiste, QStringLiteral("_NET_WM_NAME")}).contains(QLatin1String("\"Flinko V1.0\"")));
+        QTRY_VERIFY_WITH_TIMEOUT(fensterListe(QStringLiteral("_NET_CLIENT_LIST")).contains(leiste.toULongLong()), 3000);
+        QVERIFY(!xprop({QStringLiteral("-id"), leiste, QStringLiteral("_NET_WM_STATE")}).contains(QLatin1String("SKIP_TASKBAR")));
+        QVERIFY(xprop({QStringLiteral("-id"), leiste, QStringLiteral("_NET_WM_ICON")}).contains(QLatin1String("Icon (32 x 32)")));
+        QVERIFY(xprop({QStringLiteral("-id"), leiste, QStringLiteral("_NET_WM_NAME")}).contains(QLatin1String("\"Flinko V1.0\"")));
         flinko.prozess().kill();
     }
 
@@ -157,19 +150,13 @@ private slots:
     void flipMinimiertUndKommtWieder()
     {
         Flinko flinko;
-        const QString skript = QDir(flinko.verzeichnis()).filePath(QStringLiteral("marke.sh"));
-        flinko.datei(QStringLiteral("marke.sh"), "#!/bin/sh\ntouch '" + QFile::encodeName(flinko.verzeichnis()) + "/marker'\n");
-        QFile::setPermissions(skript, QFile::permissions(skript) | QFile::ExeOwner);
-        const QByteArray dos = "C:" + QFile::encodeName(QString(flinko.verzeichnis()).replace(u'/', u'\\'));
-        flinko.datei(QStringLiteral("KtFlinko.ini"),
-                     Mit({{1, dos}, {7, dos.toUpper() + "\\MARKE.SH"}, {13, "Marke"}, {20, "1"}}));
-        const QString leiste = flinko.starteBisFenster();
+        const QString leiste = starteMit(flinko, mit(markeAlsProgramm1(flinko) << std::pair<int, QByteArray>{20, "1"}));  // Flip
         QVERIFY2(!leiste.isEmpty(), "no bar");
         const QRect lage = X11::Geometrie(leiste);
-        const auto zustand = [&] { return Xprop({QStringLiteral("-id"), leiste, QStringLiteral("WM_STATE")}); };
+        const auto zustand = [&] { return xprop({QStringLiteral("-id"), leiste, QStringLiteral("WM_STATE")}); };
 
-        KlickIn(lage, 40, 9);  // Programm1
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(flinko.verzeichnis()).filePath(QStringLiteral("marker"))), 5000);
+        klickIn(lage, kProgramm1);
+        QTRY_VERIFY_WITH_TIMEOUT(markeDa(flinko), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(zustand().contains(QLatin1String("Iconic")), 5000);
         QVERIFY(X11::Fenster(kLeiste).isEmpty());
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/Desktop.h"
-#include "platform/Laufwerke.h"
 #include "platform/PlatformError.h"
 
 #include <QByteArray>
@@ -11,13 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <memory>
 #include <unistd.h>
 
 // What the fuzz targets share: a folder of their own (in memory where there
-// is /dev/shm, so that the syncs of a save cost nothing), a Desktop over it
-// that does what the fake of the tests does, and a way to stop on a broken
-// invariant that libFuzzer reports as a crash.
+// is /dev/shm, so that the syncs of a save cost nothing), and a way to stop
+// on a broken invariant that libFuzzer reports as a crash. A Desktop over the
+// folder is the tests' FakeDesktop.
 
 [[noreturn]] inline void verletzt(const char *was)
 {
@@ -44,35 +41,6 @@ inline QByteArray fuzzOrdner()
     }
     verletzt("no temp folder");
 }
-
-// Drives over real folders; the working directory is the model's alone.
-class FuzzDesktop : public Desktop {
-public:
-    FuzzDesktop(QList<Laufwerk> liste, const QString &nativeCwd)
-        : liste_(std::move(liste))
-        , laufwerke_([this] { return liste_; }, nativeCwd)
-    {
-    }
-    void StartProgram(const QString &) override {}
-    void ChangeDrive(const QString &text) override { laufwerke_.WechsleLaufwerk(text); }
-    void ChangeDirectory(const QString &pfad) override { laufwerke_.WechsleVerzeichnis(pfad); }
-    QString CurrentDirectory() override { return laufwerke_.AktuellesVerzeichnis(); }
-    QByteArray CurrentNativeDirectory() override
-    {
-        return QFile::encodeName(laufwerke_.ZuNativ(laufwerke_.AktuellesVerzeichnis()));
-    }
-    void ShowMessage(const QString &, Symbol) override {}
-    void EndProgram() override {}
-    double ScreenWidth() override { return 9600; }
-    double ScreenHeight() override { return 7200; }
-    double ScreenLeft() override { return 0; }
-    double ScreenTop() override { return 0; }
-    Laufwerke &Drives() override { return laufwerke_; }
-
-private:
-    QList<Laufwerk> liste_;
-    Laufwerke laufwerke_;
-};
 
 inline void dateiSchreiben(const QByteArray &pfad, const uint8_t *daten, size_t groesse)
 {

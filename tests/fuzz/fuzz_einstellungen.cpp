@@ -5,6 +5,8 @@
 // same bytes also fill the record as the dialog could (any text in any
 // field): a save then writes 30 lines or refuses, and never leaves a broken
 // file behind.
+#include "Einstellungstext.h"
+#include "FakeDesktop.h"
 #include "FuzzUmgebung.h"
 
 #include "platform/Codepage.h"
@@ -15,17 +17,18 @@
 
 namespace {
 
-const QByteArray kStandard = QByteArray("Kein Start-Programm definiert!\r\n").repeated(12) + QByteArray("Frei\r\n").repeated(6)
-    + QByteArray("0\r\n").repeated(5) + "1\r\n" + QByteArray("0\r\n").repeated(5) + "450\r\n";
+const QByteArray kStandard = Einstellungstext::standard();
 
 struct Umgebung {
     QByteArray ordner = fuzzOrdner();
     QByteArray datei = ordner + "/KtFlinko.ini";
     QByteArray sicherung = ordner + "/KtFlinko.ini.bak";
-    FuzzDesktop desktop{{{QChar(u'C'), QFile::decodeName(ordner), {}}}, QFile::decodeName(ordner)};
+    FakeDesktop desktop{{{QChar(u'C'), QFile::decodeName(ordner), {}}}, QFile::decodeName(ordner)};
 
     EinstellDaten neuerRecord()
     {
+        // One desktop for the whole run: what it records must not pile up.
+        desktop.protokoll.clear();
         EinstellDaten d;
         d.StartVerzeichnis = desktop.CurrentDirectory();
         d.StartVerzeichnisNativ = desktop.CurrentNativeDirectory();

@@ -5,6 +5,8 @@
 // and a mount keeps its letter while it stays mounted.
 #include "FuzzUmgebung.h"
 
+#include "platform/Laufwerke.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>

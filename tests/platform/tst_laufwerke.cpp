@@ -179,7 +179,7 @@ void TestLaufwerke::wechsleVerzeichnisFehler()
     Laufwerke l(b.quelle(), b.t.pfad("c/Programme"));
     l.WechsleVerzeichnis("D:\\Sub");
 
-    QCOMPARE(CodeVon([&] { l.WechsleVerzeichnis(eingabe); }), code);
+    QCOMPARE(codeVon([&] { l.WechsleVerzeichnis(eingabe); }), code);
 
     // A failed change leaves everything as it was.
     QCOMPARE(l.AktuellesLaufwerk(), QChar(u'C'));
@@ -210,7 +210,7 @@ void TestLaufwerke::wechsleLaufwerk()
     Baum b;
     Laufwerke l(b.quelle(), b.t.pfad("c"));
 
-    QCOMPARE(CodeVon([&] { l.WechsleLaufwerk(text); }), code);
+    QCOMPARE(codeVon([&] { l.WechsleLaufwerk(text); }), code);
     QCOMPARE(l.AktuellesLaufwerk(), danach);
 }
 
@@ -223,8 +223,8 @@ void TestLaufwerke::verzeichnisPruefenAendertNichts()
     QCOMPARE(l.Verzeichnis("d:\\SUB"), QStringLiteral("D:\\Sub"));
     QCOMPARE(l.Verzeichnis("C:\\"), QStringLiteral("C:\\"));
     QCOMPARE(l.Verzeichnis("c:\\programme\\SPIELE\\"), QStringLiteral("C:\\Programme\\Spiele"));
-    QCOMPARE(CodeVon([&] { l.Verzeichnis("C:\\texte\\brief.txt"); }), ENOTDIR);
-    QCOMPARE(CodeVon([&] { l.Verzeichnis("F:\\"); }), Fehlercode::KeinLaufwerk);
+    QCOMPARE(codeVon([&] { l.Verzeichnis("C:\\texte\\brief.txt"); }), ENOTDIR);
+    QCOMPARE(codeVon([&] { l.Verzeichnis("F:\\"); }), Fehlercode::KeinLaufwerk);
 
     QCOMPARE(l.AktuellesLaufwerk(), QChar(u'C'));
     QCOMPARE(l.AktuellesVerzeichnis(), QStringLiteral("C:\\Programme"));
@@ -294,11 +294,11 @@ void TestLaufwerke::laufwerkNichtBereit()
     // Where the user is stays readable without touching the drive.
     QCOMPARE(l.AktuellesVerzeichnis(), QStringLiteral("D:\\Sub"));
 
-    QCOMPARE(CodeVon([&] { l.AktuellesVerzeichnis(QChar(u'D')); }), code);
-    QCOMPARE(CodeVon([&] { l.WechsleVerzeichnis("D:\\"); }), code);
-    QCOMPARE(CodeVon([&] { l.WechsleVerzeichnis("C:\\Programme"); }), 0);
+    QCOMPARE(codeVon([&] { l.AktuellesVerzeichnis(QChar(u'D')); }), code);
+    QCOMPARE(codeVon([&] { l.WechsleVerzeichnis("D:\\"); }), code);
+    QCOMPARE(codeVon([&] { l.WechsleVerzeichnis("C:\\Programme"); }), 0);
     l.WechsleLaufwerk("C");
-    QCOMPARE(CodeVon([&] { l.WechsleLaufwerk("d:"); }), code);
+    QCOMPARE(codeVon([&] { l.WechsleLaufwerk("d:"); }), code);
     QCOMPARE(l.AktuellesVerzeichnis(), QStringLiteral("C:\\Programme"));
 
     // Mapping a path on a drive that is only not ready still works; opening
@@ -306,7 +306,7 @@ void TestLaufwerke::laufwerkNichtBereit()
     if (code == Fehlercode::LaufwerkNichtBereit)
         QCOMPARE(l.ZuNativ("D:\\Sub\\x.txt"), b.t.pfad("d/Sub/x.txt"));
     else
-        QCOMPARE(CodeVon([&] { l.ZuNativ("D:\\Sub\\x.txt"); }), code);
+        QCOMPARE(codeVon([&] { l.ZuNativ("D:\\Sub\\x.txt"); }), code);
 }
 
 void TestLaufwerke::verschwundenesVerzeichnisBleibtAktuell()
@@ -318,7 +318,7 @@ void TestLaufwerke::verschwundenesVerzeichnisBleibtAktuell()
 
     QCOMPARE(l.AktuellesVerzeichnis(), QStringLiteral("C:\\Programme\\Spiele"));
     QCOMPARE(l.AktuellesVerzeichnis(QChar(u'C')), QStringLiteral("C:\\Programme\\Spiele"));
-    QCOMPARE(CodeVon([&] { l.WechsleVerzeichnis("."); }), ENOENT);
+    QCOMPARE(codeVon([&] { l.WechsleVerzeichnis("."); }), ENOENT);
     l.WechsleVerzeichnis("..");
     QCOMPARE(l.AktuellesVerzeichnis(), QStringLiteral("C:\\Programme"));
 }
@@ -383,7 +383,7 @@ void TestLaufwerke::nativAufKeinemLaufwerk()
     Baum b;
     Laufwerke l(b.quelle(), b.t.pfad("c"));
 
-    QCOMPARE(CodeVon([&] { l.ZuDos(b.t.pfad("anderswo")); }), Fehlercode::KeinLaufwerk);
+    QCOMPARE(codeVon([&] { l.ZuDos(b.t.pfad("anderswo")); }), Fehlercode::KeinLaufwerk);
 }
 
 void TestLaufwerke::systemQuelle()

@@ -2,6 +2,7 @@
 #include "platform/Ordnerinhalt.h"
 #include "platform/PlatformError.h"
 
+#include "Pruefhilfen.h"
 #include "TestVerzeichnis.h"
 
 #include <QFile>
@@ -34,31 +35,31 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("passt");
 
-        QTest::newRow("same case") << "*.EXE" << "EDIT.EXE" << true;
-        QTest::newRow("small letters") << "*.EXE" << "edit.exe" << true;
-        QTest::newRow("mixed") << "*.EXE" << "Edit.eXe" << true;
-        QTest::newRow("other type") << "*.EXE" << "edit.com" << false;
-        QTest::newRow("type only in the middle") << "*.EXE" << "edit.exe.bak" << false;
-        QTest::newRow("type too short") << "*.EXE" << "edit.ex" << false;
-        QTest::newRow("no dot") << "*.EXE" << "exe" << false;
-        QTest::newRow("two dots") << "*.EXE" << "v1.2.exe" << true;
-        QTest::newRow("non-ASCII name") << "*.EXE" << "Größe.exe" << true;
-        QTest::newRow("*.* without a dot") << "*.*" << "README" << true;
-        QTest::newRow("*.* with dots") << "*.*" << "a.b.c" << true;
-        QTest::newRow("X.* takes X") << "LIES.*" << "lies" << true;
-        QTest::newRow("X.* not XY") << "LIES.*" << "liesmich" << false;
-        QTest::newRow("list, first") << "*.EXE;*.COM" << "a.exe" << true;
-        QTest::newRow("list, second") << "*.EXE;*.COM" << "a.COM" << true;
-        QTest::newRow("list, neither") << "*.EXE;*.COM" << "a.bat" << false;
-        QTest::newRow("? is one character") << "?.EXE" << "ä.exe" << true;
-        QTest::newRow("? is not two") << "?.EXE" << "ab.exe" << false;
-        QTest::newRow("stars fall back") << "A*B*C" << "aXbYbZc" << true;
-        QTest::newRow("* alone") << "*" << "README" << true;
-        QTest::newRow("ending without a dot") << "*EXE" << "exe" << true;
-        QTest::newRow("ending longer than the name") << "*.EXE" << "EXE" << false;
-        QTest::newRow("ending with ?") << "*.E?E" << "a.exe" << true;
-        QTest::newRow("ending ?, wrong length") << "*.E?E" << "a.exxe" << false;
-        QTest::newRow("many stars, no match") << "a*a*a*a*b" << "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaac" << false;
+        QTest::newRow("gleiche Schreibung") << "*.EXE" << "EDIT.EXE" << true;
+        QTest::newRow("Kleinbuchstaben") << "*.EXE" << "edit.exe" << true;
+        QTest::newRow("gemischt") << "*.EXE" << "Edit.eXe" << true;
+        QTest::newRow("anderer Typ") << "*.EXE" << "edit.com" << false;
+        QTest::newRow("Typ nur in der Mitte") << "*.EXE" << "edit.exe.bak" << false;
+        QTest::newRow("Typ zu kurz") << "*.EXE" << "edit.ex" << false;
+        QTest::newRow("kein Punkt") << "*.EXE" << "exe" << false;
+        QTest::newRow("zwei Punkte") << "*.EXE" << "v1.2.exe" << true;
+        QTest::newRow("Name nicht ASCII") << "*.EXE" << "Größe.exe" << true;
+        QTest::newRow("*.* ohne Punkt") << "*.*" << "README" << true;
+        QTest::newRow("*.* mit Punkten") << "*.*" << "a.b.c" << true;
+        QTest::newRow("X.* nimmt X") << "LIES.*" << "lies" << true;
+        QTest::newRow("X.* nicht XY") << "LIES.*" << "liesmich" << false;
+        QTest::newRow("Liste, erstes") << "*.EXE;*.COM" << "a.exe" << true;
+        QTest::newRow("Liste, zweites") << "*.EXE;*.COM" << "a.COM" << true;
+        QTest::newRow("Liste, keines") << "*.EXE;*.COM" << "a.bat" << false;
+        QTest::newRow("? ist ein Zeichen") << "?.EXE" << "ä.exe" << true;
+        QTest::newRow("? sind nicht zwei") << "?.EXE" << "ab.exe" << false;
+        QTest::newRow("Sterne fallen zurück") << "A*B*C" << "aXbYbZc" << true;
+        QTest::newRow("* allein") << "*" << "README" << true;
+        QTest::newRow("Endung ohne Punkt") << "*EXE" << "exe" << true;
+        QTest::newRow("Endung länger als der Name") << "*.EXE" << "EXE" << false;
+        QTest::newRow("Endung mit ?") << "*.E?E" << "a.exe" << true;
+        QTest::newRow("Endung ?, falsche Länge") << "*.E?E" << "a.exxe" << false;
+        QTest::newRow("viele Sterne, kein Treffer") << "a*a*a*a*b" << "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaac" << false;
     }
     void muster()
     {
@@ -112,8 +113,8 @@ private slots:
     {
         QTest::addColumn<QString>("pfad");
         QTest::addColumn<int>("code");
-        QTest::newRow("missing") << "fehlt" << ENOENT;
-        QTest::newRow("a file") << "datei" << ENOTDIR;
+        QTest::newRow("fehlt") << "fehlt" << ENOENT;
+        QTest::newRow("eine Datei") << "datei" << ENOTDIR;
     }
     void lesenScheitert()
     {
@@ -121,12 +122,7 @@ private slots:
         QFETCH(int, code);
         TestVerzeichnis t;
         t.datei(QStringLiteral("datei"));
-        try {
-            Ordnerinhalt::Lesen(t.pfad(pfad));
-            QFAIL("no failure");
-        } catch (const PlatformError &e) {
-            QCOMPARE(e.code(), code);
-        }
+        QCOMPARE(codeVon([&] { Ordnerinhalt::Lesen(t.pfad(pfad)); }), code);
     }
 };
 

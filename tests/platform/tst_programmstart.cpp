@@ -27,7 +27,7 @@ constexpr int kFremdesFd = 77;
 // A script that reports on the process it runs in, one "key=value" a line,
 // into bericht; written beside and moved into place, so the file is whole
 // once it exists.
-QByteArray BerichtSkript(const QString &bericht)
+QByteArray berichtSkript(const QString &bericht)
 {
     return "#!/bin/sh\n"
            // Some tests give the bar a search path of their own.
@@ -48,7 +48,7 @@ QByteArray BerichtSkript(const QString &bericht)
            "} > \"$out.neu\" && mv \"$out.neu\" \"$out\"\n";
 }
 
-QString Ausfuehrbar(TestVerzeichnis &t, const QString &relativ, const QByteArray &inhalt)
+QString ausfuehrbar(TestVerzeichnis &t, const QString &relativ, const QByteArray &inhalt)
 {
     const QString pfad = t.datei(relativ, inhalt);
     QFile::setPermissions(pfad, QFile::permissions(pfad) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
@@ -56,7 +56,7 @@ QString Ausfuehrbar(TestVerzeichnis &t, const QString &relativ, const QByteArray
 }
 
 // The DOS path on C: = "/", upper-cased as the settings dialog stores it.
-QString DosGross(const QString &nativ)
+QString dosGross(const QString &nativ)
 {
     return QStringLiteral("C:") + QString(nativ).replace(QLatin1Char('/'), QLatin1Char('\\')).toUpper();
 }
@@ -75,7 +75,7 @@ QHash<QString, QString> Lies(const QString &bericht)
     return werte;
 }
 
-QString Echt(const QString &pfad)
+QString echt(const QString &pfad)
 {
     return QFileInfo(pfad).canonicalFilePath();
 }
@@ -109,17 +109,17 @@ private slots:
     {
         TestVerzeichnis t;
         const QString arbeit = t.ordner(QStringLiteral("Arbeit Ordner"));
-        const QString skript = Ausfuehrbar(t, QStringLiteral("Programme/Bericht.sh"), BerichtSkript(t.pfad(QStringLiteral("bericht"))));
+        const QString skript = ausfuehrbar(t, QStringLiteral("Programme/Bericht.sh"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
         EchterDesktop desktop;
 
         desktop.ChangeDrive(QStringLiteral("C"));
-        desktop.ChangeDirectory(DosGross(arbeit));
-        desktop.StartProgram(DosGross(skript));
+        desktop.ChangeDirectory(dosGross(arbeit));
+        desktop.StartProgram(dosGross(skript));
 
         QTRY_VERIFY_WITH_TIMEOUT(t.gibt(QStringLiteral("bericht")), kWarten);
         const auto bericht = Lies(t.pfad(QStringLiteral("bericht")));
         QCOMPARE(bericht.value("name"), QStringLiteral("Bericht.sh"));
-        QCOMPARE(bericht.value("cwd"), Echt(arbeit));
+        QCOMPARE(bericht.value("cwd"), echt(arbeit));
         QCOMPARE(bericht.value("args"), QStringLiteral("0"));
     }
 
@@ -129,7 +129,7 @@ private slots:
     void losgeloest()
     {
         TestVerzeichnis t;
-        const QString skript = Ausfuehrbar(t, QStringLiteral("bericht.sh"), BerichtSkript(t.pfad(QStringLiteral("bericht"))));
+        const QString skript = ausfuehrbar(t, QStringLiteral("bericht.sh"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
         qputenv("DESKTOP_STARTUP_ID", "ktflinko-test_TIME0");
         qputenv("DESKTOP_AUTOSTART_ID", "ktflinko-test");
         const int fd = ::open("/dev/null", O_RDONLY);
@@ -170,21 +170,21 @@ private slots:
     void sonderzeichenImNamen_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("blank, ';', '$()', '&&'") << "a b;touch PWNED$(touch PWNED2)&&x";
-        QTest::newRow("quotes and backticks") << "'q' \"q\" `touch PWNED`";
-        QTest::newRow("pipe and redirection") << "x|touch PWNED>y";
-        QTest::newRow("glob and variable") << "* $HOME ?";
-        QTest::newRow("leading dash") << "-c touch PWNED";
+        QTest::newRow("Leerzeichen, ';', '$()', '&&'") << "a b;touch PWNED$(touch PWNED2)&&x";
+        QTest::newRow("Anführungszeichen und Backticks") << "'q' \"q\" `touch PWNED`";
+        QTest::newRow("Pipe und Umleitung") << "x|touch PWNED>y";
+        QTest::newRow("Muster und Variable") << "* $HOME ?";
+        QTest::newRow("Bindestrich vorn") << "-c touch PWNED";
     }
     void sonderzeichenImNamen()
     {
         QFETCH(QString, name);
         TestVerzeichnis t;
-        Ausfuehrbar(t, name, BerichtSkript(t.pfad(QStringLiteral("bericht"))));
+        ausfuehrbar(t, name, berichtSkript(t.pfad(QStringLiteral("bericht"))));
         EchterDesktop desktop;
-        desktop.ChangeDirectory(DosGross(t.pfad()));
+        desktop.ChangeDirectory(dosGross(t.pfad()));
 
-        desktop.StartProgram(DosGross(t.pfad(name)));
+        desktop.StartProgram(dosGross(t.pfad(name)));
 
         QTRY_VERIFY_WITH_TIMEOUT(t.gibt(QStringLiteral("bericht")), kWarten);
         const auto bericht = Lies(t.pfad(QStringLiteral("bericht")));
@@ -203,24 +203,24 @@ private slots:
     {
         QTest::addColumn<QString>("befehl");
         QTest::addColumn<int>("code");
-        QTest::newRow("missing file") << "%T\\FEHLT" << ENOENT;
-        QTest::newRow("missing folder on the way") << "%T\\FEHLT\\PROG" << ENOENT;
-        QTest::newRow("not executable") << "%T\\TEXT.TXT" << EACCES;
-        QTest::newRow("a folder") << "%T\\ORDNER" << EACCES;
+        QTest::newRow("Datei fehlt") << "%T\\FEHLT" << ENOENT;
+        QTest::newRow("Ordner auf dem Weg fehlt") << "%T\\FEHLT\\PROG" << ENOENT;
+        QTest::newRow("nicht ausführbar") << "%T\\TEXT.TXT" << EACCES;
+        QTest::newRow("ein Ordner") << "%T\\ORDNER" << EACCES;
         // A shell would run it as a script: the start would succeed.
-        QTest::newRow("executable text without #!") << "%T\\OHNEZEILE" << ENOEXEC;
+        QTest::newRow("ausführbarer Text ohne #!") << "%T\\OHNEZEILE" << ENOEXEC;
         // sh is on the search path, but a full path names only itself.
-        QTest::newRow("full DOS path not searched") << "C:\\NIRGENDS\\SH" << ENOENT;
-        QTest::newRow("native path not searched") << "/nirgends/sh" << ENOENT;
-        QTest::newRow("native path, not executable") << "%N/text.txt" << EACCES;
-        QTest::newRow("drive-relative path") << "C:FEHLT" << ENOENT;
-        QTest::newRow("drive letter names no drive") << "Q:\\PROG.EXE" << 1000;
-        QTest::newRow("bare word found nowhere") << "KeinProgrammDiesesNamens" << ENOENT;
-        QTest::newRow("Defrag has no stand-in") << "Defrag" << ENOENT;
-        QTest::newRow("SCANDSKW has no stand-in") << "SCANDSKW" << ENOENT;
-        QTest::newRow("empty command") << "" << ENOENT;
+        QTest::newRow("voller DOS-Pfad wird nicht gesucht") << "C:\\NIRGENDS\\SH" << ENOENT;
+        QTest::newRow("nativer Pfad wird nicht gesucht") << "/nirgends/sh" << ENOENT;
+        QTest::newRow("nativer Pfad, nicht ausführbar") << "%N/text.txt" << EACCES;
+        QTest::newRow("laufwerksrelativer Pfad") << "C:FEHLT" << ENOENT;
+        QTest::newRow("Laufwerksbuchstabe ohne Laufwerk") << "Q:\\PROG.EXE" << 1000;
+        QTest::newRow("bloßes Wort nirgends gefunden") << "KeinProgrammDiesesNamens" << ENOENT;
+        QTest::newRow("Defrag hat keinen Ersatz") << "Defrag" << ENOENT;
+        QTest::newRow("SCANDSKW hat keinen Ersatz") << "SCANDSKW" << ENOENT;
+        QTest::newRow("leerer Befehl") << "" << ENOENT;
         // A settings line may hold a NUL: the start would run /bin/sh.
-        QTest::newRow("NUL after a program") << QStringLiteral("/bin/sh") + QChar(0) + QStringLiteral("x") << ENOENT;
+        QTest::newRow("NUL nach einem Programm") << QStringLiteral("/bin/sh") + QChar(0) + QStringLiteral("x") << ENOENT;
     }
     void fehlschlag()
     {
@@ -228,12 +228,12 @@ private slots:
         TestVerzeichnis t;
         t.datei(QStringLiteral("text.txt"), "#!/bin/sh\n");
         t.ordner(QStringLiteral("Ordner"));
-        Ausfuehrbar(t, QStringLiteral("OhneZeile"), "touch PWNED\n");
+        ausfuehrbar(t, QStringLiteral("OhneZeile"), "touch PWNED\n");
         qputenv("PATH", QFile::encodeName(t.ordner(QStringLiteral("leer")) + QStringLiteral(":/bin")));
-        befehl.replace(QStringLiteral("%T"), DosGross(t.pfad())).replace(QStringLiteral("%N"), t.pfad());
+        befehl.replace(QStringLiteral("%T"), dosGross(t.pfad())).replace(QStringLiteral("%N"), t.pfad());
         EchterDesktop desktop;
 
-        QTEST(CodeVon([&] { desktop.StartProgram(befehl); }), "code");
+        QTEST(codeVon([&] { desktop.StartProgram(befehl); }), "code");
     }
 
     // A bare word is looked up on the search path ignoring case, and runs in
@@ -241,18 +241,18 @@ private slots:
     void nacktesWortImSuchPfad()
     {
         TestVerzeichnis t;
-        Ausfuehrbar(t, QStringLiteral("bin/scandskw"), BerichtSkript(t.pfad(QStringLiteral("bericht"))));
+        ausfuehrbar(t, QStringLiteral("bin/scandskw"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
         const QString hier = t.ordner(QStringLiteral("hier"));
         qputenv("PATH", QFile::encodeName(t.ordner(QStringLiteral("leer")) + u':' + t.pfad(QStringLiteral("bin"))));
         EchterDesktop desktop;
-        desktop.ChangeDirectory(DosGross(hier));
+        desktop.ChangeDirectory(dosGross(hier));
 
         desktop.StartProgram(QStringLiteral("SCANDSKW"));
 
         QTRY_VERIFY_WITH_TIMEOUT(t.gibt(QStringLiteral("bericht")), kWarten);
         const auto bericht = Lies(t.pfad(QStringLiteral("bericht")));
         QCOMPARE(bericht.value("name"), QStringLiteral("scandskw"));
-        QCOMPARE(bericht.value("cwd"), Echt(hier));
+        QCOMPARE(bericht.value("cwd"), echt(hier));
     }
 
     // "Explorer" runs a program of that name where there is one; otherwise
@@ -262,8 +262,8 @@ private slots:
         QTest::addColumn<QStringList>("programme");  // on the search path
         QTest::addColumn<QString>("laeuft");
         QTest::addColumn<bool>("mitVerzeichnis");
-        QTest::newRow("a program named explorer") << QStringList{"explorer", "xdg-open"} << "explorer" << false;
-        QTest::newRow("none: the file manager") << QStringList{"xdg-open"} << "xdg-open" << true;
+        QTest::newRow("ein Programm namens explorer") << QStringList{"explorer", "xdg-open"} << "explorer" << false;
+        QTest::newRow("keines: der Dateimanager") << QStringList{"xdg-open"} << "xdg-open" << true;
     }
     void explorer()
     {
@@ -272,11 +272,11 @@ private slots:
         QFETCH(bool, mitVerzeichnis);
         TestVerzeichnis t;
         for (const QString &p : programme)
-            Ausfuehrbar(t, QStringLiteral("bin/") + p, BerichtSkript(t.pfad(QStringLiteral("bericht"))));
+            ausfuehrbar(t, QStringLiteral("bin/") + p, berichtSkript(t.pfad(QStringLiteral("bericht"))));
         const QString hier = t.ordner(QStringLiteral("Hier Drin"));
         qputenv("PATH", QFile::encodeName(t.pfad(QStringLiteral("bin"))));
         EchterDesktop desktop;
-        desktop.ChangeDirectory(DosGross(hier));
+        desktop.ChangeDirectory(dosGross(hier));
 
         desktop.StartProgram(QStringLiteral("Explorer"));
 
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(bericht.value("name"), laeuft);
         QCOMPARE(bericht.value("args"), mitVerzeichnis ? QStringLiteral("1") : QStringLiteral("0"));
         if (mitVerzeichnis)
-            QCOMPARE(Echt(bericht.value("arg1")), Echt(hier));
+            QCOMPARE(echt(bericht.value("arg1")), echt(hier));
     }
 
     void explorerOhneDateimanager()
@@ -293,7 +293,7 @@ private slots:
         TestVerzeichnis t;
         qputenv("PATH", QFile::encodeName(t.ordner(QStringLiteral("bin"))));
         EchterDesktop desktop;
-        QCOMPARE(CodeVon([&] { desktop.StartProgram(QStringLiteral("Explorer")); }), ENOENT);
+        QCOMPARE(codeVon([&] { desktop.StartProgram(QStringLiteral("Explorer")); }), ENOENT);
     }
 
     // Folders a, b, c on the search path, as relative names.
@@ -302,17 +302,17 @@ private slots:
         QTest::addColumn<QString>("wort");
         QTest::addColumn<QString>("suchPfad");
         QTest::addColumn<QString>("gefunden");
-        QTest::newRow("ignoring case") << "SCANDSKW" << "a" << "a/scandskw";
-        QTest::newRow("exact name wins") << "Edit" << "c" << "c/Edit";
-        QTest::newRow("look-alikes: first in sorted order") << "eDiT" << "c" << "c/EDIT";
+        QTest::newRow("Schreibung egal") << "SCANDSKW" << "a" << "a/scandskw";
+        QTest::newRow("exakter Name gewinnt") << "Edit" << "c" << "c/Edit";
+        QTest::newRow("Ähnliche: erstes in Sortierfolge") << "eDiT" << "c" << "c/EDIT";
         // As on a case-blind disk: the search path's order counts first.
-        QTest::newRow("earlier folder wins over exact case") << "explorer" << "a:b" << "a/EXPLORER";
-        QTest::newRow("not executable is passed over") << "tool" << "a:b" << "b/TOOL";
-        QTest::newRow("a folder is passed over") << "ordner" << "a:b" << "";
-        QTest::newRow("empty entries ignored") << "tool" << "::b:" << "b/TOOL";
-        QTest::newRow("not there") << "Defrag" << "a:b:c" << "";
-        QTest::newRow("a path is no word") << "a/scandskw" << "a:." << "";
-        QTest::newRow("empty word") << "" << "a:b:c" << "";
+        QTest::newRow("früherer Ordner gewinnt vor exakter Schreibung") << "explorer" << "a:b" << "a/EXPLORER";
+        QTest::newRow("nicht ausführbar wird übergangen") << "tool" << "a:b" << "b/TOOL";
+        QTest::newRow("ein Ordner wird übergangen") << "ordner" << "a:b" << "";
+        QTest::newRow("leere Einträge übergangen") << "tool" << "::b:" << "b/TOOL";
+        QTest::newRow("nicht da") << "Defrag" << "a:b:c" << "";
+        QTest::newRow("ein Pfad ist kein Wort") << "a/scandskw" << "a:." << "";
+        QTest::newRow("leeres Wort") << "" << "a:b:c" << "";
     }
     void suchPfad()
     {
@@ -320,7 +320,7 @@ private slots:
         QFETCH(QString, suchPfad);
         TestVerzeichnis t;
         for (const char *p : {"a/scandskw", "a/EXPLORER", "b/explorer", "b/TOOL", "c/EDIT", "c/Edit", "c/edit"})
-            Ausfuehrbar(t, QString::fromLatin1(p), "#!/bin/sh\n");
+            ausfuehrbar(t, QString::fromLatin1(p), "#!/bin/sh\n");
         t.datei(QStringLiteral("a/Tool"), "#!/bin/sh\n");
         t.ordner(QStringLiteral("b/Ordner"));
         QDir::setCurrent(t.pfad());

@@ -15,28 +15,28 @@ private slots:
         QTest::addColumn<QString>("plattform");
 
         const QString x11 = QStringLiteral("xcb");
-        QTest::newRow("X11 session") << QStringList{"XDG_SESSION_TYPE=x11", "DISPLAY=:0"} << QStringList{} << QString();
-        QTest::newRow("no session type, no Wayland") << QStringList{"DISPLAY=:0"} << QStringList{} << QString();
-        QTest::newRow("Wayland session with XWayland")
+        QTest::newRow("X11-Sitzung") << QStringList{"XDG_SESSION_TYPE=x11", "DISPLAY=:0"} << QStringList{} << QString();
+        QTest::newRow("kein Sitzungstyp, kein Wayland") << QStringList{"DISPLAY=:0"} << QStringList{} << QString();
+        QTest::newRow("Wayland-Sitzung mit XWayland")
             << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"} << QStringList{} << x11;
-        QTest::newRow("session type alone") << QStringList{"XDG_SESSION_TYPE=wayland", "DISPLAY=:1"} << QStringList{} << x11;
-        QTest::newRow("session type in capitals") << QStringList{"XDG_SESSION_TYPE=Wayland", "DISPLAY=:1"} << QStringList{} << x11;
+        QTest::newRow("Sitzungstyp allein") << QStringList{"XDG_SESSION_TYPE=wayland", "DISPLAY=:1"} << QStringList{} << x11;
+        QTest::newRow("Sitzungstyp in Großbuchstaben") << QStringList{"XDG_SESSION_TYPE=Wayland", "DISPLAY=:1"} << QStringList{} << x11;
         // A compositor started from a text console sets no session type.
-        QTest::newRow("Wayland display alone") << QStringList{"WAYLAND_DISPLAY=wayland-1", "DISPLAY=:0"} << QStringList{} << x11;
-        QTest::newRow("empty Wayland display") << QStringList{"WAYLAND_DISPLAY=", "DISPLAY=:0"} << QStringList{} << QString();
+        QTest::newRow("Wayland-Anzeige allein") << QStringList{"WAYLAND_DISPLAY=wayland-1", "DISPLAY=:0"} << QStringList{} << x11;
+        QTest::newRow("leere Wayland-Anzeige") << QStringList{"WAYLAND_DISPLAY=", "DISPLAY=:0"} << QStringList{} << QString();
         // No XWayland: asking for X11 would keep the program from starting.
-        QTest::newRow("Wayland without X server") << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0"}
+        QTest::newRow("Wayland ohne X-Server") << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0"}
                                                   << QStringList{} << QString();
-        QTest::newRow("Wayland, empty DISPLAY") << QStringList{"XDG_SESSION_TYPE=wayland", "DISPLAY="} << QStringList{} << QString();
+        QTest::newRow("Wayland, DISPLAY leer") << QStringList{"XDG_SESSION_TYPE=wayland", "DISPLAY="} << QStringList{} << QString();
 
         // The user's own choice stands.
         const QStringList wayland{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"};
-        QTest::newRow("QT_QPA_PLATFORM set") << wayland + QStringList{"QT_QPA_PLATFORM=wayland"} << QStringList{} << QString();
-        QTest::newRow("QT_QPA_PLATFORM empty counts as unset") << wayland + QStringList{"QT_QPA_PLATFORM="} << QStringList{} << x11;
+        QTest::newRow("QT_QPA_PLATFORM gesetzt") << wayland + QStringList{"QT_QPA_PLATFORM=wayland"} << QStringList{} << QString();
+        QTest::newRow("QT_QPA_PLATFORM leer gilt als nicht gesetzt") << wayland + QStringList{"QT_QPA_PLATFORM="} << QStringList{} << x11;
         QTest::newRow("-platform wayland") << wayland << QStringList{"-platform", "wayland"} << QString();
         QTest::newRow("--platform wayland") << wayland << QStringList{"--platform", "wayland"} << QString();
         QTest::newRow("-platform=wayland") << wayland << QStringList{"-platform=wayland"} << QString();
-        QTest::newRow("other arguments") << wayland << QStringList{"-style", "Fusion"} << x11;
+        QTest::newRow("andere Argumente") << wayland << QStringList{"-style", "Fusion"} << x11;
     }
     void plattform()
     {

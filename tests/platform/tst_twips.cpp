@@ -16,13 +16,13 @@ private slots:
         QTest::addColumn<double>("dpi");
         QTest::addColumn<int>("pixel");
         const double unendlich = std::numeric_limits<double>::infinity();
-        QTest::newRow("15 twips at 96 dpi") << 15.0 << 96.0 << 1;
-        QTest::newRow("half a pixel rounds away from 0") << 22.5 << 96.0 << 2;
-        QTest::newRow("negative half") << -22.5 << 96.0 << -2;
-        QTest::newRow("at 120 dpi") << 9555.0 << 120.0 << 796;
-        QTest::newRow("1e20: no overflow") << 1e20 << 96.0 << (1 << 24);
-        QTest::newRow("-1e20: no overflow") << -1e20 << 96.0 << -(1 << 24);
-        QTest::newRow("infinity") << unendlich << 96.0 << (1 << 24);
+        QTest::newRow("15 Twips bei 96 dpi") << 15.0 << 96.0 << 1;
+        QTest::newRow("ein halbes Pixel rundet weg von 0") << 22.5 << 96.0 << 2;
+        QTest::newRow("negative Hälfte") << -22.5 << 96.0 << -2;
+        QTest::newRow("bei 120 dpi") << 9555.0 << 120.0 << 796;
+        QTest::newRow("1e20: kein Überlauf") << 1e20 << 96.0 << (1 << 24);
+        QTest::newRow("-1e20: kein Überlauf") << -1e20 << 96.0 << -(1 << 24);
+        QTest::newRow("unendlich") << unendlich << 96.0 << (1 << 24);
         QTest::newRow("NaN") << std::nan("") << 96.0 << 0;
     }
     void zuPixel()

@@ -1,6 +1,7 @@
 #include "Einstellungstext.h"
 #include "FakeDesktop.h"
 #include "Schreibsperren.h"
+#include "Pruefhilfen.h"
 #include "TestVerzeichnis.h"
 #include "Waechter.h"
 
@@ -23,7 +24,7 @@
 namespace {
 
 // 30 lines as a test writes them: line n holds "w<n>" unless replaced.
-QList<QByteArray> Zeilen()
+QList<QByteArray> zeilen()
 {
     QList<QByteArray> z;
     for (int n = 1; n <= 30; ++n)
@@ -31,7 +32,7 @@ QList<QByteArray> Zeilen()
     return z;
 }
 
-QByteArray Verbinden(const QList<QByteArray> &zeilen, const QByteArray &ende = "\r\n")
+QByteArray verbinden(const QList<QByteArray> &zeilen, const QByteArray &ende = "\r\n")
 {
     QByteArray out;
     for (const QByteArray &z : zeilen)
@@ -39,7 +40,10 @@ QByteArray Verbinden(const QList<QByteArray> &zeilen, const QByteArray &ende = "
     return out;
 }
 
-const QByteArray kStandardDatei = Einstellungstext::Standard();
+const QByteArray kStandardDatei = Einstellungstext::standard();
+
+// One field of the record, to be written through.
+using Feldzugriff = QString &(*)(EinstellDaten &);
 
 // Makes rename() fail with a given errno for sources whose name ends in a
 // given text, while it lives; every other rename goes through. The test
@@ -57,6 +61,8 @@ struct UmbenennenScheitert {
 };
 
 }
+
+Q_DECLARE_METATYPE(Feldzugriff)
 
 extern "C" int rename(const char *vorher, const char *nachher) noexcept
 {
@@ -120,17 +126,45 @@ private slots:
         QVERIFY(!u.tmp.gibt(QStringLiteral("start/KtFlinko.ini.bak")));
     }
 
-    void feldTabelleInDateiReihenfolge()
+    // Each field of the record, set on its own through its member, lands on
+    // its own line of the saved file: the line order is what the files on
+    // disk rely on. (A save and a load through the same table would not see
+    // two fields swapped; the file does.)
+    void feldAufSeinerZeile_data()
     {
-        // The order is what files on disk rely on: spot-check the boundaries.
-        const auto &f = DateiFelder();
-        QCOMPARE(QString::fromLatin1(f[0].name), QStringLiteral("ProgrammVerzeichnis1"));
-        QCOMPARE(QString::fromLatin1(f[6].name), QStringLiteral("ProgrammDatei1"));
-        QCOMPARE(QString::fromLatin1(f[12].name), QStringLiteral("TastenName1"));
-        QCOMPARE(QString::fromLatin1(f[18].name), QStringLiteral("ZusatzAktiv"));
-        QCOMPARE(QString::fromLatin1(f[23].name), QStringLiteral("LeistenNummer"));
-        QCOMPARE(QString::fromLatin1(f[28].name), QStringLiteral("PositionsIndex"));
-        QCOMPARE(QString::fromLatin1(f[29].name), QStringLiteral("TaskleistenAbstand"));
+        QTest::addColumn<Feldzugriff>("feld");
+        QTest::addColumn<int>("zeile");
+        QTest::newRow("ProgrammVerzeichnis1") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.ProgrammVerzeichnis[0]; }) << 1;
+        QTest::newRow("ProgrammVerzeichnis6") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.ProgrammVerzeichnis[5]; }) << 6;
+        QTest::newRow("ProgrammDatei1") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.ProgrammDatei[0]; }) << 7;
+        QTest::newRow("ProgrammDatei6") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.ProgrammDatei[5]; }) << 12;
+        QTest::newRow("TastenName1") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.TastenName[0]; }) << 13;
+        QTest::newRow("TastenName6") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.TastenName[5]; }) << 18;
+        QTest::newRow("ZusatzAktiv") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.ZusatzAktiv; }) << 19;
+        QTest::newRow("FlipperWert") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.FlipperWert; }) << 20;
+        QTest::newRow("Zusatz1Wert") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.Zusatz1Wert; }) << 21;
+        QTest::newRow("Zusatz2Wert") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.Zusatz2Wert; }) << 22;
+        QTest::newRow("Zusatz3Wert") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.Zusatz3Wert; }) << 23;
+        QTest::newRow("LeistenNummer") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.LeistenNummer; }) << 24;
+        QTest::newRow("EndCheckWert") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.EndCheckWert; }) << 25;
+        QTest::newRow("ExplorerCheckWert") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.ExplorerCheckWert; }) << 26;
+        QTest::newRow("DefragCheckWert") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.DefragCheckWert; }) << 27;
+        QTest::newRow("ScanDiskCheckWert") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.ScanDiskCheckWert; }) << 28;
+        QTest::newRow("PositionsIndex") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.PositionsIndex; }) << 29;
+        QTest::newRow("TaskleistenAbstand") << Feldzugriff([](EinstellDaten &d) -> QString & { return d.TaskleistenAbstand; }) << 30;
+    }
+    void feldAufSeinerZeile()
+    {
+        QFETCH(Feldzugriff, feld);
+        QFETCH(int, zeile);
+        Umgebung u;
+        EinstellungenNeuAnlegen(u.daten, *u.desktop);
+        feld(u.daten) = QStringLiteral("gesetzt");
+        EinstellungenSpeichern(u.daten, *u.desktop);
+        QCOMPARE(Einstellungstext::zeile(u.datei(), zeile), QByteArray("gesetzt"));
+        QList<QByteArray> erwartet = kStandardDatei.split('\n');
+        erwartet[zeile - 1] = "gesetzt\r";
+        QCOMPARE(u.datei(), erwartet.join('\n'));
     }
 
     void laden_data()
@@ -140,20 +174,20 @@ private slots:
         QTest::addColumn<QString>("zeile29");
         QTest::addColumn<QString>("zeile30");
 
-        QTest::newRow("30 lines CR LF") << Verbinden(Zeilen()) << "w1" << "w29" << "w30";
-        QTest::newRow("lines after the 30th ignored") << Verbinden(Zeilen() + QList<QByteArray>{"x31", "x32"}) << "w1" << "w29" << "w30";
-        QTest::newRow("29 lines and one more CR LF: empty 30th")
-            << Verbinden(Zeilen().mid(0, 29)) + "\r\n" << "w1" << "w29" << "";
-        QTest::newRow("last line without line end") << Verbinden(Zeilen()).chopped(2) << "w1" << "w29" << "w30";
-        QTest::newRow("lone LF as line end") << Verbinden(Zeilen(), "\n") << "w1" << "w29" << "w30";
-        QList<QByteArray> blanks = Zeilen();
+        QTest::newRow("30 Zeilen CR LF") << verbinden(zeilen()) << "w1" << "w29" << "w30";
+        QTest::newRow("Zeilen nach der 30. übergangen") << verbinden(zeilen() + QList<QByteArray>{"x31", "x32"}) << "w1" << "w29" << "w30";
+        QTest::newRow("29 Zeilen und noch ein CR LF: leere 30.")
+            << verbinden(zeilen().mid(0, 29)) + "\r\n" << "w1" << "w29" << "";
+        QTest::newRow("letzte Zeile ohne Zeilenende") << verbinden(zeilen()).chopped(2) << "w1" << "w29" << "w30";
+        QTest::newRow("einzelnes LF als Zeilenende") << verbinden(zeilen(), "\n") << "w1" << "w29" << "w30";
+        QList<QByteArray> blanks = zeilen();
         blanks[0] = "  C:\\Mit Blank  ";
         blanks[28] = "";
-        QTest::newRow("blanks kept, empty line empty") << Verbinden(blanks) << "  C:\\Mit Blank  " << "" << "w30";
-        QList<QByteArray> umlaut = Zeilen();
+        QTest::newRow("Leerzeichen bleiben, leere Zeile leer") << verbinden(blanks) << "  C:\\Mit Blank  " << "" << "w30";
+        QList<QByteArray> umlaut = zeilen();
         umlaut[0] = "C:\\B\xc3\x9c" "RO";  // UTF-8 bytes are read as two 1252 characters
         umlaut[29] = "\xe4\x80\x9f";
-        QTest::newRow("Windows-1252 bytes") << Verbinden(umlaut) << QString::fromUtf8("C:\\BÃ\u0153RO") << "w29" << QString::fromUtf8("ä€Ÿ");
+        QTest::newRow("Windows-1252-Bytes") << verbinden(umlaut) << QString::fromUtf8("C:\\BÃ\u0153RO") << "w29" << QString::fromUtf8("ä€Ÿ");
     }
 
     void laden()
@@ -174,10 +208,10 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("gelesen");  // fields that took the file's text
 
-        QTest::newRow("missing file") << false << QByteArray() << ENOENT << 0;
-        QTest::newRow("empty file") << true << QByteArray() << int(Fehlercode::DateiZuKurz) << 0;
-        QTest::newRow("29 lines") << true << Verbinden(Zeilen().mid(0, 29)) << int(Fehlercode::DateiZuKurz) << 29;
-        QTest::newRow("12 lines, last without end") << true << Verbinden(Zeilen().mid(0, 12)).chopped(2)
+        QTest::newRow("Datei fehlt") << false << QByteArray() << ENOENT << 0;
+        QTest::newRow("leere Datei") << true << QByteArray() << int(Fehlercode::DateiZuKurz) << 0;
+        QTest::newRow("29 Zeilen") << true << verbinden(zeilen().mid(0, 29)) << int(Fehlercode::DateiZuKurz) << 29;
+        QTest::newRow("12 Zeilen, letzte ohne Ende") << true << verbinden(zeilen().mid(0, 12)).chopped(2)
                                                     << int(Fehlercode::DateiZuKurz) << 12;
     }
 
@@ -191,12 +225,7 @@ private slots:
             u.schreibe(inhalt);
         for (const DateiFeld &f : DateiFelder())
             f.feld(u.daten) = QStringLiteral("alt");
-        try {
-            EinstellungenLaden(u.daten, *u.desktop);
-            QFAIL("the load should fail");
-        } catch (const PlatformError &e) {
-            QTEST(e.code(), "code");
-        }
+        QTEST(codeVon([&] { EinstellungenLaden(u.daten, *u.desktop); }), "code");
         // Fields read before the end keep their new text, the rest their old.
         for (int i = 0; i < 30; ++i)
             QCOMPARE(DateiFelder()[i].feld(u.daten), i < gelesen ? QStringLiteral("w%1").arg(i + 1) : QStringLiteral("alt"));
@@ -215,18 +244,18 @@ private slots:
     void speichernSchreibtDreissigZeilenUndLaedtNeu()
     {
         Umgebung u;
-        QList<QByteArray> z = Zeilen();
+        QList<QByteArray> z = zeilen();
         z << "x31";
-        u.schreibe(Verbinden(z));
+        u.schreibe(verbinden(z));
         EinstellungenLaden(u.daten, *u.desktop);
         u.daten.TastenName[2] = QStringLiteral("Büro €");
         u.daten.TastenName[3] = QStringLiteral("Łódź");  // not in the code page
         EinstellungenSpeichern(u.daten, *u.desktop);
 
-        QList<QByteArray> erwartet = Zeilen();
+        QList<QByteArray> erwartet = zeilen();
         erwartet[14] = "B\xfcro \x80";
         erwartet[15] = "?\xf3""d?";
-        QCOMPARE(u.datei(), Verbinden(erwartet));
+        QCOMPARE(u.datei(), verbinden(erwartet));
         // The record holds what the file gives back.
         QCOMPARE(u.daten.TastenName[2], QStringLiteral("Büro €"));
         QCOMPARE(u.daten.TastenName[3], QStringLiteral("?ód?"));
@@ -254,12 +283,7 @@ private slots:
         u.modus(QStringLiteral("start"), 0555);
         {
             OhneDateiRechte gesperrt;
-            try {
-                EinstellungenSpeichern(u.daten, *u.desktop);
-                QFAIL("the save should fail");
-            } catch (const PlatformError &e) {
-                QCOMPARE(e.code(), EACCES);
-            }
+            QCOMPARE(codeVon([&] { EinstellungenSpeichern(u.daten, *u.desktop); }), EACCES);
         }
         u.modus(QStringLiteral("start"), 0755);
         QCOMPARE(u.datei(), kStandardDatei);
@@ -272,9 +296,9 @@ private slots:
     void nurLesbarerOrdnerSchreibtAnOrt_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("longer") << QStringLiteral("Ein viel längerer Name als Frei");
-        QTest::newRow("shorter") << QStringLiteral("");
-        QTest::newRow("same length") << QStringLiteral("Frau");
+        QTest::newRow("länger") << QStringLiteral("Ein viel längerer Name als Frei");
+        QTest::newRow("kürzer") << QStringLiteral("");
+        QTest::newRow("gleich lang") << QStringLiteral("Frau");
     }
     void nurLesbarerOrdnerSchreibtAnOrt()
     {
@@ -290,7 +314,7 @@ private slots:
             EinstellungenSpeichern(u.daten, *u.desktop);
         }
         u.modus(QStringLiteral("start"), 0755);
-        QCOMPARE(u.datei(), Einstellungstext::Mit({{13, Codepage::Kodieren(name)}}));
+        QCOMPARE(u.datei(), Einstellungstext::mit({{13, Codepage::Kodieren(name)}}));
         QCOMPARE(u.inode(QStringLiteral("start/KtFlinko.ini")), inode);
         QCOMPARE(u.daten.TastenName[0], name);
     }
@@ -303,9 +327,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("grenze");
         // Needs more room than there is: fails before a byte changes.
-        QTest::newRow("longer than the old file") << QStringLiteral("Ein viel längerer Name als Frei") << 458;
+        QTest::newRow("länger als die alte Datei") << QStringLiteral("Ein viel längerer Name als Frei") << 458;
         // Fits where the old one stood, but the write stops half-way.
-        QTest::newRow("same length, cut off") << QStringLiteral("Frau") << 100;
+        QTest::newRow("gleich lang, abgeschnitten") << QStringLiteral("Frau") << 100;
     }
     void anOrtOhnePlatzLaesstAlteDateiGanz()
     {
@@ -320,12 +344,7 @@ private slots:
         {
             OhneDateiRechte gesperrt;
             DateiGroesseBegrenzt voll(grenze);
-            try {
-                EinstellungenSpeichern(u.daten, *u.desktop);
-                QFAIL("the save should fail");
-            } catch (const PlatformError &e) {
-                QCOMPARE(e.code(), EFBIG);
-            }
+            QCOMPARE(codeVon([&] { EinstellungenSpeichern(u.daten, *u.desktop); }), EFBIG);
         }
         u.modus(QStringLiteral("start"), 0755);
         QCOMPARE(u.datei(), kStandardDatei);
@@ -340,12 +359,7 @@ private slots:
         u.daten.TastenName[0] = QStringLiteral("Neu");
         {
             DateiGroesseBegrenzt voll(100);
-            try {
-                EinstellungenSpeichern(u.daten, *u.desktop);
-                QFAIL("the save should fail");
-            } catch (const PlatformError &e) {
-                QCOMPARE(e.code(), EFBIG);
-            }
+            QCOMPARE(codeVon([&] { EinstellungenSpeichern(u.daten, *u.desktop); }), EFBIG);
         }
         QCOMPARE(u.datei(), kStandardDatei);
         // The half-written new file is gone again.
@@ -377,8 +391,8 @@ private slots:
     void gepflanzteVerknuepfungBleibtUnberuehrt_data()
     {
         QTest::addColumn<bool>("ersterStart");
-        QTest::newRow("save") << false;
-        QTest::newRow("defaults of a first start") << true;
+        QTest::newRow("Speichern") << false;
+        QTest::newRow("Vorgaben eines ersten Starts") << true;
     }
     void gepflanzteVerknuepfungBleibtUnberuehrt()
     {
@@ -401,7 +415,7 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(opfer).constData(), &st), 0);
         QCOMPARE(st.st_mode & 07777, mode_t(0600));
         QVERIFY(!QFileInfo(u.tmp.pfad(QStringLiteral("start/KtFlinko.ini"))).isSymLink());
-        QCOMPARE(u.datei(), ersterStart ? kStandardDatei : Einstellungstext::Mit({{13, "Neu"}}));
+        QCOMPARE(u.datei(), ersterStart ? kStandardDatei : Einstellungstext::mit({{13, "Neu"}}));
         QVERIFY(QFileInfo(u.tmp.pfad(QStringLiteral("start/KtFlinko.ini.neu"))).isSymLink());
     }
 
@@ -422,20 +436,15 @@ private slots:
     void neuAnlegenScheitertLaesstAlteDatei()
     {
         Umgebung u;
-        QList<QByteArray> z = Zeilen();
+        QList<QByteArray> z = zeilen();
         z[28] = "x";
-        u.schreibe(Verbinden(z));
+        u.schreibe(verbinden(z));
         {
             DateiGroesseBegrenzt voll(100);
-            try {
-                EinstellungenNeuAnlegen(u.daten, *u.desktop);
-                QFAIL("writing the defaults should fail");
-            } catch (const PlatformError &e) {
-                QCOMPARE(e.code(), EFBIG);
-            }
+            QCOMPARE(codeVon([&] { EinstellungenNeuAnlegen(u.daten, *u.desktop); }), EFBIG);
         }
         // The user's file is back in its place; the record holds the defaults.
-        QCOMPARE(u.datei(), Verbinden(z));
+        QCOMPARE(u.datei(), verbinden(z));
         QCOMPARE(u.daten.TaskleistenAbstand, QStringLiteral("450"));
         QCOMPARE(u.eintraege(), QStringList{QStringLiteral("KtFlinko.ini")});
     }
@@ -445,33 +454,28 @@ private slots:
     void zuruecklegenScheitertMeldetErstenFehler()
     {
         Umgebung u;
-        QList<QByteArray> z = Zeilen();
+        QList<QByteArray> z = zeilen();
         z[28] = "x";
-        u.schreibe(Verbinden(z));
+        u.schreibe(verbinden(z));
         {
             DateiGroesseBegrenzt voll(100);
             UmbenennenScheitert zurueck(".bak", EXDEV);
-            try {
-                EinstellungenNeuAnlegen(u.daten, *u.desktop);
-                QFAIL("writing the defaults should fail");
-            } catch (const PlatformError &e) {
-                QCOMPARE(e.code(), EFBIG);
-            }
+            QCOMPARE(codeVon([&] { EinstellungenNeuAnlegen(u.daten, *u.desktop); }), EFBIG);
         }
-        QCOMPARE(u.tmp.lies(QStringLiteral("start/KtFlinko.ini.bak")), Verbinden(z));
+        QCOMPARE(u.tmp.lies(QStringLiteral("start/KtFlinko.ini.bak")), verbinden(z));
         QCOMPARE(u.daten.LeistenNummer, QStringLiteral("1"));
     }
 
     void neuAnlegenBehaeltAlteDateiAlsSicherung()
     {
         Umgebung u;
-        QList<QByteArray> z = Zeilen();
+        QList<QByteArray> z = zeilen();
         z[28] = "x";
-        u.schreibe(Verbinden(z));
+        u.schreibe(verbinden(z));
         u.tmp.datei(QStringLiteral("start/KtFlinko.ini.bak"), "ältere Sicherung");
         EinstellungenNeuAnlegen(u.daten, *u.desktop);
         QCOMPARE(u.datei(), kStandardDatei);
-        QCOMPARE(u.tmp.lies(QStringLiteral("start/KtFlinko.ini.bak")), Verbinden(z));
+        QCOMPARE(u.tmp.lies(QStringLiteral("start/KtFlinko.ini.bak")), verbinden(z));
     }
 
     // The defaults over a settings file that is a link: the link stays and
@@ -481,14 +485,14 @@ private slots:
     void neuAnlegenUeberVerknuepfung_data()
     {
         QTest::addColumn<bool>("sicherungGepflanzt");
-        QTest::newRow("no backup yet") << false;
-        QTest::newRow("a link planted as the backup") << true;
+        QTest::newRow("noch keine Sicherung") << false;
+        QTest::newRow("eine als Sicherung gepflanzte Verknüpfung") << true;
     }
     void neuAnlegenUeberVerknuepfung()
     {
         QFETCH(bool, sicherungGepflanzt);
         Umgebung u;
-        const QByteArray kaputt = Verbinden(Zeilen().mid(0, 12));
+        const QByteArray kaputt = verbinden(zeilen().mid(0, 12));
         const QString echt = u.tmp.datei(QStringLiteral("woanders/flinko.ini"), kaputt);
         QVERIFY(QFile::link(echt, u.tmp.pfad(QStringLiteral("start/KtFlinko.ini"))));
         const QString opfer = u.tmp.datei(QStringLiteral("privat/geheim.txt"), "geheim");
@@ -510,10 +514,10 @@ private slots:
     {
         QTest::addColumn<QString>("art");
         QTest::addColumn<int>("sicherung");  // what the backup is then
-        QTest::newRow("pipe") << "fifo" << int(S_IFIFO);
-        QTest::newRow("link to /dev/zero") << "/dev/zero" << int(S_IFLNK);
-        QTest::newRow("link to /dev/null") << "/dev/null" << int(S_IFLNK);
-        QTest::newRow("folder") << "ordner" << int(S_IFDIR);
+        QTest::newRow("Pipe") << "fifo" << int(S_IFIFO);
+        QTest::newRow("Verknüpfung auf /dev/zero") << "/dev/zero" << int(S_IFLNK);
+        QTest::newRow("Verknüpfung auf /dev/null") << "/dev/null" << int(S_IFLNK);
+        QTest::newRow("Ordner") << "ordner" << int(S_IFDIR);
     }
     void nurGewoehnlicheDateien()
     {
@@ -558,20 +562,20 @@ private slots:
     {
         QTest::addColumn<QByteArray>("inhalt");
         QTest::addColumn<int>("code");
-        QList<QByteArray> riesig = Zeilen();
+        QList<QByteArray> riesig = zeilen();
         riesig[12] = QByteArray(10 * 1024 * 1024, 'N');
-        QTest::newRow("a 10 MB button name") << Verbinden(riesig) << int(Fehlercode::DateiZuGross);
-        QList<QByteArray> knapp = Zeilen();
-        knapp[29] = QByteArray(64 * 1024 - Verbinden(Zeilen().mid(0, 29)).size(), 'x');
-        QTest::newRow("30 lines fill 64 KiB, no line end") << Verbinden(knapp).chopped(2) << 0;
-        QTest::newRow("... and one byte more") << Verbinden(knapp).chopped(1) << int(Fehlercode::DateiZuGross);
-        QTest::newRow("30 lines fill 64 KiB, CR LF cut off") << Verbinden(knapp) << int(Fehlercode::DateiZuGross);
-        QList<QByteArray> mitEnde = Zeilen();
-        mitEnde[29] = QByteArray(64 * 1024 - Verbinden(Zeilen().mid(0, 29)).size() - 2, 'x');
-        QTest::newRow("30 lines with CR LF fill 64 KiB") << Verbinden(mitEnde) << 0;
-        QTest::newRow("... and more lines after them") << Verbinden(mitEnde) + QByteArray(1024 * 1024, '\n') << 0;
-        QTest::newRow("29 lines, then 1 MB without a line end")
-            << Verbinden(Zeilen().mid(0, 29)) + QByteArray(1024 * 1024, 'y') << int(Fehlercode::DateiZuGross);
+        QTest::newRow("ein 10 MB langer Tastenname") << verbinden(riesig) << int(Fehlercode::DateiZuGross);
+        QList<QByteArray> knapp = zeilen();
+        knapp[29] = QByteArray(64 * 1024 - verbinden(zeilen().mid(0, 29)).size(), 'x');
+        QTest::newRow("30 Zeilen füllen 64 KiB, kein Zeilenende") << verbinden(knapp).chopped(2) << 0;
+        QTest::newRow("... und ein Byte mehr") << verbinden(knapp).chopped(1) << int(Fehlercode::DateiZuGross);
+        QTest::newRow("30 Zeilen füllen 64 KiB, CR LF abgeschnitten") << verbinden(knapp) << int(Fehlercode::DateiZuGross);
+        QList<QByteArray> mitEnde = zeilen();
+        mitEnde[29] = QByteArray(64 * 1024 - verbinden(zeilen().mid(0, 29)).size() - 2, 'x');
+        QTest::newRow("30 Zeilen mit CR LF füllen 64 KiB") << verbinden(mitEnde) << 0;
+        QTest::newRow("... und weitere Zeilen danach") << verbinden(mitEnde) + QByteArray(1024 * 1024, '\n') << 0;
+        QTest::newRow("29 Zeilen, dann 1 MB ohne Zeilenende")
+            << verbinden(zeilen().mid(0, 29)) + QByteArray(1024 * 1024, 'y') << int(Fehlercode::DateiZuGross);
     }
     void grenzeDesLesens()
     {
@@ -594,11 +598,11 @@ private slots:
     void utf8MitBom()
     {
         Umgebung u;
-        QList<QByteArray> z = Zeilen();
+        QList<QByteArray> z = zeilen();
         z[0] = "\xEF\xBB\xBF" "C:\\B\xC3\xBC" "RO";
         z[12] = "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC";
         z[13] = "\xCE\xA9mega";
-        u.schreibe(Verbinden(z));
+        u.schreibe(verbinden(z));
         EinstellungenLaden(u.daten, *u.desktop);
         QCOMPARE(u.daten.ProgrammVerzeichnis[0], QStringLiteral("C:\\BüRO"));
         QCOMPARE(u.daten.TastenName[0], QStringLiteral("Grüße €"));
@@ -606,11 +610,11 @@ private slots:
         QCOMPARE(u.daten.TaskleistenAbstand, QStringLiteral("w30"));
 
         EinstellungenSpeichern(u.daten, *u.desktop);
-        QList<QByteArray> erwartet = Zeilen();
+        QList<QByteArray> erwartet = zeilen();
         erwartet[0] = "C:\\B\xFCRO";
         erwartet[12] = "Gr\xFC\xDF" "e \x80";
         erwartet[13] = "?mega";
-        QCOMPARE(u.datei(), Verbinden(erwartet));
+        QCOMPARE(u.datei(), verbinden(erwartet));
     }
 
     // The remains of a mark at the start of the first setting are not
@@ -623,7 +627,7 @@ private slots:
         u.daten.ProgrammVerzeichnis[0] = QStringLiteral("ï»¿ï»¿C:\\BÜRO");
         u.daten.TastenName[0] = QStringLiteral("Grüße");
         EinstellungenSpeichern(u.daten, *u.desktop);
-        QCOMPARE(u.datei(), Einstellungstext::Mit({{1, "C:\\B\xDCRO"}, {13, "Gr\xFC\xDF" "e"}}));
+        QCOMPARE(u.datei(), Einstellungstext::mit({{1, "C:\\B\xDCRO"}, {13, "Gr\xFC\xDF" "e"}}));
         QCOMPARE(u.daten.ProgrammVerzeichnis[0], QStringLiteral("C:\\BÜRO"));
         QCOMPARE(u.daten.TastenName[0], QStringLiteral("Grüße"));
     }
@@ -636,17 +640,12 @@ private slots:
         u.schreibe(kStandardDatei);
         EinstellungenLaden(u.daten, *u.desktop);
         u.daten.ProgrammDatei[0] = QStringLiteral("C:\\ZWEI\nZEILEN.EXE");
-        try {
-            EinstellungenSpeichern(u.daten, *u.desktop);
-            QFAIL("the save should fail");
-        } catch (const PlatformError &e) {
-            QCOMPARE(e.code(), int(Fehlercode::Zeilenumbruch));
-        }
+        QCOMPARE(codeVon([&] { EinstellungenSpeichern(u.daten, *u.desktop); }), int(Fehlercode::Zeilenumbruch));
         QCOMPARE(u.datei(), kStandardDatei);
         // A lone CR read from a file is no line end here and goes back as it came.
         u.daten.ProgrammDatei[0] = QStringLiteral("a\rb\r");
         EinstellungenSpeichern(u.daten, *u.desktop);
-        QCOMPARE(Einstellungstext::Zeile(u.datei(), 7), QByteArray("a\rb\r"));
+        QCOMPARE(Einstellungstext::zeile(u.datei(), 7), QByteArray("a\rb\r"));
         QCOMPARE(u.daten.ProgrammDatei[0], QStringLiteral("a\rb\r"));
     }
 
@@ -657,8 +656,8 @@ private slots:
     void startverzeichnisNativ_data()
     {
         QTest::addColumn<QByteArray>("ordner");
-        QTest::newRow("backslash in the name") << QByteArray("a\\b");
-        QTest::newRow("Latin-1 name") << QByteArray("M\xFCller");
+        QTest::newRow("Backslash im Namen") << QByteArray("a\\b");
+        QTest::newRow("Latin-1-Name") << QByteArray("M\xFCller");
     }
     void startverzeichnisNativ()
     {
@@ -681,12 +680,7 @@ private slots:
         daten.StartVerzeichnisNativ = desktop.CurrentNativeDirectory();
 
         // No file there yet: the defaults go there, and load back.
-        try {
-            EinstellungenLaden(daten, desktop);
-            QFAIL("there is no file yet");
-        } catch (const PlatformError &e) {
-            QCOMPARE(e.code(), ENOENT);
-        }
+        QCOMPARE(codeVon([&] { EinstellungenLaden(daten, desktop); }), ENOENT);
         EinstellungenNeuAnlegen(daten, desktop);
         daten.TastenName[0] = QStringLiteral("Hier");
         EinstellungenSpeichern(daten, desktop);
@@ -720,7 +714,7 @@ private slots:
         EinstellungenSpeichern(daten, desktop);
 
         QCOMPARE(tmp.lies(QStringLiteral("stick0/start/KtFlinko.ini")), QByteArray("fremd"));
-        QCOMPARE(tmp.lies(QStringLiteral("stick1/start/KtFlinko.ini")), Einstellungstext::Mit({{13, "Neu"}}));
+        QCOMPARE(tmp.lies(QStringLiteral("stick1/start/KtFlinko.ini")), Einstellungstext::mit({{13, "Neu"}}));
     }
 };
 

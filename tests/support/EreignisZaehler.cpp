@@ -5,7 +5,7 @@
 #include <QWidget>
 
 namespace {
-bool Zaehlt(QEvent::Type t)
+bool zaehlt(QEvent::Type t)
 {
     switch (t) {
     case QEvent::Paint:
@@ -52,7 +52,7 @@ QString EreignisZaehler::bericht() const
 
 bool EreignisZaehler::eventFilter(QObject *ziel, QEvent *ereignis)
 {
-    if (ziel->isWidgetType() && Zaehlt(ereignis->type()))
+    if (ziel->isWidgetType() && zaehlt(ereignis->type()))
         ++zaehler_[ereignis->type()];
     return false;
 }

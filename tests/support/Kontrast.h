@@ -6,7 +6,7 @@
 
 // The contrast ratio of two colours, 1 to 21, by the WCAG formula; 4.5 is
 // what normal text needs to be read with ease.
-inline double Kontrast(const QColor &a, const QColor &b)
+inline double kontrastZwischen(const QColor &a, const QColor &b)
 {
     const auto leuchtdichte = [](const QColor &farbe) {
         const auto kanal = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };

@@ -4,7 +4,7 @@
 
 // The PlatformError code f throws, 0 if it throws none.
 template <typename F>
-int CodeVon(F &&f)
+int codeVon(F &&f)
 {
     try {
         f();

@@ -27,7 +27,7 @@ bool SchliessenAnfordern(const QString &fenster)
 }
 
 namespace {
-bool Xrandr(const QStringList &argumente)
+bool xrandr(const QStringList &argumente)
 {
     QProcess p;
     p.start(QStringLiteral("xrandr"), argumente);
@@ -51,7 +51,7 @@ Monitore::~Monitore()
 void Monitore::loeschen()
 {
     for (const QString &name : std::as_const(namen_))
-        Xrandr({QStringLiteral("--delmonitor"), name});
+        xrandr({QStringLiteral("--delmonitor"), name});
     namen_.clear();
 }
 
@@ -65,7 +65,7 @@ bool Monitore::setze(const QStringList &monitore)
             return false;
         // xrandr wants the size in millimetres too; any will do.
         const QString geometrie = QStringLiteral("%1/300x%2/300+%3+%4").arg(r[2], r[3], r[0], r[1]);
-        if (!Xrandr({QStringLiteral("--setmonitor"), teile[0], geometrie, QStringLiteral("none")}))
+        if (!xrandr({QStringLiteral("--setmonitor"), teile[0], geometrie, QStringLiteral("none")}))
             return false;
         namen_ << QString(teile[0]).remove(QLatin1Char('*'));
     }

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "Einstellungstext.h"
+#include "X11Fenster.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#include <functional>
+
+// Shared by the tests of the program on a real desktop: the windows' titles,
+// where to click, and the steps every such test begins with.
+namespace Desktophilfen {
+
+inline const QString kLeiste = QStringLiteral("Flinko V1.0");
+inline const QString kDialog = QStringLiteral("Einstellungen von KT-Flinko V1.0");
+inline const QString kMeldung = QStringLiteral("KT-Flinko V1.0");
+inline const char *const kOhneAnzeige = "needs an X display (the test command runs these under Xvfb)";
+
+// Spots on the windows, from their top left corner.
+inline const QPoint kProgramm1(40, 9);       // the first slot of the top bar
+inline const QPoint kEinstellungen(510, 9);  // "Einstellungen" on the top bar
+inline const QPoint kBeenden(600, 9);        // "Beenden", the last 79 pixels of the top bar
+inline const QPoint kZurueck(350, 309);      // "Zurück zu KT-Flinko" in the dialog
+
+inline bool anzeigeDa()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY");
+}
+
+inline void klickIn(const QRect &fenster, int x, int y)
+{
+    X11::Klick(fenster.x() + x, fenster.y() + y);
+}
+
+inline void klickIn(const QRect &fenster, const QPoint &stelle)
+{
+    klickIn(fenster, stelle.x(), stelle.y());
+}
+
+inline void klickIn(const QString &fenster, const QPoint &stelle)
+{
+    klickIn(X11::Geometrie(fenster), stelle);
+}
+
+// A folder as the program's drive model spells it: C: is "/".
+inline QByteArray alsDos(const QString &nativ)
+{
+    return "C:" + QFile::encodeName(QDir::cleanPath(nativ).replace(u'/', u'\\'));
+}
+
+// The same, upper-cased, as the settings dialog stores a program's path.
+inline QByteArray alsDosGross(const QString &nativ)
+{
+    return "C:" + QFile::encodeName(QDir::cleanPath(nativ).replace(u'/', u'\\').toUpper());
+}
+
+// Writes the settings file given into the program's temp folder and starts
+// the program there; the bar's window id, "" if none came.
+inline QString starteMit(Flinko &flinko, const QByteArray &einstellungen = Einstellungstext::standard())
+{
+    flinko.datei(QStringLiteral("KtFlinko.ini"), einstellungen);
+    return flinko.starteBisFenster();
+}
+
+// The lines of the settings file, as the program left it.
+inline QByteArray zeile(const Flinko &flinko, int n)
+{
+    return Einstellungstext::zeile(flinko.lies(QStringLiteral("KtFlinko.ini")), n);
+}
+
+// A script in the program's temp folder that leaves the file "marker"
+// there; the settings lines that make it slot 1, named "Marke".
+inline QList<std::pair<int, QByteArray>> markeAlsProgramm1(Flinko &flinko)
+{
+    const QString skript = QDir(flinko.verzeichnis()).filePath(QStringLiteral("marke.sh"));
+    flinko.datei(QStringLiteral("marke.sh"), "#!/bin/sh\ntouch '" + QFile::encodeName(flinko.verzeichnis()) + "/marker'\n");
+    QFile::setPermissions(skript, QFile::permissions(skript) | QFile::ExeOwner);
+    return {{1, alsDos(flinko.verzeichnis())}, {7, alsDosGross(skript)}, {13, "Marke"}};
+}
+
+inline bool markeDa(const Flinko &flinko)
+{
+    return QFile::exists(QDir(flinko.verzeichnis()).filePath(QStringLiteral("marker")));
+}
+
+// Waits until the one visible bar has the geometry wanted.
+inline bool warteAufLeiste(const QRect &soll, int timeoutMs = 3000)
+{
+    QDeadlineTimer frist(timeoutMs);
+    while (!frist.hasExpired()) {
+        const QStringList leisten = X11::Fenster(kLeiste);
+        if (leisten.size() == 1 && X11::Geometrie(leisten.first()) == soll)
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+// True when bedingung holds all the time for ms milliseconds; some things
+// must not happen, and only time shows that they do not.
+inline bool bleibtSo(const std::function<bool()> &bedingung, int ms)
+{
+    QDeadlineTimer frist(ms);
+    while (!frist.hasExpired()) {
+        if (!bedingung())
+            return false;
+        QThread::msleep(50);
+    }
+    return bedingung();
+}
+
+// Opens the dialog with "Einstellungen" on the top bar; its window id.
+inline QString dialogOeffnen(const QString &leiste)
+{
+    klickIn(leiste, kEinstellungen);
+    return X11::WarteAufFenster(kDialog);
+}
+
+// A window manager manages the display (EWMH).
+inline bool fenstermanagerLaeuft()
+{
+    return X11::FenstermanagerDa();
+}
+
+}
