@@ -10,7 +10,7 @@
 
 namespace X11 {
 
-QString Xdotool(const QStringList &argumente, int timeoutMs)
+QString xdotool(const QStringList &argumente, int timeoutMs)
 {
     QProcess p;
     p.start(QStringLiteral("xdotool"), argumente);
@@ -21,14 +21,14 @@ QString Xdotool(const QStringList &argumente, int timeoutMs)
     return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
 }
 
-QStringList Fenster(const QString &titel)
+QStringList fensterMitTitel(const QString &titel)
 {
     const QString muster = QLatin1Char('^') + QRegularExpression::escape(titel) + QLatin1Char('$');
-    return Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), muster})
+    return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), muster})
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-bool FenstermanagerDa()
+bool fenstermanagerDa()
 {
     static const bool da = [] {
         QProcess p;
@@ -38,11 +38,11 @@ bool FenstermanagerDa()
     return da;
 }
 
-void WarteBisVerwaltet(const QString &fenster)
+void warteBisVerwaltet(const QString &fenster)
 {
     // A window manager takes a new window over (frame, WM_STATE) a moment
     // after it is mapped; a click before that may go astray.
-    if (!FenstermanagerDa())
+    if (!fenstermanagerDa())
         return;
     QDeadlineTimer frist(3000);
     while (!frist.hasExpired()) {
@@ -55,13 +55,13 @@ void WarteBisVerwaltet(const QString &fenster)
     }
 }
 
-QString WarteAufFenster(const QString &titel, int timeoutMs)
+QString warteAufFenster(const QString &titel, int timeoutMs)
 {
     QDeadlineTimer frist(timeoutMs);
     while (!frist.hasExpired()) {
-        const QStringList f = Fenster(titel);
+        const QStringList f = fensterMitTitel(titel);
         if (!f.isEmpty()) {
-            WarteBisVerwaltet(f.first());
+            warteBisVerwaltet(f.first());
             return f.first();
         }
         QThread::msleep(50);
@@ -69,7 +69,7 @@ QString WarteAufFenster(const QString &titel, int timeoutMs)
     return {};
 }
 
-QString Ausgabe(const QString &programm, const QStringList &argumente)
+QString ausgabe(const QString &programm, const QStringList &argumente)
 {
     QProcess p;
     p.start(programm, argumente);
@@ -80,11 +80,11 @@ QString Ausgabe(const QString &programm, const QStringList &argumente)
     return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
 }
 
-QRect Geometrie(const QString &fenster)
+QRect geometrie(const QString &fenster)
 {
     // xwininfo, not xdotool: under a window manager that frames the window,
     // xdotool adds the frame to the position once more.
-    const QString aus = Ausgabe(QStringLiteral("xwininfo"), {QStringLiteral("-id"), fenster});
+    const QString aus = ausgabe(QStringLiteral("xwininfo"), {QStringLiteral("-id"), fenster});
     QRect r;
     for (const QString &zeile : aus.split(QLatin1Char('\n'))) {
         const auto teile = zeile.trimmed().split(QLatin1Char(':'));
@@ -99,10 +99,10 @@ QRect Geometrie(const QString &fenster)
     return r;
 }
 
-QRect Rahmen(const QString &fenster)
+QRect rahmen(const QString &fenster)
 {
-    const QRect innen = Geometrie(fenster);
-    const QString aus = Ausgabe(QStringLiteral("xprop"), {QStringLiteral("-id"), fenster, QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QRect innen = geometrie(fenster);
+    const QString aus = ausgabe(QStringLiteral("xprop"), {QStringLiteral("-id"), fenster, QStringLiteral("_NET_FRAME_EXTENTS")});
     const qsizetype gleich = aus.indexOf(QLatin1Char('='));
     const QStringList teile = gleich < 0 ? QStringList() : aus.mid(gleich + 1).split(QLatin1Char(','));
     if (teile.size() != 4)
@@ -111,28 +111,28 @@ QRect Rahmen(const QString &fenster)
                           teile[3].trimmed().toInt());
 }
 
-void Klick(int x, int y)
+void klick(int x, int y)
 {
-    Xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+    xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
 }
 
-bool Fokussiere(const QString &fenster)
+bool fokussiere(const QString &fenster)
 {
     // Through the window manager where there is one: focus set behind its
     // back may be taken away again by an activation it has still to do.
-    const bool wm = FenstermanagerDa();
-    Xdotool({wm ? QStringLiteral("windowactivate") : QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenster}, 3000);
+    const bool wm = fenstermanagerDa();
+    xdotool({wm ? QStringLiteral("windowactivate") : QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenster}, 3000);
     QDeadlineTimer frist(3000);
     while (!frist.hasExpired()) {
-        if (Xdotool({QStringLiteral("getwindowfocus")}) == fenster
-            && (!wm || Xdotool({QStringLiteral("getactivewindow")}) == fenster))
+        if (xdotool({QStringLiteral("getwindowfocus")}) == fenster
+            && (!wm || xdotool({QStringLiteral("getactivewindow")}) == fenster))
             return true;
         QThread::msleep(50);
     }
     return false;
 }
 
-void Taste(const QString &fenster, const QString &taste)
+void taste(const QString &fenster, const QString &name)
 {
     // Never "key --window": xdotool then decides per event whether to fake
     // it or to send it to the window, and when the press closes the window
@@ -141,14 +141,14 @@ void Taste(const QString &fenster, const QString &taste)
     // autorepeat then presses Return in every window that takes the focus
     // later, in this test and the next ones. So: focus first, then press
     // and release as a user does, both through XTEST.
-    Fokussiere(fenster);
-    Xdotool({QStringLiteral("key"), taste});
+    fokussiere(fenster);
+    xdotool({QStringLiteral("key"), name});
 }
 
-void Tippe(const QString &fenster, const QString &text)
+void tippe(const QString &fenster, const QString &text)
 {
-    Fokussiere(fenster);
-    Xdotool({QStringLiteral("type"), text});
+    fokussiere(fenster);
+    xdotool({QStringLiteral("type"), text});
 }
 
 }
@@ -237,9 +237,9 @@ QString Flinko::starteBisFenster(const QString &titel)
         starte();
         QDeadlineTimer frist(10000);
         while (!frist.hasExpired()) {
-            const QStringList fenster = X11::Fenster(titel);
+            const QStringList fenster = X11::fensterMitTitel(titel);
             if (!fenster.isEmpty()) {
-                X11::WarteBisVerwaltet(fenster.first());
+                X11::warteBisVerwaltet(fenster.first());
                 return fenster.first();
             }
             if (warteAufEnde(0))

@@ -25,15 +25,15 @@ private slots:
         QVERIFY2(!leiste.isEmpty(), "no bar");
         const QString dialog = dialogOeffnen(leiste);
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");
-        const QRect d = X11::Geometrie(dialog);
+        const QRect d = X11::geometrie(dialog);
 
         // Type "Rechts oben" over the position list's text, selected whole
         // (a triple click may lose a click to a window manager's focusing).
         klickIn(d, 60, 234);
         // The keys go where the keyboard is: wait for the dialog to have it.
-        QTRY_COMPARE_WITH_TIMEOUT(X11::Xdotool({QStringLiteral("getwindowfocus")}), dialog, 3000);
-        X11::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
-        X11::Xdotool({QStringLiteral("type"), QStringLiteral("Rechts oben")});
+        QTRY_COMPARE_WITH_TIMEOUT(X11::xdotool({QStringLiteral("getwindowfocus")}), dialog, 3000);
+        X11::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+        X11::xdotool({QStringLiteral("type"), QStringLiteral("Rechts oben")});
         // No tools yet: the six-slot column at the top right (1280 - 104).
         QVERIFY2(warteAufLeiste(QRect(1176, 0, 104, 194)), "bar did not follow the position");
 
@@ -51,12 +51,12 @@ private slots:
         QVERIFY2(ankreuzen(175, QRect(1176, 0, 104, 218)), "\"m. Explorer\" did not add a tool");   // one tool
         QVERIFY2(ankreuzen(343, QRect(1176, 0, 104, 242)), "\"m. ScanDisk\" did not add a tool");   // two tools
         // Programm1 at the top of the column: nothing happens while the dialog is open.
-        X11::Klick(1176 + 50, 12);
+        X11::klick(1176 + 50, 12);
         QVERIFY(bleibtSo([&] { return !markeDa(flinko); }, 1200));
 
         klickIn(d, kZurueck);
-        QTRY_VERIFY_WITH_TIMEOUT(X11::Fenster(kDialog).isEmpty(), 5000);
-        X11::Klick(1176 + 50, 12);
+        QTRY_VERIFY_WITH_TIMEOUT(X11::fensterMitTitel(kDialog).isEmpty(), 5000);
+        X11::klick(1176 + 50, 12);
         QTRY_VERIFY_WITH_TIMEOUT(markeDa(flinko), 5000);
 
         QCOMPARE(zeile(flinko, 21), QByteArray("1"));  // Zusatz1Wert

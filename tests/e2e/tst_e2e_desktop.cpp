@@ -26,7 +26,7 @@ private slots:
         Flinko flinko;
         const QString leiste = starteMit(flinko);
         QVERIFY2(!leiste.isEmpty(), "no bar");
-        QVERIFY(X11::SchliessenAnfordern(leiste));
+        QVERIFY(X11::schliessenAnfordern(leiste));
         QVERIFY(flinko.warteAufEnde());
         QCOMPARE(flinko.prozess().exitStatus(), QProcess::NormalExit);
         QCOMPARE(flinko.prozess().exitCode(), 0);
@@ -43,16 +43,16 @@ private slots:
         const QString dialog = dialogOeffnen(leiste);
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");
 
-        QVERIFY(X11::SchliessenAnfordern(leiste));
-        QVERIFY(X11::SchliessenAnfordern(dialog));
+        QVERIFY(X11::schliessenAnfordern(leiste));
+        QVERIFY(X11::schliessenAnfordern(dialog));
         QVERIFY(bleibtSo([&] {
-            return flinko.prozess().state() == QProcess::Running && X11::Fenster(kLeiste) == QStringList{leiste}
-                && X11::Fenster(kDialog) == QStringList{dialog};
+            return flinko.prozess().state() == QProcess::Running && X11::fensterMitTitel(kLeiste) == QStringList{leiste}
+                && X11::fensterMitTitel(kDialog) == QStringList{dialog};
         }, 1500));
 
         klickIn(dialog, kZurueck);
-        QTRY_VERIFY_WITH_TIMEOUT(X11::Fenster(kDialog).isEmpty(), 5000);
-        QVERIFY(X11::SchliessenAnfordern(leiste));
+        QTRY_VERIFY_WITH_TIMEOUT(X11::fensterMitTitel(kDialog).isEmpty(), 5000);
+        QVERIFY(X11::schliessenAnfordern(leiste));
         QVERIFY(flinko.warteAufEnde());
         QCOMPARE(flinko.prozess().exitCode(), 0);
     }
@@ -64,23 +64,23 @@ private slots:
         Flinko flinko;
         const QString leiste = starteMit(flinko);
         QVERIFY2(!leiste.isEmpty(), "no bar");
-        const QRect lage = X11::Geometrie(leiste);
+        const QRect lage = X11::geometrie(leiste);
 
-        X11::Xdotool({QStringLiteral("windowclose"), leiste});
+        X11::xdotool({QStringLiteral("windowclose"), leiste});
         QString neu;
-        QTRY_VERIFY_WITH_TIMEOUT(!(neu = X11::Fenster(kLeiste).value(0)).isEmpty() && neu != leiste, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(X11::Geometrie(neu), lage, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(neu = X11::fensterMitTitel(kLeiste).value(0)).isEmpty() && neu != leiste, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(X11::geometrie(neu), lage, 5000);
 
         const QString dialog = dialogOeffnen(neu);
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");
-        const QRect dialogLage = X11::Geometrie(dialog);
-        X11::Xdotool({QStringLiteral("windowclose"), dialog});
+        const QRect dialogLage = X11::geometrie(dialog);
+        X11::xdotool({QStringLiteral("windowclose"), dialog});
         QString neuerDialog;
-        QTRY_VERIFY_WITH_TIMEOUT(!(neuerDialog = X11::Fenster(kDialog).value(0)).isEmpty() && neuerDialog != dialog, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(X11::Geometrie(neuerDialog), dialogLage, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(neuerDialog = X11::fensterMitTitel(kDialog).value(0)).isEmpty() && neuerDialog != dialog, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(X11::geometrie(neuerDialog), dialogLage, 5000);
 
         klickIn(dialogLage, kZurueck);
-        QTRY_VERIFY_WITH_TIMEOUT(X11::Fenster(kDialog).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(X11::fensterMitTitel(kDialog).isEmpty(), 5000);
         klickIn(lage, kBeenden);  // the bar takes clicks again
         QVERIFY(flinko.warteAufEnde());
         QCOMPARE(flinko.prozess().exitCode(), 0);
@@ -97,8 +97,8 @@ private slots:
         QVERIFY2(!leiste.isEmpty(), "no bar");
         const QString dialog = dialogOeffnen(leiste);
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");
-        X11::Taste(dialog, QStringLiteral("Return"));
-        QTRY_VERIFY2_WITH_TIMEOUT(X11::Fenster(kDialog).isEmpty(), "Return left the dialog open", 5000);
+        X11::taste(dialog, QStringLiteral("Return"));
+        QTRY_VERIFY2_WITH_TIMEOUT(X11::fensterMitTitel(kDialog).isEmpty(), "Return left the dialog open", 5000);
         QVERIFY(flinko.prozess().state() == QProcess::Running);
         QCOMPARE(zeile(flinko, 20), QByteArray("1"));
     }
@@ -112,16 +112,16 @@ private slots:
         QVERIFY2(!leiste.isEmpty(), "no bar");
         const QString dialog = dialogOeffnen(leiste);
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");
-        const QRect d = X11::Geometrie(dialog);
+        const QRect d = X11::geometrie(dialog);
         klickIn(d, 92, 20);   // EProgramm1 spans 6 … 96, 6 … 24
         klickIn(d, 130, 309); // the name box, holding "Undefiniert"
-        QTRY_COMPARE_WITH_TIMEOUT(X11::Xdotool({QStringLiteral("getwindowfocus")}), dialog, 3000);
-        X11::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
-        X11::Xdotool({QStringLiteral("type"), QStringLiteral("Neu")});
+        QTRY_COMPARE_WITH_TIMEOUT(X11::xdotool({QStringLiteral("getwindowfocus")}), dialog, 3000);
+        X11::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+        X11::xdotool({QStringLiteral("type"), QStringLiteral("Neu")});
         klickIn(d, kZurueck);  // takes the name on its way
-        QTRY_VERIFY_WITH_TIMEOUT(X11::Fenster(kDialog).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(X11::fensterMitTitel(kDialog).isEmpty(), 5000);
         // No "Wählen Sie zuerst ein Programm aus!": a slot was selected.
-        QVERIFY(X11::Fenster(kMeldung).isEmpty());
+        QVERIFY(X11::fensterMitTitel(kMeldung).isEmpty());
         QCOMPARE(zeile(flinko, 13), QByteArray("Neu"));
     }
 
@@ -152,19 +152,19 @@ private slots:
         const QByteArray nummer = position == "0" ? "1" : "2";
         const QString fenster = starteMit(flinko, mit({{24, nummer}, {29, position}, {30, abstand}}));
         QVERIFY2(!fenster.isEmpty(), "no bar");
-        QTRY_COMPARE_WITH_TIMEOUT(X11::Geometrie(fenster), leiste, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(X11::geometrie(fenster), leiste, 3000);
         if (position != "0")
             return;
         // The dialog: Top 300 twips, centred on the primary.
         const QString dialog = dialogOeffnen(fenster);
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");
-        QCOMPARE(X11::Rahmen(dialog).topLeft(), QPoint(744, 20));
+        QCOMPARE(X11::rahmen(dialog).topLeft(), QPoint(744, 20));
 
         // The primary moves below the other monitor while the program runs:
         // the next placement (the open dialog places the bars every tick)
         // follows it.
         QVERIFY(monitore.setze({QStringLiteral("oben:0,0,1280,512"), QStringLiteral("*unten:0,512,1280,512")}));
-        QTRY_COMPARE_WITH_TIMEOUT(X11::Geometrie(fenster), QRect(322, 512, 637, 19), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(X11::geometrie(fenster), QRect(322, 512, 637, 19), 5000);
     }
 };
 

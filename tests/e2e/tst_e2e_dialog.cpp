@@ -24,23 +24,23 @@ private slots:
         flinko.datei(QStringLiteral("Editor.exe"), "#!/bin/sh\n");
         const QString leiste = starteMit(flinko, Einstellungstext::mit({{1, dos}}));
         QVERIFY2(!leiste.isEmpty(), "no bar");
-        QVERIFY(X11::Fenster(kDialog).isEmpty());
+        QVERIFY(X11::fensterMitTitel(kDialog).isEmpty());
 
         const QString dialog = dialogOeffnen(leiste);
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");
-        const QRect g = X11::Geometrie(dialog);
+        const QRect g = X11::geometrie(dialog);
         QCOMPARE(g.size(), QSize(433, 323));
         // Top 300 twips, centred on the 1280 pixel wide screen: the outer
         // corner, the frame's where a window manager frames it.
-        QCOMPARE(X11::Rahmen(dialog).topLeft(), QPoint(424, 20));
+        QCOMPARE(X11::rahmen(dialog).topLeft(), QPoint(424, 20));
 
         klickIn(g, 40, 15);   // EProgramm1
         klickIn(g, 330, 14);  // the first row of the file list: Editor.exe
         // The file click put the focus into the name box, its text selected.
-        X11::Tippe(dialog, QStringLiteral("Mein Editor"));
+        X11::tippe(dialog, QStringLiteral("Mein Editor"));
         klickIn(g, kZurueck);
 
-        QTRY_VERIFY_WITH_TIMEOUT(X11::Fenster(kDialog).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(X11::fensterMitTitel(kDialog).isEmpty(), 10000);
         QCOMPARE(zeile(flinko, 1), dos);
         QCOMPARE(zeile(flinko, 7), alsDosGross(flinko.verzeichnis() + QStringLiteral("/Editor.exe")));
         QCOMPARE(zeile(flinko, 13), QByteArray("Mein Editor"));

@@ -72,7 +72,7 @@ private slots:
         QVERIFY2(starteUndKlickeProgramm1(flinko), "no bar");
 
         QTRY_COMPARE_WITH_TIMEOUT(flinko.lies(QStringLiteral("marker")), QFile::encodeName(arbeit) + '\n', 10000);
-        QVERIFY(X11::Fenster(kMeldung).isEmpty());
+        QVERIFY(X11::fensterMitTitel(kMeldung).isEmpty());
         QCOMPARE(flinko.prozess().state(), QProcess::Running);
     }
 

@@ -22,13 +22,13 @@ private slots:
         // First start: the message comes before any bar.
         const QString meldung = flinko.starteBisFenster(kMeldung);
         QVERIFY2(!meldung.isEmpty(), "no message box");
-        QVERIFY(X11::Fenster(kLeiste).isEmpty());
+        QVERIFY(X11::fensterMitTitel(kLeiste).isEmpty());
         QCOMPARE(flinko.lies(QStringLiteral("KtFlinko.ini")).size(), 458);
-        X11::Taste(meldung, QStringLiteral("Return"));
+        X11::taste(meldung, QStringLiteral("Return"));
 
-        const QString leiste = X11::WarteAufFenster(kLeiste);
+        const QString leiste = X11::warteAufFenster(kLeiste);
         QVERIFY2(!leiste.isEmpty(), "no bar after the message");
-        const QRect g = X11::Geometrie(leiste);
+        const QRect g = X11::geometrie(leiste);
         QCOMPARE(g.size(), QSize(637, 19));
         // Top centre of the 1280 pixel wide screen: (19200 - 9555) / 2 twips.
         QCOMPARE(g.topLeft(), QPoint(322, 0));
@@ -41,7 +41,7 @@ private slots:
         // Second start with the file now there: no message.
         const QByteArray datei = flinko.lies(QStringLiteral("KtFlinko.ini"));
         QVERIFY(!flinko.starteBisFenster().isEmpty());
-        QVERIFY(X11::Fenster(kMeldung).isEmpty());
+        QVERIFY(X11::fensterMitTitel(kMeldung).isEmpty());
         klickIn(g, kBeenden);
         QVERIFY(flinko.warteAufEnde());
         QCOMPARE(flinko.prozess().exitCode(), 0);
@@ -56,7 +56,7 @@ private slots:
         Flinko flinko;
         const QString leiste = starteMit(flinko, datei);
         QVERIFY(!leiste.isEmpty());
-        const QRect g = X11::Geometrie(leiste);
+        const QRect g = X11::geometrie(leiste);
         QCOMPARE(g, QRect(1176, 776, 104, 218));
         flinko.prozess().kill();
         flinko.warteAufEnde();

@@ -26,9 +26,9 @@ private slots:
         const QString meldung = flinko.starteBisFenster(kMeldung);
         QVERIFY2(!meldung.isEmpty(), "no message box");
         QCOMPARE(flinko.lies(QStringLiteral("KtFlinko.ini")), Einstellungstext::standard());
-        X11::Taste(meldung, QStringLiteral("Return"));
+        X11::taste(meldung, QStringLiteral("Return"));
 
-        const QString leiste = X11::WarteAufFenster(kLeiste);
+        const QString leiste = X11::warteAufFenster(kLeiste);
         QVERIFY2(!leiste.isEmpty(), "no bar after the message");
         klickIn(leiste, kBeenden);
         QVERIFY(flinko.warteAufEnde());
@@ -41,7 +41,7 @@ private slots:
         Flinko flinko;
         flinko.inOrdner(QByteArray("a\\b"));
         QVERIFY2(!starteMit(flinko, datei).isEmpty(), "no bar");
-        QVERIFY(X11::Fenster(kMeldung).isEmpty());
+        QVERIFY(X11::fensterMitTitel(kMeldung).isEmpty());
         flinko.prozess().kill();
         flinko.warteAufEnde();
         QCOMPARE(flinko.lies(QStringLiteral("KtFlinko.ini")), datei);

@@ -12,7 +12,7 @@ namespace {
 
 QString xprop(const QStringList &argumente)
 {
-    return X11::Ausgabe(QStringLiteral("xprop"), argumente);
+    return X11::ausgabe(QStringLiteral("xprop"), argumente);
 }
 
 // The window ids in a property that lists windows ("window id # 0x…, 0x…").
@@ -28,7 +28,7 @@ QList<quint64> fensterListe(const QString &eigenschaft)
 
 QString aktivesFenster()
 {
-    return X11::Xdotool({QStringLiteral("getactivewindow")});
+    return X11::xdotool({QStringLiteral("getactivewindow")});
 }
 
 // A program of someone else's that takes the keyboard: xterm, reading
@@ -40,7 +40,7 @@ struct FremdesProgramm {
     {
         proc.start(QStringLiteral("xterm"), {QStringLiteral("-geometry"), QStringLiteral("60x20+380+60"), QStringLiteral("-title"),
                                               QStringLiteral("Fremdes Programm"), QStringLiteral("-e"), QStringLiteral("cat")});
-        fenster = X11::WarteAufFenster(QStringLiteral("Fremdes Programm"));
+        fenster = X11::warteAufFenster(QStringLiteral("Fremdes Programm"));
     }
     ~FremdesProgramm()
     {
@@ -73,24 +73,24 @@ private slots:
         QVERIFY2(!leiste.isEmpty(), "no bar");
         const QString dialog = dialogOeffnen(leiste);
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");
-        const QRect d = X11::Geometrie(dialog);
+        const QRect d = X11::geometrie(dialog);
         klickIn(d, 140, 234);  // "Flip": off now, and it has the keyboard focus
         QTRY_COMPARE_WITH_TIMEOUT(aktivesFenster(), dialog, 3000);
 
         FremdesProgramm fremd;
         QVERIFY2(!fremd.fenster.isEmpty(), "xterm did not come up");
-        X11::Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), fremd.fenster});
+        X11::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), fremd.fenster});
         QTRY_COMPARE_WITH_TIMEOUT(aktivesFenster(), fremd.fenster, 3000);
         QVERIFY2(bleibtSo([&] { return aktivesFenster() == fremd.fenster; }, 2000), "the dialog took the focus");
         // Still on top of the dialog, which it overlaps.
         const QList<quint64> stapel = fensterListe(QStringLiteral("_NET_CLIENT_LIST_STACKING"));
         QVERIFY(stapel.indexOf(fremd.fenster.toULongLong()) > stapel.indexOf(dialog.toULongLong()));
 
-        X11::Xdotool({QStringLiteral("type"), QStringLiteral("a b")});
+        X11::xdotool({QStringLiteral("type"), QStringLiteral("a b")});
         QVERIFY(bleibtSo([&] { return aktivesFenster() == fremd.fenster; }, 600));
 
         klickIn(d, kZurueck);  // back to the dialog
-        QTRY_VERIFY_WITH_TIMEOUT(X11::Fenster(kDialog).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(X11::fensterMitTitel(kDialog).isEmpty(), 5000);
         // The blank did not reach "Flip".
         QCOMPARE(zeile(flinko, 20), QByteArray("0"));
     }
@@ -102,7 +102,7 @@ private slots:
         Flinko flinko;
         const QString leiste = starteMit(flinko);
         QVERIFY2(!leiste.isEmpty(), "no bar");
-        X11::Ausgabe(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), leiste});
+        X11::ausgabe(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), leiste});
         QVERIFY(flinko.warteAufEnde());
         QCOMPARE(flinko.prozess().exitCode(), 0);
     }
@@ -152,17 +152,17 @@ private slots:
         Flinko flinko;
         const QString leiste = starteMit(flinko, mit(markeAlsProgramm1(flinko) << std::pair<int, QByteArray>{20, "1"}));  // Flip
         QVERIFY2(!leiste.isEmpty(), "no bar");
-        const QRect lage = X11::Geometrie(leiste);
+        const QRect lage = X11::geometrie(leiste);
         const auto zustand = [&] { return xprop({QStringLiteral("-id"), leiste, QStringLiteral("WM_STATE")}); };
 
         klickIn(lage, kProgramm1);
         QTRY_VERIFY_WITH_TIMEOUT(markeDa(flinko), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(zustand().contains(QLatin1String("Iconic")), 5000);
-        QVERIFY(X11::Fenster(kLeiste).isEmpty());
+        QVERIFY(X11::fensterMitTitel(kLeiste).isEmpty());
 
-        X11::Ausgabe(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), leiste});
+        X11::ausgabe(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), leiste});
         QTRY_VERIFY_WITH_TIMEOUT(zustand().contains(QLatin1String("Normal")), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(X11::Geometrie(leiste), lage, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(X11::geometrie(leiste), lage, 3000);
         flinko.prozess().kill();
     }
 };

@@ -31,7 +31,7 @@ inline bool anzeigeDa()
 
 inline void klickIn(const QRect &fenster, int x, int y)
 {
-    X11::Klick(fenster.x() + x, fenster.y() + y);
+    X11::klick(fenster.x() + x, fenster.y() + y);
 }
 
 inline void klickIn(const QRect &fenster, const QPoint &stelle)
@@ -41,7 +41,7 @@ inline void klickIn(const QRect &fenster, const QPoint &stelle)
 
 inline void klickIn(const QString &fenster, const QPoint &stelle)
 {
-    klickIn(X11::Geometrie(fenster), stelle);
+    klickIn(X11::geometrie(fenster), stelle);
 }
 
 // A folder as the program's drive model spells it: C: is "/".
@@ -90,8 +90,8 @@ inline bool warteAufLeiste(const QRect &soll, int timeoutMs = 3000)
 {
     QDeadlineTimer frist(timeoutMs);
     while (!frist.hasExpired()) {
-        const QStringList leisten = X11::Fenster(kLeiste);
-        if (leisten.size() == 1 && X11::Geometrie(leisten.first()) == soll)
+        const QStringList leisten = X11::fensterMitTitel(kLeiste);
+        if (leisten.size() == 1 && X11::geometrie(leisten.first()) == soll)
             return true;
         QThread::msleep(50);
     }
@@ -115,13 +115,13 @@ inline bool bleibtSo(const std::function<bool()> &bedingung, int ms)
 inline QString dialogOeffnen(const QString &leiste)
 {
     klickIn(leiste, kEinstellungen);
-    return X11::WarteAufFenster(kDialog);
+    return X11::warteAufFenster(kDialog);
 }
 
 // A window manager manages the display (EWMH).
 inline bool fenstermanagerLaeuft()
 {
-    return X11::FenstermanagerDa();
+    return X11::fenstermanagerDa();
 }
 
 }

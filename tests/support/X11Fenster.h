@@ -10,31 +10,31 @@
 namespace X11 {
 
 // Runs xdotool with the arguments; its standard output, trimmed.
-QString Xdotool(const QStringList &argumente, int timeoutMs = 5000);
+QString xdotool(const QStringList &argumente, int timeoutMs = 5000);
 // Mapped windows whose title is exactly titel.
-QStringList Fenster(const QString &titel);
+QStringList fensterMitTitel(const QString &titel);
 // A window manager manages the display.
-bool FenstermanagerDa();
+bool fenstermanagerDa();
 // Where a window manager runs: waits until it has taken the window over.
-void WarteBisVerwaltet(const QString &fenster);
+void warteBisVerwaltet(const QString &fenster);
 // Waits until a mapped window with that title exists (and a window manager
 // has taken it over); "" on timeout.
-QString WarteAufFenster(const QString &titel, int timeoutMs = 10000);
+QString warteAufFenster(const QString &titel, int timeoutMs = 10000);
 // The window itself, on the screen.
-QRect Geometrie(const QString &fenster);
+QRect geometrie(const QString &fenster);
 // With the window manager's frame, where there is one.
-QRect Rahmen(const QString &fenster);
+QRect rahmen(const QString &fenster);
 // Standard output of a program, trimmed.
-QString Ausgabe(const QString &programm, const QStringList &argumente);
-void Klick(int x, int y);
+QString ausgabe(const QString &programm, const QStringList &argumente);
+void klick(int x, int y);
 // Gives the window the keyboard focus (through the window manager where
 // there is one) and waits until it has it; false if it never came.
-bool Fokussiere(const QString &fenster);
+bool fokussiere(const QString &fenster);
 // A key (xdotool's name, "Return", "ctrl+a") pressed and released in the
 // window as a user does, once it has the keyboard focus.
-void Taste(const QString &fenster, const QString &taste);
+void taste(const QString &fenster, const QString &name);
 // Text typed into the window as a user types it, once it has the focus.
-void Tippe(const QString &fenster, const QString &text);
+void tippe(const QString &fenster, const QString &text);
 
 }
 

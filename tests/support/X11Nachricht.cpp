@@ -7,7 +7,7 @@
 
 namespace X11 {
 
-bool SchliessenAnfordern(const QString &fenster)
+bool schliessenAnfordern(const QString &fenster)
 {
     Display *anzeige = XOpenDisplay(nullptr);
     if (!anzeige)

@@ -8,7 +8,7 @@ namespace X11 {
 
 // Asks the window to close as a window manager does (WM_DELETE_WINDOW):
 // Alt+F4, the task bar's "close".
-bool SchliessenAnfordern(const QString &fenster);
+bool schliessenAnfordern(const QString &fenster);
 
 // The one X screen split into monitors with xrandr, the primary named with a
 // "*" before its name; put back as it was when the object goes. It keeps a
