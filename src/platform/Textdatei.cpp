@@ -124,9 +124,15 @@ int NeueDatei(const QByteArray &ziel, mode_t modus, QByteArray &name)
         // a copy that died (ResteEntfernen). Another copy cleaning up may
         // have taken the lock, or removed the file, between the open and
         // here; then this one starts over with a new name.
-        struct stat st {};
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0)
+        // A file system without locks (NFS without its lock service) gets
+        // its save all the same, only without the clean-up's protection.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            struct stat st {};
+            if (::fstat(fd, &st) == 0 && st.st_nlink > 0)
+                return fd;
+        } else if (errno != EWOULDBLOCK) {
             return fd;
+        }
         ::close(fd);
     }
     errno = EEXIST;
@@ -152,7 +158,12 @@ void ResteEntfernen(const QByteArray &ziel)
         const QByteArray name(eintrag->d_name);
         if (name.size() != praefix.size() + 6 || !name.startsWith(praefix))
             continue;
-        Deskriptor fd(::openat(::dirfd(ordner), eintrag->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        // Only a plain file is opened: opening a device may do something.
+        // Opened for writing, since NFS grants an exclusive lock only then.
+        struct stat vorher {};
+        if (::fstatat(::dirfd(ordner), eintrag->d_name, &vorher, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(vorher.st_mode))
+            continue;
+        Deskriptor fd(::openat(::dirfd(ordner), eintrag->d_name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         struct stat st {};
         if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
             continue;
@@ -302,8 +313,9 @@ void SchreibeErsetzend(const QByteArray &pfad, const QByteArray &inhalt, Verknue
         ::unlink(neu.constData());
         Scheitern(fehler, pfad);
     }
-    if (::close(fd.release()) != 0)
-        Scheitern(pfad);
+    // The text is synced and in its place: what close might still report
+    // changes nothing about that.
+    ::close(fd.release());
     ResteEntfernen(ziel);
     OrdnerSyncen(ziel, pfad);
 }

@@ -29,12 +29,14 @@ inline QColor haeufigsteFarbe(QWidget &w)
 
 // Empty when the control, as painted, shows the ground wanted; else what it
 // shows. A drop-down's face is a shading of its ground: its middle has the
-// ground's hue and is light.
+// ground's hue, is light and no more saturated than the ground (the shading
+// lightens it): a strong yellow is no light yellow.
 inline QString grundAbweichung(QWidget &w, const QColor &grund)
 {
     if (qobject_cast<QComboBox *>(&w)) {
         const QColor mitte = w.grab().toImage().pixelColor(w.width() / 2, w.height() / 2);
-        if (std::abs(mitte.hsvHue() - grund.hsvHue()) <= 10 && mitte.value() >= 200)
+        if (std::abs(mitte.hsvHue() - grund.hsvHue()) <= 10
+            && mitte.hsvSaturation() <= grund.hsvSaturation() + 24 && mitte.value() >= 200)
             return {};
         return QStringLiteral("%1: face %2, ground wanted %3").arg(w.objectName(), mitte.name(), grund.name());
     }
