@@ -195,7 +195,11 @@ QStringList Mountpunkte(std::FILE *tabelle)
     std::vector<char> puffer(64 * 1024);
     mntent eintrag{};
     while (::getmntent_r(tabelle, &eintrag, puffer.data(), int(puffer.size()))) {
-        const QString punkt = QDir::cleanPath(QFile::decodeName(eintrag.mnt_dir));
+        // A mount with an empty source starts its line with a blank, and
+        // getmntent then takes the mount point for the source and the type
+        // for the mount point. The kernel writes mount points absolute.
+        const char *ort = eintrag.mnt_dir[0] == '/' ? eintrag.mnt_dir : eintrag.mnt_fsname;
+        const QString punkt = QDir::cleanPath(QFile::decodeName(ort));
         for (const char *ort : kMountOrte) {
             QString rest;
             if (LiegtUnter(QString::fromLatin1(ort), punkt, rest) && !rest.isEmpty()) {

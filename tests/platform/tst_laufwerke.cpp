@@ -476,6 +476,9 @@ void TestLaufwerke::mountTabelle_data()
     QTest::newRow("Blank und Backslash") << QByteArray("/dev/sdb1 /media/Mein\\040Stick\\134x vfat rw 0 0\n")
                                          << QStringList{"/media/Mein Stick\\x"};
     QTest::newRow("der Ort selbst zählt nicht") << QByteArray("tmpfs /mnt tmpfs rw 0 0\ntmpfs /media2/x tmpfs rw 0 0\n") << QStringList();
+    // mount -t tmpfs "" /media/leer: the kernel writes an empty source.
+    QTest::newRow("leere Quelle") << QByteArray(" /media/leer tmpfs rw 0 0\n/dev/sdb1 /media/stick vfat rw 0 0\n")
+                                  << QStringList{"/media/leer", "/media/stick"};
     QTest::newRow("kaputte Zeilen") << QByteArray("\n \nx\n/dev/a /mnt/\\04 y\n/dev/b /mnt/ende") << QStringList{"/mnt/\\04", "/mnt/ende"};
 }
 
