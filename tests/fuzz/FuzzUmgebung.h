@@ -2,6 +2,8 @@
 
 #include "platform/PlatformError.h"
 
+#include "Rohdatei.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QList>
@@ -55,16 +57,3 @@ inline void dateiSchreiben(const QByteArray &pfad, const uint8_t *daten, size_t 
     ::close(fd);
 }
 
-inline QByteArray dateiLesen(const QByteArray &pfad)
-{
-    QByteArray inhalt;
-    const int fd = ::open(pfad.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return inhalt;
-    char puffer[65536];
-    ssize_t n;
-    while ((n = ::read(fd, puffer, sizeof puffer)) > 0)
-        inhalt.append(puffer, n);
-    ::close(fd);
-    return inhalt;
-}

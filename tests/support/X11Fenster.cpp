@@ -1,5 +1,7 @@
 #include "X11Fenster.h"
 
+#include "Rohdatei.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -204,17 +206,7 @@ void Flinko::datei(const QString &name, const QByteArray &inhalt)
 
 QByteArray Flinko::lies(const QString &name) const
 {
-    const QByteArray pfad = ort() + '/' + QFile::encodeName(name);
-    const int fd = ::open(pfad.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    QByteArray inhalt;
-    char puffer[4096];
-    ssize_t n;
-    while ((n = ::read(fd, puffer, sizeof puffer)) > 0)
-        inhalt.append(puffer, n);
-    ::close(fd);
-    return inhalt;
+    return dateiLesen(ort() + '/' + QFile::encodeName(name));
 }
 
 void Flinko::starte()
