@@ -198,8 +198,8 @@ QStringList Mountpunkte(std::FILE *tabelle)
         // A mount with an empty source starts its line with a blank, and
         // getmntent then takes the mount point for the source and the type
         // for the mount point. The kernel writes mount points absolute.
-        const char *ort = eintrag.mnt_dir[0] == '/' ? eintrag.mnt_dir : eintrag.mnt_fsname;
-        const QString punkt = QDir::cleanPath(QFile::decodeName(ort));
+        const char *mountpunkt = eintrag.mnt_dir[0] == '/' ? eintrag.mnt_dir : eintrag.mnt_fsname;
+        const QString punkt = QDir::cleanPath(QFile::decodeName(mountpunkt));
         for (const char *ort : kMountOrte) {
             QString rest;
             if (LiegtUnter(QString::fromLatin1(ort), punkt, rest) && !rest.isEmpty()) {

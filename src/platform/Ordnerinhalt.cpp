@@ -1,5 +1,6 @@
 #include "platform/Ordnerinhalt.h"
 
+#include "platform/Ordnerstrom.h"
 #include "platform/PlatformError.h"
 
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -60,7 +60,7 @@ bool ListenReihenfolge(const QString &a, const QString &b)
 
 Ordnerinhalt Ordnerinhalt::Lesen(const QString &nativPfad)
 {
-    const std::unique_ptr<DIR, int (*)(DIR *)> strom(::opendir(QFile::encodeName(nativPfad).constData()), &::closedir);
+    const Ordnerstrom strom = OrdnerOeffnen(QFile::encodeName(nativPfad));
     if (!strom.get())
         ThrowErrno(nativPfad);
     const int dfd = ::dirfd(strom.get());

@@ -1,5 +1,6 @@
 #include "platform/ProgrammStart.h"
 
+#include "platform/Ordnerstrom.h"
 #include "platform/PlatformError.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <memory>
 #include <signal.h>
 #include <spawn.h>
 #include <vector>
@@ -30,7 +30,7 @@ bool IstAusfuehrbar(const QString &pfad)
 QStringList GleicheNamen(const QString &verzeichnis, const QString &wort)
 {
     QStringList namen;
-    const std::unique_ptr<DIR, int (*)(DIR *)> d(::opendir(QFile::encodeName(verzeichnis).constData()), &::closedir);
+    const Ordnerstrom d = OrdnerOeffnen(QFile::encodeName(verzeichnis));
     if (!d)
         return namen;
     while (const dirent *e = ::readdir(d.get())) {

@@ -1,5 +1,6 @@
 #include "platform/Textdatei.h"
 
+#include "platform/Ordnerstrom.h"
 #include "platform/PlatformError.h"
 
 #include <QFile>
@@ -150,9 +151,10 @@ QByteArray OrdnerVon(const QByteArray &ziel)
 // living copy is writing holds its lock and stays.
 void ResteEntfernen(const QByteArray &ziel)
 {
-    DIR *ordner = ::opendir(OrdnerVon(ziel).constData());
-    if (!ordner)
+    const Ordnerstrom strom = OrdnerOeffnen(OrdnerVon(ziel));
+    if (!strom)
         return;
+    DIR *ordner = strom.get();
     const QByteArray praefix = ziel.mid(ziel.lastIndexOf('/') + 1) + ".neu-";
     while (const dirent *eintrag = ::readdir(ordner)) {
         const QByteArray name(eintrag->d_name);
@@ -173,7 +175,6 @@ void ResteEntfernen(const QByteArray &ziel)
             && jetzt.st_ino == st.st_ino)
             ::unlinkat(::dirfd(ordner), eintrag->d_name, 0);
     }
-    ::closedir(ordner);
 }
 
 // The rename is only durable once the folder that holds it is on disk too.
