@@ -61,7 +61,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(anzeigeDa(), kOhneAnzeige);
-        QVERIFY2(fenstermanagerLaeuft(), "needs a window manager (the test command starts openbox for these)");
+        QVERIFY2(X11::fenstermanagerDa(), "needs a window manager (the test command starts openbox for these)");
     }
 
     // The open dialog never takes the keyboard from, nor stands over, the

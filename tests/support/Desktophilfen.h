@@ -45,15 +45,20 @@ inline void klickIn(const QString &fenster, const QPoint &stelle)
 }
 
 // A folder as the program's drive model spells it: C: is "/".
+inline QString dosForm(const QString &nativ)
+{
+    return QStringLiteral("C:") + QDir::cleanPath(nativ).replace(u'/', u'\\');
+}
+
 inline QByteArray alsDos(const QString &nativ)
 {
-    return "C:" + QFile::encodeName(QDir::cleanPath(nativ).replace(u'/', u'\\'));
+    return QFile::encodeName(dosForm(nativ));
 }
 
 // The same, upper-cased, as the settings dialog stores a program's path.
 inline QByteArray alsDosGross(const QString &nativ)
 {
-    return "C:" + QFile::encodeName(QDir::cleanPath(nativ).replace(u'/', u'\\').toUpper());
+    return QFile::encodeName(dosForm(nativ).toUpper());
 }
 
 // Writes the settings file given into the program's temp folder and starts
@@ -85,30 +90,32 @@ inline bool markeDa(const Flinko &flinko)
     return QFile::exists(QDir(flinko.verzeichnis()).filePath(QStringLiteral("marker")));
 }
 
-// Waits until the one visible bar has the geometry wanted.
-inline bool warteAufLeiste(const QRect &soll, int timeoutMs = 3000)
+// Waits until bedingung holds; false if it never did within ms milliseconds.
+inline bool warteBis(const std::function<bool()> &bedingung, int ms)
 {
-    QDeadlineTimer frist(timeoutMs);
+    QDeadlineTimer frist(ms);
     while (!frist.hasExpired()) {
-        const QStringList leisten = X11::fensterMitTitel(kLeiste);
-        if (leisten.size() == 1 && X11::geometrie(leisten.first()) == soll)
+        if (bedingung())
             return true;
         QThread::msleep(50);
     }
-    return false;
+    return bedingung();
 }
 
 // True when bedingung holds all the time for ms milliseconds; some things
 // must not happen, and only time shows that they do not.
 inline bool bleibtSo(const std::function<bool()> &bedingung, int ms)
 {
-    QDeadlineTimer frist(ms);
-    while (!frist.hasExpired()) {
-        if (!bedingung())
-            return false;
-        QThread::msleep(50);
-    }
-    return bedingung();
+    return !warteBis([&] { return !bedingung(); }, ms);
+}
+
+// Waits until the one visible bar has the geometry wanted.
+inline bool warteAufLeiste(const QRect &soll, int timeoutMs = 3000)
+{
+    return warteBis([&] {
+        const QStringList leisten = X11::fensterMitTitel(kLeiste);
+        return leisten.size() == 1 && X11::geometrie(leisten.first()) == soll;
+    }, timeoutMs);
 }
 
 // Opens the dialog with "Einstellungen" on the top bar; its window id.
@@ -116,12 +123,6 @@ inline QString dialogOeffnen(const QString &leiste)
 {
     klickIn(leiste, kEinstellungen);
     return X11::warteAufFenster(kDialog);
-}
-
-// A window manager manages the display (EWMH).
-inline bool fenstermanagerLaeuft()
-{
-    return X11::fenstermanagerDa();
 }
 
 }
