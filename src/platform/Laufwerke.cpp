@@ -18,7 +18,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -191,10 +190,12 @@ QString Anzeige(QChar buchstabe, const QString &unterWurzel)
 QStringList Mountpunkte(std::FILE *tabelle)
 {
     QStringList punkte;
-    // Room for a line of the longest paths, escaped.
-    std::vector<char> puffer(64 * 1024);
+    // Room for a line of the longest paths, escaped; getmntent fills it, so
+    // it is not cleared first.
+    constexpr int kPuffer = 64 * 1024;
+    const auto puffer = std::make_unique_for_overwrite<char[]>(kPuffer);
     mntent eintrag{};
-    while (::getmntent_r(tabelle, &eintrag, puffer.data(), int(puffer.size()))) {
+    while (::getmntent_r(tabelle, &eintrag, puffer.get(), kPuffer)) {
         // A mount with an empty source starts its line with a blank, and
         // getmntent then takes the mount point for the source and the type
         // for the mount point. The kernel writes mount points absolute.
