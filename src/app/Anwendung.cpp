@@ -12,33 +12,49 @@
 #include "settings/EinstellDaten.h"
 #include "settings/Einstellungsdatei.h"
 
-#include <cmath>
+namespace {
+
+// The list entry a number from the settings file names: a fraction rounds
+// half to even, and a number the list has no entry for (NaN too) is taken as
+// the top bar. Rounded by hand, as nearbyint would be the only call into
+// libm at start-up; the cut-off fraction is exact below 9.
+int Listennummer(double zahl)
+{
+    if (!(zahl >= 0 && zahl < 9))
+        return 0;
+    int nummer = int(zahl);
+    const double rest = zahl - nummer;
+    if (rest > 0.5 || (rest == 0.5 && nummer % 2 == 1))
+        ++nummer;
+    return nummer <= 8 ? nummer : 0;
+}
+
+}
 
 Anwendung::Anwendung(Desktop &desktop, EinstellDaten &daten)
     : desktop_(desktop)
     , daten_(daten)
     , dialog_(daten, desktop, leisten_)
 {
-    for (int k = 1; k <= 5; ++k) {
-        HauptForm &form = leisten_.Form(k);
-        connect(&form, &HauptForm::EinstellungGeklickt, this, [this] { dialog_.Oeffnen(); });
-        connect(&form, &HauptForm::BeendenGeklickt, this, [this] { desktop_.EndProgram(); });
+    leisten_.FuerJedeForm(this, [this](HauptForm *form) {
+        connect(form, &HauptForm::EinstellungGeklickt, this, [this] { dialog_.Oeffnen(); });
+        connect(form, &HauptForm::BeendenGeklickt, this, [this] { desktop_.EndProgram(); });
         // Closing a bar ends the program as "Beenden" does; while the
         // dialog is open the bars take no input, and this is input too.
-        connect(&form, &HauptForm::SchliessenVerlangt, this, [this] {
+        connect(form, &HauptForm::SchliessenVerlangt, this, [this] {
             if (!dialog_.Offen())
                 desktop_.EndProgram();
         });
-        connect(&form, &HauptForm::ProgrammGeklickt, this,
-                [this, &form](int slot) {
-                    ProgrammAufrufen(daten_, desktop_, slot, form);
+        connect(form, &HauptForm::ProgrammGeklickt, this,
+                [this, form](int slot) {
+                    ProgrammAufrufen(daten_, desktop_, slot, *form);
                     dialog_.Anstossen();
                 });
-        connect(&form, &HauptForm::WerkzeugGeklickt, this, [this, &form](QPushButton *taste) {
-            WerkzeugAufrufen(daten_, desktop_, *taste, form);
+        connect(form, &HauptForm::WerkzeugGeklickt, this, [this, form](QPushButton *taste) {
+            WerkzeugAufrufen(daten_, desktop_, *taste, *form);
             dialog_.Anstossen();
         });
-    }
+    });
 }
 
 Anwendung::~Anwendung() = default;
@@ -70,11 +86,8 @@ void Anwendung::StartAblauf()
 
 void Anwendung::Positionsschritt()
 {
-    // Whole number as the settings file may hold it; a fraction rounds half
-    // to even. A number the list has no entry for is taken as the top bar.
-    const double i = std::nearbyint(AlsZahl(daten_.PositionsIndex));
     // Touching the list loads the dialog; its change runs the position rule.
-    dialog_.SetzePosition(PositionsListe::Eintrag(i >= 0 && i <= 8 ? int(i) : 0));
+    dialog_.SetzePosition(PositionsListe::Eintrag(Listennummer(AlsZahl(daten_.PositionsIndex))));
 }
 
 void Anwendung::FehlerBeimStart(const PlatformError &)

@@ -90,9 +90,9 @@ HauptForm::HauptForm(int nummer)
     Bewegen();
 }
 
-int HauptForm::Werkzeuge() const
+int HauptForm::Werkzeuge(int nummer)
 {
-    return nummer_ <= 2 ? 0 : nummer_ - 2;
+    return nummer <= 2 ? 0 : nummer - 2;
 }
 
 QPushButton *HauptForm::Programm(int n) const
@@ -100,15 +100,15 @@ QPushButton *HauptForm::Programm(int n) const
     return n >= 1 && n <= 9 ? programm_[n - 1] : nullptr;
 }
 
-double HauptForm::Breite() const
+double HauptForm::Breite(int nummer)
 {
-    return nummer_ == 1 ? kHorizontalBreite : kVertikalBreite;
+    return nummer == 1 ? kHorizontalBreite : kVertikalBreite;
 }
 
-double HauptForm::Hoehe() const
+double HauptForm::Hoehe(int nummer)
 {
     // Six slot rows, the tools, settings and quit, and a 15-twip strip below.
-    return nummer_ == 1 ? kHorizontalHoehe : kZeile * (8 + Werkzeuge()) - kZeile + kTasteHoehe + 15;
+    return nummer == 1 ? kHorizontalHoehe : kZeile * (8 + Werkzeuge(nummer)) - kZeile + kTasteHoehe + 15;
 }
 
 void HauptForm::SetzePosition(double top, double left)

@@ -13,15 +13,19 @@ public:
     explicit HauptForm(int nummer);
 
     int Nummer() const { return nummer_; }
-    int Werkzeuge() const;  // tool buttons: 0 … 3
+    int Werkzeuge() const { return Werkzeuge(nummer_); }
 
     // Programm1 … Programm9 (n = 1 … 9); nullptr where the form has none.
     QPushButton *Programm(int n) const;
     QPushButton *TasteEinstellung() const { return einstellung_; }
     QPushButton *TasteBeenden() const { return beenden_; }
 
-    double Breite() const;  // twips
-    double Hoehe() const;
+    double Breite() const { return Breite(nummer_); }  // twips
+    double Hoehe() const { return Hoehe(nummer_); }
+    // The size of form k, built or not.
+    static double Breite(int nummer);
+    static double Hoehe(int nummer);
+    static int Werkzeuge(int nummer);  // tool buttons: 0 … 3
     double Top() const { return top_; }
     double Left() const { return left_; }
     // Top, then Left, in one move of the window.

@@ -32,7 +32,7 @@ QString GewaehlteLeiste(const DialogStand &a)
     return kNachAnzahl[werkzeuge];
 }
 
-void LeisteAuswaehlen(EinstellDaten &daten, const Leisten &leisten, const DialogStand &ansicht)
+void LeisteAuswaehlen(EinstellDaten &daten, Leisten &leisten, const DialogStand &ansicht)
 {
     daten.Zusatz1Wert = AlsFlag(ansicht.Zusatz1);
     daten.Zusatz2Wert = AlsFlag(ansicht.Zusatz2);
@@ -50,9 +50,9 @@ void LeisteAuswaehlen(EinstellDaten &daten, const Leisten &leisten, const Dialog
     HauptForm *gezeigt = leisten.Benannt(daten.LeistenNummer);
     bool ersetzt = false;
     for (int k = 1; k <= 5; ++k) {
-        HauptForm &form = leisten.Form(k);
-        if (&form != gezeigt && form.isVisible()) {
-            form.hide();
+        HauptForm *form = leisten.Gebaut(k);
+        if (form && form != gezeigt && form->isVisible()) {
+            form->hide();
             ersetzt = true;
         }
     }

@@ -13,4 +13,4 @@ QString GewaehlteLeiste(const DialogStand &ansicht);
 
 // Takes the tool flags (and the end flags, only ever to "1") from the dialog,
 // chooses LeistenNummer, shows that bar form alone and captions it.
-void LeisteAuswaehlen(EinstellDaten &daten, const Leisten &leisten, const DialogStand &ansicht);
+void LeisteAuswaehlen(EinstellDaten &daten, Leisten &leisten, const DialogStand &ansicht);

@@ -58,18 +58,18 @@ std::optional<QPointF> Platzierung(const QString &positionsIndex, const QString 
     return QPointF(bildschirm.left() + Eingepasst(ziel->x(), w, sw), bildschirm.top() + Eingepasst(ziel->y(), h, sh));
 }
 
-void LeistenPositionieren(const EinstellDaten &daten, const Leisten &leisten, Desktop &desktop)
+void LeistenPositionieren(const EinstellDaten &daten, Leisten &leisten, Desktop &desktop)
 {
     const QRectF bildschirm(desktop.ScreenLeft(), desktop.ScreenTop(), desktop.ScreenWidth(), desktop.ScreenHeight());
     // Work out all five before moving any, so a failure leaves every form where it was.
     std::array<QPointF, 5> ziele;
     for (int k = 1; k <= 5; ++k) {
-        const HauptForm &f = leisten.Form(k);
-        const auto ziel = Platzierung(daten.PositionsIndex, daten.TaskleistenAbstand, bildschirm, f.Breite(), f.Hoehe());
+        const auto ziel = Platzierung(daten.PositionsIndex, daten.TaskleistenAbstand, bildschirm,
+                                      HauptForm::Breite(k), HauptForm::Hoehe(k));
         if (!ziel)
             return;
         ziele[k - 1] = *ziel;
     }
     for (int k = 1; k <= 5; ++k)
-        leisten.Form(k).SetzePosition(ziele[k - 1].y(), ziele[k - 1].x());
+        leisten.SetzePosition(k, ziele[k - 1].y(), ziele[k - 1].x());
 }

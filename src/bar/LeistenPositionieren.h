@@ -20,7 +20,7 @@ std::optional<QPointF> Platzierung(const QString &positionsIndex, const QString 
                                    const QRectF &bildschirm, double w, double h);
 
 // Places all five bar forms by PositionsIndex. A failure moves no form.
-void LeistenPositionieren(const EinstellDaten &daten, const Leisten &leisten, Desktop &desktop);
+void LeistenPositionieren(const EinstellDaten &daten, Leisten &leisten, Desktop &desktop);
 
 // A setting read as a number, as the placement and the start-up read them.
 double AlsZahl(const QString &text);

@@ -30,7 +30,7 @@ void WerkzeugNamenSetzen(EinstellDaten &d)
 }
 }
 
-void TastenBeschriften(EinstellDaten &daten, const Leisten &leisten)
+void TastenBeschriften(EinstellDaten &daten, Leisten &leisten)
 {
     HauptForm *form = leisten.Benannt(daten.LeistenNummer);
     if (!form)

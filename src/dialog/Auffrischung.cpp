@@ -41,12 +41,10 @@ bool ZusatzFrei(const QString &positionsIndex)
     return positionsIndex > QLatin1String("0");
 }
 
-void VerborgenAuffrischen(EinstellDaten &daten, const Leisten &leisten, const DialogStand &stand)
+void VerborgenAuffrischen(EinstellDaten &daten, Leisten &leisten, const DialogStand &stand)
 {
     daten.ZusatzAktiv = ZusatzFrei(daten.PositionsIndex) ? Einstellung::An : Einstellung::Aus;
-    for (int k = 1; k <= 5; ++k)
-        if (!leisten.Form(k).isEnabled())
-            leisten.Form(k).setEnabled(true);
+    leisten.SetzeBedienbar(true);
     LeisteAuswaehlen(daten, leisten, stand);
 }
 
@@ -64,11 +62,7 @@ void Auffrischung::LeistenUndDialog()
     // While the dialog is open the bars take no clicks, and the dialog stays
     // in front of them.
     const bool offen = form_.isVisible();
-    for (int k = 1; k <= 5; ++k) {
-        HauptForm &f = leisten_.Form(k);
-        if (f.isEnabled() == offen)
-            f.setEnabled(!offen);
-    }
+    leisten_.SetzeBedienbar(!offen);
     if (offen && !form_.isActiveWindow())
         DialogNachVorn();
 }

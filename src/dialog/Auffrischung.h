@@ -19,7 +19,7 @@ bool ZusatzFrei(const QString &positionsIndex);
 
 // The tick of a dialog that is loaded but not built yet, and so hidden: what
 // it applies to the bars, from what the controls would show.
-void VerborgenAuffrischen(EinstellDaten &daten, const Leisten &leisten, const DialogStand &stand);
+void VerborgenAuffrischen(EinstellDaten &daten, Leisten &leisten, const DialogStand &stand);
 
 // The refresh tick: twice a second while the dialog is open (Timer1), and
 // once on each event of ours while it is hidden; it keeps the dialog and the
@@ -30,7 +30,7 @@ void VerborgenAuffrischen(EinstellDaten &daten, const Leisten &leisten, const Di
 class Auffrischung {
 public:
     // dialog is the window the controls c stand on.
-    Auffrischung(QWidget &dialog, Steuerelemente &c, EinstellDaten &daten, const Leisten &leisten,
+    Auffrischung(QWidget &dialog, Steuerelemente &c, EinstellDaten &daten, Leisten &leisten,
                  NamensEingabe &namen, Optionen &optionen)
         : form_(dialog), c_(c), daten_(daten), leisten_(leisten), namen_(namen), optionen_(optionen) {}
 
@@ -46,7 +46,7 @@ private:
     QWidget &form_;
     Steuerelemente &c_;
     EinstellDaten &daten_;
-    const Leisten &leisten_;
+    Leisten &leisten_;
     NamensEingabe &namen_;
     Optionen &optionen_;
 };

@@ -20,8 +20,7 @@ EinstellDialog::EinstellDialog(EinstellDaten &daten, Desktop &desktop, Leisten &
 {
     // A bar that appears or goes (shown by the start-up, restored from the
     // task bar, hidden by another program) gets the tick's choice again.
-    for (int k = 1; k <= 5; ++k)
-        leisten_.Form(k).installEventFilter(this);
+    leisten_.FuerJedeForm(this, [this](HauptForm *form) { form->installEventFilter(this); });
 }
 
 EinstellDialog::~EinstellDialog() = default;

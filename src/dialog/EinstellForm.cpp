@@ -184,8 +184,7 @@ void EinstellForm::Zurueck()
         desktop_.Melden(Meldungen::NichtGespeichert(fehler.code()));
         return;
     }
-    for (int k = 1; k <= 5; ++k)
-        leisten_.Form(k).setEnabled(true);
+    leisten_.SetzeBedienbar(true);
     TastenBeschriften(daten_, leisten_);
     hide();
     SchritteAusfuehren({[this] { EinstellungenLaden(daten_, desktop_); }},

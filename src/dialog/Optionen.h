@@ -21,7 +21,7 @@ std::array<bool, 8> BoxenAn(EinstellDaten &daten);
 // The option boxes and the position list.
 class Optionen {
 public:
-    Optionen(const QWidget &form, Steuerelemente &c, EinstellDaten &daten, Desktop &desktop, const Leisten &leisten)
+    Optionen(const QWidget &form, Steuerelemente &c, EinstellDaten &daten, Desktop &desktop, Leisten &leisten)
         : form_(form), c_(c), daten_(daten), desktop_(desktop), leisten_(leisten) {}
 
     // A click on an option box: its flag follows the box.
@@ -37,5 +37,5 @@ private:
     Steuerelemente &c_;
     EinstellDaten &daten_;
     Desktop &desktop_;
-    const Leisten &leisten_;
+    Leisten &leisten_;
 };

@@ -15,7 +15,14 @@ int ZuPixel(double twips, double dpi)
     const double pixel = twips * dpi / ProZoll;
     if (std::isnan(pixel))
         return 0;
-    return int(std::lround(std::clamp(pixel, -kGrenze, kGrenze)));
+    // Half away from zero, as lround rounds, but without libm: nothing else
+    // at start-up calls into it, and one call maps a whole block of it.
+    // Below 2^24 the cut-off fraction is exact.
+    const double betrag = std::min(pixel < 0 ? -pixel : pixel, kGrenze);
+    int ganz = int(betrag);
+    if (betrag - ganz >= 0.5)
+        ++ganz;
+    return pixel < 0 ? -ganz : ganz;
 }
 
 double AusPixel(int pixel, double dpi)

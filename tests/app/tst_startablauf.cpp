@@ -190,9 +190,21 @@ private slots:
     {
         QTest::addColumn<QByteArray>("position");
         QTest::addColumn<QString>("text");
-        QTest::newRow("0") << QByteArray("0") << "Topleiste";
-        QTest::newRow("8") << QByteArray("8") << "Mitte";
-        QTest::newRow("6") << QByteArray("6") << "Links unten +";
+        QTest::addColumn<QString>("index");
+        QTest::newRow("0") << QByteArray("0") << "Topleiste" << "0";
+        QTest::newRow("8") << QByteArray("8") << "Mitte" << "8";
+        QTest::newRow("6") << QByteArray("6") << "Links unten +" << "6";
+        // A fraction rounds half to even; a number beyond the list is the top bar.
+        QTest::newRow("3.5 rundet auf 4") << QByteArray("3.5") << "Links unten" << "4";
+        QTest::newRow("4.5 rundet auf 4") << QByteArray("4.5") << "Links unten" << "4";
+        QTest::newRow("4.500001 rundet auf 5") << QByteArray("4.500001") << "Rechts unten" << "5";
+        QTest::newRow("0.49999999999999994 rundet auf 0") << QByteArray("0.49999999999999994") << "Topleiste" << "0";
+        QTest::newRow("8.5 rundet auf 8") << QByteArray("8.5") << "Mitte" << "8";
+        QTest::newRow("8.6 ist keine Position") << QByteArray("8.6") << "Topleiste" << "0";
+        QTest::newRow("-0.5 rundet auf 0") << QByteArray("-0.5") << "Topleiste" << "0";
+        QTest::newRow("-3") << QByteArray("-3") << "Topleiste" << "0";
+        QTest::newRow("1e300") << QByteArray("1e300") << "Topleiste" << "0";
+        QTest::newRow("nan") << QByteArray("nan") << "Topleiste" << "0";
     }
     void positionsschrittLaedtDialog()
     {
@@ -206,7 +218,7 @@ private slots:
         EinstellForm &dialog = u.anwendung->Einstellungen();
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.Elemente().Combo1->Text(), text);
-        QCOMPARE(u.daten.PositionsIndex, QString::fromLatin1(position));
+        QTEST(u.daten.PositionsIndex, "index");
         QVERIFY(!dialog.Elemente().Timer1->isActive());
         QVERIFY(dialog.Elemente().Flipper->isChecked());
         QCOMPARE(u.desktop->meldungen.size(), 0);

@@ -20,6 +20,9 @@ private slots:
         QTest::newRow("ein halbes Pixel rundet weg von 0") << 22.5 << 96.0 << 2;
         QTest::newRow("negative Hälfte") << -22.5 << 96.0 << -2;
         QTest::newRow("bei 120 dpi") << 9555.0 << 120.0 << 796;
+        QTest::newRow("knapp unter einem halben Pixel") << 0.49999999999999994 * 15 << 96.0 << 0;
+        QTest::newRow("knapp unter minus einem halben") << -0.49999999999999994 * 15 << 96.0 << 0;
+        QTest::newRow("2^24 - 0.5 rundet weg von 0") << ((1 << 24) - 0.5) * 15 << 96.0 << (1 << 24);
         QTest::newRow("1e20: kein Überlauf") << 1e20 << 96.0 << (1 << 24);
         QTest::newRow("-1e20: kein Überlauf") << -1e20 << 96.0 << -(1 << 24);
         QTest::newRow("unendlich") << unendlich << 96.0 << (1 << 24);

@@ -7,7 +7,7 @@ inline int sichtbareLeiste(const Leisten &leisten)
 {
     int sichtbar = 0;
     for (int k = 1; k <= 5; ++k)
-        if (leisten.Form(k).isVisible())
+        if (const HauptForm *form = leisten.Gebaut(k); form && form->isVisible())
             sichtbar = sichtbar ? -1 : k;
     return sichtbar;
 }
