@@ -46,7 +46,11 @@ mappings() {
     bench_sleep 1
     # The binaries themselves under one name, so that the two can be compared.
     awk -v exe="${bin[$name]}" '
-        /^[0-9a-f]+-[0-9a-f]+ / { m = (NF >= 6) ? $6 : "[anon]"; if (m == exe) m = "(the program itself)" }
+        /^[0-9a-f]+-[0-9a-f]+ / {
+            m = $0
+            if (!sub(/^[^ ]+ +[^ ]+ +[^ ]+ +[^ ]+ +[^ ]+ */, "", m) || m == "") m = "[anon]"
+            if (m == exe) m = "(the program itself)"
+        }
         /^Rss:/ { r[m] += $2 }
         END { for (k in r) print r[k], k }' "/proc/$pid/smaps" >>"$BENCH_TMP/$name.rss"
     bench_stop "$pid"
@@ -67,8 +71,9 @@ awk -v n="$runs" '
     END {
         for (k in keys) {
             d = (v[k, 1] - v[k, 2]) / n
-            if (d >= 8 || d <= -8) printf "%10.0f %10.0f %8.0f  %s\n", v[k, 1] / n, v[k, 2] / n, d, k
+            if (d >= 8 || d <= -8) printf "%10.0f %10.0f %8.0f  %s\n", v[k, 1] / n, v[k, 2] / n, d, k | "sort -k3 -n"
         }
+        close("sort -k3 -n")
         printf "%10.0f %10.0f %8.0f  %s\n", total[1] / n, total[2] / n, (total[1] - total[2]) / n, "all mappings"
-    }' "$BENCH_TMP/ktflinko.rss" "$BENCH_TMP/baseline.rss" | sort -k3 -n
+    }' "$BENCH_TMP/ktflinko.rss" "$BENCH_TMP/baseline.rss"
 echo "Rerun: bench/memory.sh ${1:-build} $runs"

@@ -56,7 +56,9 @@ private slots:
     void erstNachDemPlatzierenGebaut()
     {
         AnwendungUmgebung u(mit({{21, "1"}, {24, "2"}, {29, "5"}}));
-        u.starten();
+        u.anwendung->StartAblauf();
+        QVERIFY(!u.leisten().Gebaut(3));
+        QCoreApplication::processEvents();
         QTRY_COMPARE(sichtbareLeiste(u.leisten()), 3);
         const HauptForm &drei = u.leisten().Form(3);
         QCOMPARE(QPointF(drei.Left(), drei.Top()), QPointF(9600 - 1560, 7200 - 3270));
