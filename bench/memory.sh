@@ -24,25 +24,16 @@ for exe in "$mapwait" "${bin[@]}"; do bench_require_exe "$exe"; done
 
 bench_init
 export QT_QPA_PLATFORM=xcb
-bench_start_xvfb
+bench_start_openbox
 export DISPLAY=$XVFB_DISPLAY
-openbox --sm-disable >>"$BENCH_TMP/openbox.log" 2>&1 &
-BENCH_PIDS+=("$!")
-for ((i = 0; i < 200; i++)); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.025
-done
 
 # mappings NAME: one start; appends "KiB mapping" lines to $BENCH_TMP/NAME.rss.
 mappings() {
-    local name=$1 dir=$BENCH_TMP/cwd-$1 out=$BENCH_TMP/mapwait.out pid
+    local name=$1 dir=$BENCH_TMP/cwd-$1 pid
     mkdir -p "$dir"
     bench_write_settings "$dir"
-    (cd "$dir" && "$mapwait" --timeout 30 -- "${bin[$name]}" >"$out" 2>>"$BENCH_TMP/$name.err") ||
-        bench_die "${bin[$name]} did not map a window"
-    [[ $(grep -m1 '^map_ms=' "$out") =~ pid=([0-9]+) ]] || bench_die "no result from mapwait for $name"
-    pid=${BASH_REMATCH[1]}
-    BENCH_PIDS+=("$pid")
+    bench_mapped "$mapwait" "$dir" "$BENCH_TMP/$name.err" "${bin[$name]}"
+    pid=$BENCH_MAP_PID
     bench_sleep 1
     # The binaries themselves under one name, so that the two can be compared.
     awk -v exe="${bin[$name]}" '

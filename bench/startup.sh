@@ -30,19 +30,12 @@ mkdir "$workdir"
 # measure NAME BIN: one start; appends "map_ms rss_kb" to $BENCH_TMP/NAME.dat
 # unless NAME is "warmup".
 measure() {
-    local name=$1 bin=$2 out=$BENCH_TMP/mapwait.out line map_ms pid rss
+    local name=$1 bin=$2 map_ms pid rss
     # The product may rewrite its settings; every start sees the same file.
     bench_write_settings "$workdir"
-    if ! (cd "$workdir" && "$mapwait" --timeout 30 -- "$bin" >"$out" 2>>"$BENCH_TMP/$name.err"); then
-        tail -n 20 "$BENCH_TMP/$name.err" >&2
-        bench_die "$bin did not map a window"
-    fi
-    # The program shares mapwait's stdout; pick mapwait's own line.
-    line=$(grep -m1 '^map_ms=' "$out") || true
-    [[ $line =~ ^map_ms=([0-9.]+)\ pid=([0-9]+) ]] || bench_die "no result from mapwait for $bin"
-    map_ms=${BASH_REMATCH[1]}
-    pid=${BASH_REMATCH[2]}
-    BENCH_PIDS+=("$pid")
+    bench_mapped "$mapwait" "$workdir" "$BENCH_TMP/$name.err" "$bin"
+    map_ms=$BENCH_MAP_MS
+    pid=$BENCH_MAP_PID
     bench_sleep 1
     rss=$(bench_status_field "/proc/$pid/status" VmRSS) || bench_die "$bin (pid $pid) ended within 1 s after mapping"
     bench_stop "$pid"

@@ -61,17 +61,8 @@ mkdir -p "$XDG_CONFIG_HOME"
 # bench_display NAME: an Xvfb with openbox on it; sets disp[NAME].
 declare -A disp
 bench_display() {
-    local i
-    bench_start_xvfb
+    bench_start_openbox
     disp[$1]=$XVFB_DISPLAY
-    DISPLAY=$XVFB_DISPLAY openbox --sm-disable >>"$BENCH_TMP/openbox.log" 2>&1 &
-    BENCH_PIDS+=("$!")
-    # openbox owns the screen once it has set the WM check window.
-    for ((i = 0; i < 200; i++)); do
-        DISPLAY=$XVFB_DISPLAY xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.025
-    done
-    bench_die "openbox did not start on $XVFB_DISPLAY"
 }
 
 # workdir NAME: the program's own directory, with the settings of a fresh
@@ -86,23 +77,16 @@ workdir() {
 # startup NAME: one start on the shared display; appends
 # "map_ms rss_kb pss_kb" to $BENCH_TMP/NAME.start unless warming up.
 startup() {
-    local name=$1 warm=${2:-} out=$BENCH_TMP/mapwait.out dir line pid rss pss
-    dir=$(workdir "$name")
-    if ! (cd "$dir" && DISPLAY=${disp[start]} "$mapwait" --timeout 30 -- "${bin[$name]}" >"$out" 2>>"$BENCH_TMP/$name.err"); then
-        tail -n 20 "$BENCH_TMP/$name.err" >&2
-        bench_die "${bin[$name]} did not map a window"
-    fi
-    line=$(grep -m1 '^map_ms=' "$out") || true
-    [[ $line =~ ^map_ms=([0-9.]+)\ pid=([0-9]+) ]] || bench_die "no result from mapwait for $name"
-    pid=${BASH_REMATCH[2]}
-    BENCH_PIDS+=("$pid")
+    local name=$1 warm=${2:-} pid rss pss
+    DISPLAY=${disp[start]} bench_mapped "$mapwait" "$(workdir "$name")" "$BENCH_TMP/$name.err" "${bin[$name]}"
+    pid=$BENCH_MAP_PID
     bench_sleep 1
     rss=$(bench_status_field "/proc/$pid/status" VmRSS) || bench_die "$name ended within 1 s after mapping"
     pss=$(bench_status_field "/proc/$pid/smaps_rollup" Pss) || pss=0
     bench_stop "$pid"
     unset 'BENCH_PIDS[-1]'
-    [[ -n $warm ]] || echo "${BASH_REMATCH[1]} $rss $pss" >>"$BENCH_TMP/$name.start"
-    printf '%-9s map_ms=%-8s rss_kb=%-6s pss_kb=%s\n' "$name" "${BASH_REMATCH[1]}" "$rss" "$pss" >&2
+    [[ -n $warm ]] || echo "$BENCH_MAP_MS $rss $pss" >>"$BENCH_TMP/$name.start"
+    printf '%-9s map_ms=%-8s rss_kb=%-6s pss_kb=%s\n' "$name" "$BENCH_MAP_MS" "$rss" "$pss" >&2
 }
 
 # sample PID: "time_us cpu_ns wakeups_main wakeups_all".
@@ -133,13 +117,8 @@ for name in "${names[@]}"; do bench_display "$name"; done
 for name in "${names[@]}"; do
     # Started by mapwait, which returns once the window is mapped and leaves
     # the program running (wbar sets no _NET_WM_PID to look it up by).
-    dir=$(workdir "$name")
-    out=$BENCH_TMP/idle-$name.out
-    (cd "$dir" && DISPLAY=${disp[$name]} "$mapwait" --timeout 30 -- "${bin[$name]}" >"$out" 2>>"$BENCH_TMP/$name.log") ||
-        bench_die "$name showed no window on ${disp[$name]}"
-    [[ $(grep -m1 '^map_ms=' "$out") =~ pid=([0-9]+) ]] || bench_die "no result from mapwait for $name"
-    pid[$name]=${BASH_REMATCH[1]}
-    BENCH_PIDS+=("${pid[$name]}")
+    DISPLAY=${disp[$name]} bench_mapped "$mapwait" "$(workdir "$name")" "$BENCH_TMP/$name.log" "${bin[$name]}"
+    pid[$name]=$BENCH_MAP_PID
 done
 bench_sleep "$settle_s"
 for name in "${names[@]}"; do before[$name]=$(sample "${pid[$name]}"); done

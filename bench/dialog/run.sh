@@ -44,18 +44,11 @@ bench_write_settings "$leer"
 # start NAME DIR: one start in DIR; appends map_ms to $BENCH_TMP/NAME.dat
 # unless NAME is "warmup".
 start() {
-    local name=$1 dir=$2 out=$BENCH_TMP/mapwait.out line pid
-    if ! (cd "$dir" && "$mapwait" --timeout 30 -- "$product" >"$out" 2>>"$BENCH_TMP/start.err"); then
-        tail -n 20 "$BENCH_TMP/start.err" >&2
-        bench_die "$product did not map a window in $dir"
-    fi
-    line=$(grep -m1 '^map_ms=' "$out") || true
-    [[ $line =~ ^map_ms=([0-9.]+)\ pid=([0-9]+) ]] || bench_die "no result from mapwait"
-    pid=${BASH_REMATCH[2]}
-    BENCH_PIDS+=("$pid")
-    bench_stop "$pid"
+    local name=$1 dir=$2
+    bench_mapped "$mapwait" "$dir" "$BENCH_TMP/start.err" "$product"
+    bench_stop "$BENCH_MAP_PID"
     unset 'BENCH_PIDS[-1]'
-    [[ $name == warmup ]] || echo "${BASH_REMATCH[1]}" >>"$BENCH_TMP/$name.dat"
+    [[ $name == warmup ]] || echo "$BENCH_MAP_MS" >>"$BENCH_TMP/$name.dat"
 }
 
 echo "start-up, $runs runs each after one warm-up" >&2
