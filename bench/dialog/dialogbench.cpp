@@ -1,6 +1,7 @@
 // dialogbench anlegen DIR
 //     Fills the empty folder DIR with 100,000 files: 1,000 named *.exe in
-//     mixed case (".exe", ".EXE", ".Exe"), the rest *.dat; and 10 subfolders.
+//     mixed case (".exe", ".EXE", ".Exe"), the rest *.dat, a tenth of all
+//     executable (10,000 *.dat, none of the *.exe); and 10 subfolders.
 //
 // dialogbench messen DIR LEER RUNS
 //     Times, RUNS times each after one warm-up, how long the settings dialog
@@ -9,8 +10,10 @@
 //     (Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise). Once
 //     with the file list's first pattern "*.EXE", once with "*.*". Between
 //     two runs the lists go to the empty folder LEER, so each run is a real
-//     change. Also times "ls -f DIR >/dev/null" as the yardstick. The three
-//     are measured in turn in every round.
+//     change. Also times "ls -f DIR >/dev/null" as the yardstick of one pass
+//     over the folder, and "find DIR -maxdepth 1 -type f -executable" as the
+//     one of a pass that asks each file whether it may be executed, as
+//     "*.EXE" does on Linux. The four are measured in turn in every round.
 //
 // Output: one line per figure, "name median min max" in milliseconds.
 #include "bar/Leisten.h"
@@ -31,6 +34,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -55,6 +59,8 @@ void Anlegen(const QString &ordner)
         const int fd = ::open(QFile::encodeName(ordner + u'/' + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         if (fd < 0)
             Abbruch("cannot create a file");
+        if (i % 10 == 5 && ::fchmod(fd, 0755) != 0)
+            Abbruch("cannot make a file executable");
         ::close(fd);
     }
     for (int i = 0; i < 10; ++i)
@@ -73,24 +79,35 @@ struct Werte {
     }
 };
 
-double LsF(const QByteArray &ordner)
+// A command's time as a process, spawn included, its output to /dev/null.
+double Prozess(std::vector<const char *> argumente)
 {
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
     posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/null", O_WRONLY, 0);
-    char *argv[] = {const_cast<char *>("ls"), const_cast<char *>("-f"), const_cast<char *>(ordner.constData()), nullptr};
+    argumente.push_back(nullptr);
     QElapsedTimer t;
     t.start();
     pid_t pid;
-    if (posix_spawnp(&pid, "ls", &aktionen, nullptr, argv, environ) != 0)
-        Abbruch("cannot start ls");
+    if (posix_spawnp(&pid, argumente[0], &aktionen, nullptr, const_cast<char *const *>(argumente.data()), environ) != 0)
+        Abbruch("cannot start a yardstick command");
     int status = 0;
     waitpid(pid, &status, 0);
     const double ms = double(t.nsecsElapsed()) / 1e6;
     posix_spawn_file_actions_destroy(&aktionen);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        Abbruch("ls failed");
+        Abbruch("a yardstick command failed");
     return ms;
+}
+
+double LsF(const QByteArray &ordner)
+{
+    return Prozess({"ls", "-f", ordner.constData()});
+}
+
+double FindX(const QByteArray &ordner)
+{
+    return Prozess({"find", ordner.constData(), "-maxdepth", "1", "-type", "f", "-executable"});
 }
 
 int Messen(const QString &gross, const QString &leer, int runs)
@@ -140,18 +157,21 @@ int Messen(const QString &gross, const QString &leer, int runs)
     // touches all three alike: ls, "*.EXE", "*.*" in every round.
     const QByteArray grossNativ = QFile::encodeName(gross);
     LsF(grossNativ);
-    einmal(1000);
+    FindX(grossNativ);
+    einmal(11000);
     muster(QStringLiteral("*.*"));
     einmal(100000);
-    Werte ls, exe, alle;
+    Werte ls, find, exe, alle;
     for (int r = 0; r < runs; ++r) {
         ls.ms.push_back(LsF(grossNativ));
+        find.ms.push_back(FindX(grossNativ));
         muster(QStringLiteral("*.EXE"));
-        exe.ms.push_back(einmal(1000));
+        exe.ms.push_back(einmal(11000));
         muster(QStringLiteral("*.*"));
         alle.ms.push_back(einmal(100000));
     }
     ls.Zeigen("ls_f");
+    find.Zeigen("find_x");
     exe.Zeigen("fuellen_exe");
     alle.Zeigen("fuellen_alle");
     return 0;

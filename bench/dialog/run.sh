@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The settings dialog on a folder of 100,000 files (1,000 of them *.exe in
-# mixed case), warm cache:
-#  1. filling the directory and file lists with "*.EXE" and with "*.*",
-#     next to "ls -f" on the same folder (dialogbench, in-process, offscreen);
+# mixed case, a tenth of them executable), warm cache:
+#  1. filling the directory and file lists with "*.EXE" and with "*.*", next
+#     to "ls -f" and "find -executable" on the same folder (dialogbench,
+#     in-process, offscreen);
 #  2. start-up of the real program, exec to first window map (mapwait, Xvfb),
 #     started in that folder and in an empty one, alternating.
 #
@@ -74,6 +75,7 @@ wert() { awk -v n="$1" '$1 == n {print $2, $3, $4}' <<<"$listen"; }
 median() { awk '{print $1}' <<<"$1"; }
 
 ls_f=$(wert ls_f)
+find_x=$(wert find_x)
 exe=$(wert fuellen_exe)
 alle=$(wert fuellen_alle)
 start_gross=$(bench_stats <"$BENCH_TMP/gross.dat")
@@ -87,11 +89,12 @@ echo "load:     1-min load average $load_start at start, $load_end at end"
 echo
 printf '%-34s %9s %9s %9s\n' "[ms]" median min max
 zeile "ls -f (process, to /dev/null)" "$ls_f"
-zeile "lists filled, *.EXE (1,000 files)" "$exe"
+zeile "find -type f -executable (process)" "$find_x"
+zeile "lists filled, *.EXE (11,000 files)" "$exe"
 zeile "lists filled, *.* (100,000 files)" "$alle"
 zeile "start-up in the 100,000 folder" "$start_gross"
 zeile "start-up in an empty folder" "$start_leer"
 echo
-echo "*.EXE / ls -f:        $(bench_ratio "$(median "$exe")" "$(median "$ls_f")")   (goal: about 1.1)"
+echo "*.EXE / find -executable: $(bench_ratio "$(median "$exe")" "$(median "$find_x")")   (goal <= 1.5)"
 echo "*.*   / ls -f:        $(bench_ratio "$(median "$alle")" "$(median "$ls_f")")   (goal <= 1.5)"
 echo "start-up full / empty: $(bench_ratio "$(median "$start_gross")" "$(median "$start_leer")")   (goal <= 1.1)"

@@ -1,6 +1,7 @@
 #include "app/Anwendung.h"
 
 #include "bar/LeistenPositionieren.h"
+#include "bar/ProgrammAblage.h"
 #include "bar/ProgrammAufrufen.h"
 #include "bar/TastenBeschriften.h"
 #include "bar/WerkzeugAufrufen.h"
@@ -52,6 +53,15 @@ Anwendung::Anwendung(Desktop &desktop, EinstellDaten &daten)
                 });
         connect(form, &HauptForm::WerkzeugGeklickt, this, [this, form](QPushButton *taste) {
             WerkzeugAufrufen(daten_, desktop_, *taste, *form);
+            dialog_.Anstossen();
+        });
+        form->SetzeHinweisgeber([this](int slot) { return StartDatei(daten_, desktop_.Drives(), slot); });
+        form->SetzeAblageregel([this](const QMimeData &mime) { return AblageAus(mime, desktop_.Drives()); });
+        connect(form, &HauptForm::ProgrammAbgelegt, this, [this](int slot, const Ablage &ablage) {
+            ProgrammAblegen(daten_, desktop_, leisten_, slot, ablage);
+            // A dialog that shows this slot shows what it holds now, so
+            // that its name box cannot write the old name back.
+            dialog_.SlotNeuZeigen(slot);
             dialog_.Anstossen();
         });
     });

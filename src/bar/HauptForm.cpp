@@ -5,7 +5,9 @@
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QColor>
+#include <utility>
 
 namespace {
 
@@ -78,8 +80,11 @@ HauptForm::HauptForm(int nummer)
         beenden_->setGeometry(Aussehen::Rechteck(0, kZeile * zeile, kTasteBreite, kTasteHoehe));
     }
 
-    for (int n = 1; n <= 6; ++n)
+    for (int n = 1; n <= 6; ++n) {
         connect(programm_[n - 1], &QPushButton::clicked, this, [this, n] { emit ProgrammGeklickt(n); });
+        programm_[n - 1]->setAcceptDrops(true);
+        programm_[n - 1]->installEventFilter(this);
+    }
     for (int n = 7; n < 7 + Werkzeuge(); ++n) {
         QPushButton *t = programm_[n - 1];
         connect(t, &QPushButton::clicked, this, [this, t] { emit WerkzeugGeklickt(t); });
@@ -138,4 +143,89 @@ void HauptForm::SetzeBeschriftung(int n, const QString &text)
     QPushButton *t = Programm(n);
     if (t && t->text() != text)
         t->setText(text);
+}
+
+int HauptForm::SlotVon(const QObject *taste) const
+{
+    for (int n = 1; n <= 6; ++n)
+        if (programm_[n - 1] == taste)
+            return n;
+    return 0;
+}
+
+bool HauptForm::eventFilter(QObject *objekt, QEvent *event)
+{
+    const int slot = SlotVon(objekt);
+    if (!slot)
+        return QWidget::eventFilter(objekt, event);
+    switch (event->type()) {
+    case QEvent::ToolTip:
+    case QEvent::FocusIn:
+        if (hinweisgeber_) {
+            const QString hinweis = hinweisgeber_(slot);
+            if (programm_[slot - 1]->toolTip() != hinweis)
+                programm_[slot - 1]->setToolTip(hinweis);
+        }
+        return false;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+        return Ablegen(slot, event);
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+// Taken as a link or a copy, never as a move: after a move the source may
+// delete what it gave, and the bar only wants to know where the program is.
+bool NimmAn(QDropEvent *drop)
+{
+    for (const Qt::DropAction aktion : {Qt::LinkAction, Qt::CopyAction}) {
+        if (drop->possibleActions() & aktion) {
+            drop->setDropAction(aktion);
+            drop->accept();
+            return true;
+        }
+    }
+    drop->ignore();
+    return false;
+}
+
+}
+
+bool HauptForm::Ablegen(int slot, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+        // A disabled bar (the dialog is open) takes no input, drops neither.
+        ablage_.reset();
+        if (isEnabled() && ablageregel_)
+            ablage_ = ablageregel_(*static_cast<QDropEvent *>(event)->mimeData());
+        [[fallthrough]];
+    case QEvent::DragMove: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (ablage_ && isEnabled())
+            NimmAn(drop);
+        else
+            drop->ignore();
+        return true;
+    }
+    case QEvent::DragLeave:
+        ablage_.reset();
+        return true;
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const std::optional<Ablage> ablage = std::exchange(ablage_, std::nullopt);
+        if (ablage && isEnabled() && NimmAn(drop))
+            emit ProgrammAbgelegt(slot, *ablage);
+        else
+            drop->ignore();
+        return true;
+    }
+    default:
+        return false;
+    }
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "bar/ProgrammAblage.h"
+
 #include <QPushButton>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <optional>
 
 // One of the five bar forms: number 1 is the horizontal top bar, 2 to 5 the
 // vertical bars with none to three tool buttons. Position and size are kept
@@ -34,6 +38,16 @@ public:
     // Sets a program or tool button's caption if it differs.
     void SetzeBeschriftung(int n, const QString &text);
 
+    // What a drag onto a slot button would drop; without a rule, nothing.
+    using Ablageregel = std::function<std::optional<Ablage>(const QMimeData &)>;
+    void SetzeAblageregel(Ablageregel regel) { ablageregel_ = std::move(regel); }
+    // The file slot n's launch would start, for its button's tooltip, which
+    // screen readers take as the button's description. Asked each time the
+    // tooltip is about to show or the button gets the focus, so it follows
+    // the settings and the disk without any cost while nobody looks.
+    using Hinweisgeber = std::function<QString(int slot)>;
+    void SetzeHinweisgeber(Hinweisgeber geber) { hinweisgeber_ = std::move(geber); }
+
 signals:
     void ProgrammGeklickt(int slot);          // 1 … 6
     void WerkzeugGeklickt(QPushButton *taste); // Programm7 … 9
@@ -43,12 +57,17 @@ signals:
     // "close"). The bar itself stays; what the request means is the
     // program's to decide.
     void SchliessenVerlangt();
+    // A program dropped on slot button n (1 … 6), taken by the rule.
+    void ProgrammAbgelegt(int slot, const Ablage &ablage);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *objekt, QEvent *event) override;
 
 private:
     void Bewegen();
+    int SlotVon(const QObject *taste) const;
+    bool Ablegen(int slot, QEvent *event);
 
     int nummer_;
     std::array<QPushButton *, 9> programm_{};
@@ -56,4 +75,8 @@ private:
     QPushButton *beenden_ = nullptr;
     double top_ = 345;
     double left_ = 60;
+    Ablageregel ablageregel_;
+    Hinweisgeber hinweisgeber_;
+    // What the drag over a slot button carries, taken when it entered.
+    std::optional<Ablage> ablage_;
 };

@@ -2,6 +2,8 @@
 
 #include "bar/LeisteMinimieren.h"
 #include "platform/Desktop.h"
+#include "platform/Laufwerksmodell.h"
+#include "platform/PlatformError.h"
 #include "platform/Schritte.h"
 #include "settings/EinstellDaten.h"
 
@@ -34,4 +36,19 @@ void ProgrammAufrufen(EinstellDaten &daten, Desktop &desktop, int n, HauptForm &
         [&] { desktop.StartProgram(datei); },
         [&] { if (Einstellung::IstAn(daten.EndCheckWert)) desktop.EndProgram(); },
     }, fehlerPfad);
+}
+
+QString StartDatei(const EinstellDaten &daten, const Laufwerksmodell &laufwerke, int n)
+{
+    const QString &datei = daten.ProgrammDatei.at(n - 1);
+    if (datei.isEmpty() || datei == Einstellung::KeinProgramm)
+        return Einstellung::KeinProgramm;
+    const bool wort = !datei.contains(u'\\') && !datei.contains(u'/') && !(datei.size() >= 2 && datei.at(1) == u':');
+    if (wort)
+        return datei;
+    try {
+        return laufwerke.ZuNativ(datei);
+    } catch (const PlatformError &) {
+        return datei;
+    }
 }

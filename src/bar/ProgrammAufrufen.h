@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QString>
+
 class Desktop;
 class HauptForm;
+class Laufwerksmodell;
 struct EinstellDaten;
 
 // The click on slot button Programm<n> (n = 1 … 6) of a bar form: checks that
@@ -10,3 +13,9 @@ struct EinstellDaten;
 // bar if asked to. A step that fails is reported in two message boxes (what,
 // then the code) and the launch goes on with the next step.
 void ProgrammAufrufen(EinstellDaten &daten, Desktop &desktop, int n, HauptForm &form);
+
+// The file a click on slot n would start, as the file system names it
+// ("Kein Start-Programm definiert!" for a slot without a program): a DOS
+// path's native path, a bare command word as it stands (the launch looks it
+// up on the search path), a path on a drive that is gone as it stands.
+QString StartDatei(const EinstellDaten &daten, const Laufwerksmodell &laufwerke, int n);

@@ -7,42 +7,12 @@
 #include "dialog/Steuerelemente.h"
 #include "dialog/VerzeichnisListe.h"
 #include "platform/Desktop.h"
+#include "platform/Grossschrift.h"
 #include "platform/PlatformError.h"
 #include "settings/EinstellDaten.h"
 #include "settings/Einstellungsdatei.h"
 
 #include <QCheckBox>
-
-namespace {
-
-// Upper case a character at a time. QString::toUpper would spell "ß" as
-// "SS" and "ﬁ" as "FI", and the launch, which matches names ignoring case one
-// character against one, would no longer find the file.
-QString Grossbuchstaben(const QString &text)
-{
-    QString gross;
-    gross.reserve(text.size());
-    for (const char32_t zeichen : text.toUcs4())
-        gross.append(QStringView(QChar::fromUcs4(QChar::toUpper(zeichen))));
-    return gross;
-}
-
-}
-
-QString Dateimaske(bool exe, bool com, bool bat)
-{
-    // Tested in this order; the last rule that holds decides.
-    QString maske;
-    if (exe) maske = QStringLiteral("*.EXE");
-    if (com) maske = QStringLiteral("*.COM");
-    if (bat) maske = QStringLiteral("*.BAT");
-    if (exe && com) maske = QStringLiteral("*.EXE;*.COM");
-    if (exe && bat) maske = QStringLiteral("*.EXE;*.BAT");
-    if (com && bat) maske = QStringLiteral("*.COM;*.BAT");
-    if (exe && com && bat) maske = QStringLiteral("*.EXE;*.COM;*.BAT");
-    if (!exe && !com && !bat) maske = QStringLiteral("*.*");
-    return maske;
-}
 
 void DateiAuswahl::LaufwerkGeaendert(std::optional<PlatformError> &fehler)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Dateimuster.h"
 #include "platform/PlatformError.h"
 
 #include <QString>
@@ -8,9 +9,6 @@
 class Desktop;
 struct EinstellDaten;
 struct Steuerelemente;
-
-// The pattern of the file list for the three file type boxes.
-QString Dateimaske(bool exe, bool com, bool bat);
 
 // Browsing for the selected slot's program: the drive list moves the
 // directory list, the directory list moves the file list and is the slot's

@@ -90,6 +90,12 @@ void EinstellDialog::Oeffnen()
         form.Tick();
 }
 
+void EinstellDialog::SlotNeuZeigen(int n)
+{
+    if (form_)
+        form_->SlotNeuZeigen(n);
+}
+
 void EinstellDialog::Anstossen()
 {
     if (angestossen_ || !geladen_ || (form_ && form_->isVisible()))

@@ -43,6 +43,10 @@ public:
     // From the bar's settings button: shown, not modal.
     void Oeffnen();
 
+    // Slot n changed outside the dialog: if the dialog shows it, it shows
+    // what the slot holds now.
+    void SlotNeuZeigen(int n);
+
     // One refresh tick soon, however often asked before it runs; nothing
     // while the dialog is open, as its timer runs then, or not yet loaded.
     void Anstossen();

@@ -47,6 +47,9 @@ public:
     // What the bar selection reads of the dialog.
     DialogStand Stand() const;
 
+    // Slot n changed outside the dialog: shown afresh if it is the one chosen.
+    void SlotNeuZeigen(int n) { programmAuswahl_.Geklickt(n); }
+
     // The caption of option EProgramm n, as the refresh tick sets it.
     void SlotBeschriften(int n) { namensEingabe_.SlotBeschriften(n); }
 

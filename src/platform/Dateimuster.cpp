@@ -61,7 +61,17 @@ bool EndetMit(QByteArrayView name, QByteArrayView endung)
 Dateimuster::Dateimuster(const QString &muster)
     : text_(muster)
 {
-    for (const QString &maske : muster.split(u';', Qt::SkipEmptyParts)) {
+    const QStringList dos = muster.split(u';', Qt::SkipEmptyParts);
+    QStringList masken = dos;
+    for (const QString &maske : dos) {
+        if (maske.compare(QLatin1String("*.EXE"), Qt::CaseInsensitive) == 0) {
+            masken << QStringLiteral("*.desktop");
+            ausfuehrbare_ = true;
+        } else if (maske.compare(QLatin1String("*.BAT"), Qt::CaseInsensitive) == 0) {
+            masken << QStringLiteral("*.sh");
+        }
+    }
+    for (const QString &maske : std::as_const(masken)) {
         const QByteArray bytes = QFile::encodeName(maske);
         // The masks the list is given are nearly always "*.*" or "*.EXE":
         // those need no walk through the mask for each of 100,000 names.
@@ -93,4 +103,19 @@ bool Dateimuster::Passt(QByteArrayView name) const
         }
     }
     return false;
+}
+
+QString Dateimaske(bool exe, bool com, bool bat)
+{
+    // Tested in this order; the last rule that holds decides.
+    QString maske;
+    if (exe) maske = QStringLiteral("*.EXE");
+    if (com) maske = QStringLiteral("*.COM");
+    if (bat) maske = QStringLiteral("*.BAT");
+    if (exe && com) maske = QStringLiteral("*.EXE;*.COM");
+    if (exe && bat) maske = QStringLiteral("*.EXE;*.BAT");
+    if (com && bat) maske = QStringLiteral("*.COM;*.BAT");
+    if (exe && com && bat) maske = QStringLiteral("*.EXE;*.COM;*.BAT");
+    if (!exe && !com && !bat) maske = QStringLiteral("*.*");
+    return maske;
 }

@@ -4,6 +4,7 @@
 #include "platform/PlatformError.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cstdint>
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -66,6 +68,7 @@ Ordnerinhalt Ordnerinhalt::Lesen(const QString &nativPfad)
     const int dfd = ::dirfd(strom.get());
 
     Ordnerinhalt inhalt;
+    inhalt.nativPfad_ = QFile::encodeName(nativPfad);
     for (;;) {
         // readdir tells the end from an error only by errno, which a failed
         // look-up of the entry before may have set.
@@ -156,8 +159,50 @@ bool SortVor(const SortName &a, const SortName &b)
 
 }
 
+namespace {
+
+// The user, not only the owner, may run it: asked of the kernel with the
+// effective ids, as exec itself decides.
+bool DarfAusfuehren(int ordner, const char *name)
+{
+    return ::faccessat(ordner, name, X_OK, AT_EACCESS) == 0;
+}
+
+}
+
+bool Ordnerinhalt::Ausfuehrbar(std::size_t datei, int &ordner) const
+{
+    if (ausfuehrbar_.empty())
+        ausfuehrbar_.assign(anfaenge_.size(), -1);
+    if (ausfuehrbar_[datei] < 0) {
+        // Opened at the first name that needs it; a folder gone since the
+        // read offers none of its files as programs.
+        if (ordner < 0)
+            ordner = ::open(nativPfad_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ausfuehrbar_[datei] = ordner >= 0 && DarfAusfuehren(ordner, dateinamen_.constData() + anfaenge_[datei]);
+    }
+    return ausfuehrbar_[datei] == 1;
+}
+
+bool Ordnerinhalt::Angeboten(const QByteArray &nativPfad, const Dateimuster &muster)
+{
+    const qsizetype schnitt = nativPfad.lastIndexOf('/');
+    const QByteArray name = nativPfad.mid(schnitt + 1);
+    if (name.isEmpty() || name.startsWith('.'))
+        return false;
+    struct stat st;
+    if (::stat(nativPfad.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    return muster.Passt(name) || (muster.NimmtAusfuehrbare() && DarfAusfuehren(AT_FDCWD, nativPfad.constData()));
+}
+
 std::vector<QByteArrayView> Ordnerinhalt::Dateinamen(const Dateimuster &muster) const
 {
+    int ordner = -1;
+    const auto schliessen = qScopeGuard([&] {
+        if (ordner >= 0)
+            ::close(ordner);
+    });
     const char *basis = dateinamen_.constData();
     // The folded names stand at the same places as the names themselves.
     QByteArray gefaltet(dateinamen_.size(), Qt::Uninitialized);
@@ -165,10 +210,11 @@ std::vector<QByteArrayView> Ordnerinhalt::Dateinamen(const Dateimuster &muster) 
     namen.reserve(anfaenge_.size());
     std::vector<QString> texte;
     std::vector<qsizetype> textVon;  // index into texte, per name in namen
-    for (const qsizetype anfang : anfaenge_) {
+    for (std::size_t datei = 0; datei < anfaenge_.size(); ++datei) {
+        const qsizetype anfang = anfaenge_[datei];
         const char *name = basis + anfang;
         const qsizetype n = qsizetype(std::strlen(name));
-        if (!muster.Passt(QByteArrayView(name, n)))
+        if (!muster.Passt(QByteArrayView(name, n)) && !(muster.NimmtAusfuehrbare() && Ausfuehrbar(datei, ordner)))
             continue;
         if (IstAscii(name, n)) {
             char *klein = gefaltet.data() + anfang;

@@ -16,7 +16,8 @@
 // anything that is neither a folder nor a plain file (sockets, devices, links
 // that lead nowhere). The type comes from the directory entry itself; only
 // where it does not say (a link, or a file system that does not fill it in)
-// is the entry looked up.
+// is the entry looked up. Whether a file may be executed is asked only of
+// the names a pattern's masks leave open, once each.
 class Ordnerinhalt {
 public:
     Ordnerinhalt() = default;
@@ -30,13 +31,24 @@ public:
     std::vector<QByteArrayView> Dateinamen(const Dateimuster &muster) const;
     qsizetype AnzahlDateien() const { return qsizetype(anfaenge_.size()); }
 
+    // Whether a read of its folder would list the file at nativPfad under
+    // muster: not hidden, a plain file or a link to one, taken by its name
+    // or, where the pattern takes programs, because the user may execute it.
+    static bool Angeboten(const QByteArray &nativPfad, const Dateimuster &muster);
+
 private:
+    bool Ausfuehrbar(std::size_t datei, int &ordner) const;
+
+    QByteArray nativPfad_;
     QStringList ordner_;
     // All file names end to end, each closed by a zero byte, so that a big
     // folder costs one allocation rather than one per name; only the names a
     // pattern takes become QStrings.
     QByteArray dateinamen_;
     std::vector<qsizetype> anfaenge_;
+    // Per file: not asked yet (-1), no (0), yes (1). Kept, as the boxes of
+    // the dialog switch the patterns back and forth on the same read.
+    mutable std::vector<signed char> ausfuehrbar_;
 };
 
 // The order of the lists: ignoring case, names equal but for case by their

@@ -5,6 +5,7 @@
 #include "Pruefhilfen.h"
 #include "TestVerzeichnis.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 
@@ -13,6 +14,41 @@
 #include <unistd.h>
 
 namespace {
+
+void modus(const QString &pfad, mode_t modus)
+{
+    QVERIFY2(::chmod(qPrintable(pfad), modus) == 0, qPrintable(pfad));
+}
+
+// A folder "typen" of programs, scripts, entries, links and things that are
+// never offered; returns its path.
+QString typenOrdner(TestVerzeichnis &t)
+{
+    const auto datei = [&](const char *name, mode_t m) {
+        const QString pfad = t.datei(QStringLiteral("typen/") + QLatin1String(name));
+        modus(pfad, m);
+    };
+    datei("prog", 0755);
+    datei("daten", 0644);
+    datei("Skript.sh", 0644);
+    datei("ausf.sh", 0700);
+    datei("firefox.desktop", 0644);
+    datei("START.DESKTOP", 0644);
+    datei("Alt.EXE", 0644);
+    datei("x.COM", 0644);
+    datei(".versteckt", 0755);
+    t.ordner(QStringLiteral("typen/ordner"));
+    const QString o = t.pfad("typen");
+    const auto verweis = [&](const char *ziel, const char *name) {
+        QVERIFY(::symlink(ziel, qPrintable(o + u'/' + QLatin1String(name))) == 0);
+    };
+    verweis("prog", "zu-prog");
+    verweis("daten", "zu-daten");
+    verweis("fehlt", "tot");
+    verweis("ordner", "zu-ordner");
+    [&] { QVERIFY(::mkfifo(qPrintable(o + QStringLiteral("/rohr")), 0755) == 0); }();
+    return o;
+}
 
 // The names a pattern takes, as the file list turns them into text.
 QStringList dateien(const Ordnerinhalt &inhalt, const QString &muster)
@@ -60,12 +96,77 @@ private slots:
         QTest::newRow("Endung mit ?") << "*.E?E" << "a.exe" << true;
         QTest::newRow("Endung ?, falsche Länge") << "*.E?E" << "a.exxe" << false;
         QTest::newRow("viele Sterne, kein Treffer") << "a*a*a*a*b" << "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaac" << false;
+        // What the DOS masks meant, on Linux.
+        QTest::newRow("EXE: Anwendungseintrag") << "*.EXE" << "firefox.desktop" << true;
+        QTest::newRow("EXE: Eintrag groß") << "*.EXE" << "START.DESKTOP" << true;
+        QTest::newRow("exe klein: Eintrag") << "*.exe" << "a.desktop" << true;
+        QTest::newRow("EXE: Skript nicht nach Namen") << "*.EXE" << "a.sh" << false;
+        QTest::newRow("EXE: nur .desktop am Ende") << "*.EXE" << "a.desktop.txt" << false;
+        QTest::newRow("BAT: Skript") << "*.BAT" << "lauf.sh" << true;
+        QTest::newRow("BAT: Skript groß") << "*.BAT" << "LAUF.SH" << true;
+        QTest::newRow("BAT: kein Eintrag") << "*.BAT" << "a.desktop" << false;
+        QTest::newRow("COM: weder noch") << "*.COM" << "a.sh" << false;
+        QTest::newRow("COM;BAT: Skript") << "*.COM;*.BAT" << "a.sh" << true;
+        QTest::newRow("andere Maske mit EXE") << "A*.EXE" << "a.desktop" << false;
     }
     void muster()
     {
         QFETCH(QString, muster);
         QFETCH(QString, name);
         QTEST(Dateimuster(muster).Passt(QFile::encodeName(name)), "passt");
+    }
+
+    // The file types on a folder of what a Linux user keeps: programs without
+    // an ending, scripts, application entries, links, and what is never a
+    // program to choose.
+    void dateitypen_data()
+    {
+        QTest::addColumn<QString>("muster");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("EXE") << "*.EXE"
+                             << QStringList{"Alt.EXE", "ausf.sh", "firefox.desktop", "prog", "START.DESKTOP", "zu-prog"};
+        QTest::newRow("COM") << "*.COM" << QStringList{"x.COM"};
+        QTest::newRow("BAT") << "*.BAT" << QStringList{"ausf.sh", "Skript.sh"};
+        QTest::newRow("alle drei")
+            << "*.EXE;*.COM;*.BAT"
+            << QStringList{"Alt.EXE", "ausf.sh", "firefox.desktop", "prog", "Skript.sh", "START.DESKTOP", "x.COM", "zu-prog"};
+        QTest::newRow("keine Box") << "*.*"
+                                   << QStringList{"Alt.EXE", "ausf.sh", "daten", "firefox.desktop", "prog", "Skript.sh",
+                                                  "START.DESKTOP", "x.COM", "zu-daten", "zu-prog"};
+    }
+    void dateitypen()
+    {
+        QFETCH(QString, muster);
+        TestVerzeichnis t;
+        const QString o = typenOrdner(t);
+        const Ordnerinhalt inhalt = Ordnerinhalt::Lesen(o);
+        QTEST(dateien(inhalt, muster), "erwartet");
+        // Asked again on the same read, as the boxes switch back and forth.
+        QTEST(dateien(inhalt, muster), "erwartet");
+        // One file at a time, as a drop asks: the same answer for each name.
+        QStringList einzeln;
+        for (const QString &name : QDir(o).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
+            if (Ordnerinhalt::Angeboten(QFile::encodeName(o + u'/' + name), Dateimuster(muster)))
+                einzeln << name;
+        std::sort(einzeln.begin(), einzeln.end(), ListenReihenfolge);
+        QTEST(einzeln, "erwartet");
+    }
+
+    // A file that became executable after the folder was read is offered as
+    // the file system has it when the pattern first asks, and a folder gone
+    // since the read offers no programs.
+    void ausfuehrbarErstBeimFiltern()
+    {
+        TestVerzeichnis t;
+        t.datei(QStringLiteral("o/spaeter"));
+        t.datei(QStringLiteral("o/name.exe"));
+        const Ordnerinhalt inhalt = Ordnerinhalt::Lesen(t.pfad("o"));
+        QVERIFY(::chmod(qPrintable(t.pfad("o/spaeter")), 0755) == 0);
+        QCOMPARE(dateien(inhalt, QStringLiteral("*.EXE")), (QStringList{"name.exe", "spaeter"}));
+
+        const Ordnerinhalt weg = Ordnerinhalt::Lesen(t.pfad("o"));
+        QVERIFY(QDir(t.pfad("o")).removeRecursively());
+        QCOMPARE(dateien(weg, QStringLiteral("*.EXE")), QStringList{"name.exe"});
     }
 
     void lesen()

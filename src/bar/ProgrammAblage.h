@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class Desktop;
+class Laufwerksmodell;
+class Leisten;
+class QMimeData;
+struct EinstellDaten;
+
+// A program dragged onto a slot button, as the settings would hold it had
+// the user chosen it in the dialog.
+struct Ablage {
+    QString datei;        // DOS path in capitals, as a file click makes it
+    QString verzeichnis;  // its folder's DOS path, as the directory list shows it
+    QString name;         // an application entry's German name, else the file's name
+};
+
+// What a drag carries, if it is one local file that the dialog's lists would
+// offer as a program with all three type boxes on, and its settings fit in
+// one line each and lead back to that very file. Anything else (several
+// files, a folder, a pipe, a device, a URL that is no local file, a line
+// break in a name) is nothing to drop.
+std::optional<Ablage> AblageAus(const QMimeData &daten, const Laufwerksmodell &laufwerke);
+
+// Makes the dropped program slot n's and saves at once, as the dialog's
+// return does; a save that fails is reported and the slot keeps what it had.
+void ProgrammAblegen(EinstellDaten &daten, Desktop &desktop, Leisten &leisten, int n, const Ablage &ablage);
