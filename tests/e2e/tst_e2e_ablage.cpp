@@ -63,6 +63,7 @@ private:
 // temp folder; its native path.
 QString programm(Flinko &flinko)
 {
+    QDir(flinko.verzeichnis()).mkpath(QStringLiteral("Meine Werkzeuge"));
     flinko.datei(QStringLiteral("Meine Werkzeuge/rechner"), "#!/bin/sh\nexit 0\n");
     const QString pfad = QDir(flinko.verzeichnis()).filePath(QStringLiteral("Meine Werkzeuge/rechner"));
     QFile::setPermissions(pfad, QFile::permissions(pfad) | QFile::ExeOwner);
