@@ -1,12 +1,14 @@
 #pragma once
 
-#include "bar/ProgrammAblage.h"
+#include "bar/Ablage.h"
 
 #include <QPushButton>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <optional>
+
+class QMimeData;
 
 // One of the five bar forms: number 1 is the horizontal top bar, 2 to 5 the
 // vertical bars with none to three tool buttons. Position and size are kept

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bar/Ablage.h"
+
 #include <QString>
 #include <optional>
 
@@ -8,14 +10,6 @@ class Laufwerksmodell;
 class Leisten;
 class QMimeData;
 struct EinstellDaten;
-
-// A program dragged onto a slot button, as the settings would hold it had
-// the user chosen it in the dialog.
-struct Ablage {
-    QString datei;        // DOS path in capitals, as a file click makes it
-    QString verzeichnis;  // its folder's DOS path, as the directory list shows it
-    QString name;         // an application entry's German name, else the file's name
-};
 
 // What a drag carries, if it is one local file that the dialog's lists would
 // offer as a program with all three type boxes on, and its settings fit in
