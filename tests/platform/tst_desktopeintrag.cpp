@@ -121,6 +121,7 @@ private slots:
         scheitert("leeres Exec", anwendung("Exec=\n"), ungueltig);
         scheitert("Exec nur Leerzeichen", anwendung("Exec=   \n"), ungueltig);
         scheitert("offene Anführungszeichen", anwendung("Exec=/bin/prog \"a b\n"), ungueltig);
+        scheitert("unbekanntes Escape", anwendung("Exec=/bin/prog \\q\n"), ungueltig);
         scheitert("Exec kein UTF-8", anwendung("Exec=/bin/prog \xff\xfe\n"), ungueltig);
         scheitert("Zeile ohne =", anwendung("Exec=/bin/prog\nUnsinn\n"), ungueltig);
         scheitert("leere Datei", "", ungueltig);
