@@ -44,8 +44,10 @@ bool Text(GKeyFile *datei, const char *schluessel, QString &wert)
     wert.clear();
     if (!g_key_file_has_key(datei, kGruppe, schluessel, nullptr))
         return true;
-    g_autofree gchar *roh = g_key_file_get_string(datei, kGruppe, schluessel, nullptr);
-    if (!roh)
+    // A bad escape still gives a string, with the error beside it.
+    g_autoptr(GError) fehler = nullptr;
+    g_autofree gchar *roh = g_key_file_get_string(datei, kGruppe, schluessel, &fehler);
+    if (fehler || !roh)
         return false;
     wert = QString::fromUtf8(roh);
     return true;
