@@ -15,6 +15,9 @@ cmake --build build-fuzz -j "$(nproc)" --target fuzz_einstellungen fuzz_laufwerk
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# GLib's slice allocator would keep a leaked GLib object reachable, out of
+# the leak checker's sight.
+export G_SLICE=always-malloc
 for ziel in einstellungen laufwerke desktopeintrag; do
   # In memory where there is /dev/shm: a save syncs, and that costs nothing there.
   neu="$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)"
