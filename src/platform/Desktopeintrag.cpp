@@ -65,10 +65,16 @@ bool Schalter(GKeyFile *datei, const char *schluessel, bool &wert)
     return !fehler;
 }
 
-QString DeutscherName(GKeyFile *datei)
+// Name[de], else Name; "" without either. False when Name is there but
+// cannot be read: GLib (2.74) loses the error of such a name when it falls
+// back to it, so it is not asked then.
+bool DeutscherName(GKeyFile *datei, QString &name)
 {
-    g_autofree gchar *name = g_key_file_get_locale_string(datei, kGruppe, "Name", "de", nullptr);
-    return name ? QString::fromUtf8(name) : QString();
+    if (!Text(datei, "Name", name))
+        return false;
+    g_autofree gchar *deutsch = g_key_file_get_locale_string(datei, kGruppe, "Name", "de", nullptr);
+    name = deutsch ? QString::fromUtf8(deutsch) : QString();
+    return true;
 }
 
 // What a field code in Exec stands for. No file is ever handed over.
@@ -173,9 +179,9 @@ Aufruf Auswerten(const QByteArray &inhalt, const QString &eintragPfad, const QSt
     if (!datei)
         Ungueltig(eintragPfad);
     QString typ, exec, tryExec, pfad;
-    Felder felder{DeutscherName(datei), {}, eintragPfad};
+    Felder felder{{}, {}, eintragPfad};
     bool versteckt = false, terminal = false;
-    if (!Text(datei, "Type", typ) || !Text(datei, "Exec", exec) || !Text(datei, "TryExec", tryExec)
+    if (!DeutscherName(datei, felder.name) || !Text(datei, "Type", typ) || !Text(datei, "Exec", exec) || !Text(datei, "TryExec", tryExec)
         || !Text(datei, "Path", pfad) || !Text(datei, "Icon", felder.symbol) || !Schalter(datei, "Hidden", versteckt)
         || !Schalter(datei, "Terminal", terminal))
         Ungueltig(eintragPfad);
@@ -218,7 +224,8 @@ QString Name(const QByteArray &nativPfad)
         return {};
     }
     g_autoptr(GKeyFile) datei = Laden(inhalt);
-    return datei ? DeutscherName(datei) : QString();
+    QString name;
+    return datei && DeutscherName(datei, name) ? name : QString();
 }
 
 bool IstEintrag(const QString &nativPfad)

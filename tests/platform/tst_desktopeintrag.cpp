@@ -101,6 +101,7 @@ private slots:
                 {"/bin/prog", "Schreiber"});
         startet("%c nur mit Name", anwendung("Name=Writer\nName[fr]=Écrivain\nExec=/bin/prog %c\n"), {"/bin/prog", "Writer"});
         startet("%c ohne Name bleibt leer", anwendung("Exec=/bin/prog %c\n"), {"/bin/prog", ""});
+        scheitert("%c mit unlesbarem Name", anwendung("Name=a\\q\nExec=/bin/prog %c\n"), ungueltig);
         startet("%c im Wort", anwendung("Name=Mein Schreiber\nExec=/bin/prog --titel=%c\n"), {"/bin/prog", "--titel=Mein Schreiber"});
         startet("Name mit % wird nicht erweitert", anwendung("Name=100%f\nExec=/bin/prog %c\n"), {"/bin/prog", "100%f"});
         startet("%k", anwendung("Exec=/bin/prog %k\n"), {"/bin/prog", kEintragPfad});
@@ -255,6 +256,7 @@ private slots:
         QTest::newRow("nur Name") << anwendung("Name=Writer\nName[fr]=Écrivain\n") << "Writer";
         QTest::newRow("Name[de_DE] ist nicht Name[de]") << anwendung("Name=Writer\nName[de_DE]=Schreiber\n") << "Writer";
         QTest::newRow("Escapes aufgelöst") << anwendung("Name[de]=\\sMein\\tSchreiber\n") << " Mein\tSchreiber";
+        QTest::newRow("Name mit unbekanntem Escape") << anwendung("Name=a\\q\n") << "";
         QTest::newRow("ohne Name") << anwendung("Exec=/bin/prog\n") << "";
         QTest::newRow("auch ein Link hat einen Namen") << QByteArray("[Desktop Entry]\nType=Link\nName=Seite\n") << "Seite";
         QTest::newRow("andere Gruppe") << QByteArray("[Anders]\nName=Falsch\n") << "";
