@@ -181,14 +181,15 @@ Aufruf Auswerten(const QByteArray &inhalt, const QString &eintragPfad, const QSt
     QString typ, exec, tryExec, pfad;
     Felder felder{{}, {}, eintragPfad};
     bool versteckt = false, terminal = false;
-    if (!DeutscherName(datei, felder.name) || !Text(datei, "Type", typ) || !Text(datei, "Exec", exec) || !Text(datei, "TryExec", tryExec)
-        || !Text(datei, "Path", pfad) || !Text(datei, "Icon", felder.symbol) || !Schalter(datei, "Hidden", versteckt)
-        || !Schalter(datei, "Terminal", terminal))
+    const bool lesbar = DeutscherName(datei, felder.name) && Text(datei, "Type", typ) && Text(datei, "Exec", exec)
+        && Text(datei, "TryExec", tryExec) && Text(datei, "Path", pfad) && Text(datei, "Icon", felder.symbol)
+        && Schalter(datei, "Hidden", versteckt) && Schalter(datei, "Terminal", terminal);
+    if (!lesbar)
         Ungueltig(eintragPfad);
     if (typ != QLatin1String("Application") || versteckt)
         Ungueltig(eintragPfad);
-    // TryExec says whether the program is installed at all; an entry without
-    // it is one the menu would not show.
+    // TryExec says whether the program is installed at all: a menu does not
+    // show an entry whose TryExec is not there.
     if (!tryExec.isEmpty() && !ProgrammStart::IstAusfuehrbar(Finden(tryExec, suchPfad)))
         Ungueltig(eintragPfad);
     QStringList argumente;
