@@ -9,7 +9,7 @@ pakete=(
   libx11-dev fonts-dejavu-core fonts-liberation2 xdg-utils
   xvfb xauth xdotool x11-utils
   dpkg-dev file lintian desktop-file-utils appstream
-  clang libclang-rt-dev
+  clang libclang-rt-dev libglib2.0-dev
   x11-xserver-utils libxcb1-dev openbox wmctrl xterm
 )
 fehlt=()

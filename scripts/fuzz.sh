@@ -11,11 +11,14 @@ sekunden="${1:-30}"
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DKTF_FUZZ=ON -DKTF_WERROR=ON -DBUILD_TESTING=OFF -DKTF_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j "$(nproc)" --target fuzz_einstellungen fuzz_laufwerke
+cmake --build build-fuzz -j "$(nproc)" --target fuzz_einstellungen fuzz_laufwerke fuzz_desktopeintrag
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-for ziel in einstellungen laufwerke; do
+# GLib's slice allocator would keep a leaked GLib object reachable, out of
+# the leak checker's sight.
+export G_SLICE=always-malloc
+for ziel in einstellungen laufwerke desktopeintrag; do
   # In memory where there is /dev/shm: a save syncs, and that costs nothing there.
   neu="$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)"
   log="build-fuzz/fuzz_$ziel.log"

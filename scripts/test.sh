@@ -2,8 +2,9 @@
 # Installs what is missing, builds, and runs every test: unit and widget tests
 # on the offscreen platform, end-to-end tests under Xvfb without a window
 # manager and again with openbox, the unit and widget tests once more built
-# with AddressSanitizer and UBSan, the Debian package, and a minute of fuzzing
-# the settings file and the drive mapping (clang, libFuzzer).
+# with AddressSanitizer and UBSan, the Debian package, and a minute and a half
+# of fuzzing the settings file, the drive mapping and application entries
+# (clang, libFuzzer).
 set -euo pipefail
 wurzel="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$wurzel"
@@ -39,5 +40,5 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
 echo "== Debian package: contents, validators, install, start from the menu entry, remove"
 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c 'cd build && ctest -L package --no-tests=error --output-on-failure'
 
-echo "== fuzzing: settings file and drive mapping, 30 s each"
+echo "== fuzzing: settings file, drive mapping and application entries, 30 s each"
 bash scripts/fuzz.sh 30

@@ -1,5 +1,6 @@
 #include "platform/EchterDesktop.h"
 
+#include "platform/Desktopeintrag.h"
 #include "platform/PlatformError.h"
 #include "platform/ProgrammStart.h"
 #include "platform/Twips.h"
@@ -44,8 +45,16 @@ EchterDesktop::~EchterDesktop() = default;
 void EchterDesktop::StartProgram(const QString &befehl)
 {
     if (IstPfad(befehl)) {
-        // A full path names one file; nothing is searched for it.
-        ProgrammStart::StarteDatei(laufwerke_->ZuNativ(befehl));
+        // A full path names one file; nothing is searched for it. An
+        // application entry is started as a menu starts it.
+        const QString nativ = laufwerke_->ZuNativ(befehl);
+        if (Desktopeintrag::IstEintrag(nativ)) {
+            const Desktopeintrag::Aufruf aufruf = Desktopeintrag::Auswerten(
+                Desktopeintrag::Lesen(QFile::encodeName(nativ)), nativ, qEnvironmentVariable("PATH"));
+            ProgrammStart::StarteDatei(aufruf.programm, aufruf.argumente, aufruf.arbeitsverzeichnis);
+            return;
+        }
+        ProgrammStart::StarteDatei(nativ);
         return;
     }
     const QString gefunden = ProgrammStart::SucheImPfad(befehl, qEnvironmentVariable("PATH"));

@@ -16,6 +16,7 @@ constexpr int DateiZuKurz = 1003;         // the settings file ends before its l
 constexpr int KeineDatei = 1004;          // the settings file is no regular file (a folder, a pipe, a device)
 constexpr int DateiZuGross = 1005;        // the settings file's 30 lines do not fit in the most that is read
 constexpr int Zeilenumbruch = 1006;       // a setting holds a line break and cannot be stored in one line
+constexpr int KeinAnwendungseintrag = 1007; // the application entry (".desktop") cannot be started
 }
 
 // A message box: its text and its look.

@@ -17,12 +17,6 @@ extern char **environ;
 
 namespace {
 
-bool IstAusfuehrbar(const QString &pfad)
-{
-    const QFileInfo info(pfad);
-    return info.isFile() && info.isExecutable();
-}
-
 // The names in verzeichnis that equal wort ignoring case, in sorted order.
 // Only the names are read: a search-path folder holds thousands of entries,
 // and asking each one for its mode held the bar for some 20 ms on every tool
@@ -61,11 +55,18 @@ std::vector<char *> Umgebung()
 
 namespace ProgrammStart {
 
-void StarteDatei(const QString &nativPfad, const QStringList &argumente)
+bool IstAusfuehrbar(const QString &pfad)
+{
+    const QFileInfo info(pfad);
+    return info.isFile() && info.isExecutable();
+}
+
+void StarteDatei(const QString &nativPfad, const QStringList &argumente, const QString &arbeitsverzeichnis)
 {
     // The part before a NUL would be another file.
-    if (nativPfad.contains(QChar(0)))
+    if (nativPfad.contains(QChar(0)) || arbeitsverzeichnis.contains(QChar(0)))
         throw PlatformError(ENOENT, nativPfad);
+    const QByteArray verzeichnis = QFile::encodeName(arbeitsverzeichnis);
     const QByteArray datei = QFile::encodeName(nativPfad);
     std::vector<QByteArray> argBytes{datei};
     for (const QString &a : argumente)
@@ -84,6 +85,11 @@ void StarteDatei(const QString &nativPfad, const QStringList &argumente)
     // started program's business, and holding it would keep pipes and files
     // open long after the bar is gone.
     posix_spawn_file_actions_addclosefrom_np(&aktionen, STDERR_FILENO + 1);
+    // Entered by the child alone: the bar's working directory follows the
+    // current DOS directory and must stay there. A failure to enter it comes
+    // back from posix_spawn like a failure to run the program.
+    if (!verzeichnis.isEmpty())
+        posix_spawn_file_actions_addchdir_np(&aktionen, verzeichnis.constData());
 
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
@@ -104,7 +110,7 @@ void StarteDatei(const QString &nativPfad, const QStringList &argumente)
         throw PlatformError(fehler, nativPfad);
 }
 
-QString SucheImPfad(const QString &wort, const QString &suchPfad)
+QString SucheImPfad(const QString &wort, const QString &suchPfad, Schreibung schreibung)
 {
     if (wort.isEmpty() || wort.contains(QLatin1Char('/')))
         return {};
@@ -113,6 +119,8 @@ QString SucheImPfad(const QString &wort, const QString &suchPfad)
         const QString genau = verzeichnis + QLatin1Char('/') + wort;
         if (IstAusfuehrbar(genau))
             return genau;
+        if (schreibung == Schreibung::Genau)
+            continue;
         for (const QString &name : GleicheNamen(verzeichnis, wort)) {
             if (IstAusfuehrbar(verzeichnis + QLatin1Char('/') + name))
                 return verzeichnis + QLatin1Char('/') + name;

@@ -12,10 +12,21 @@ namespace ProgrammStart {
 // bar nor a desktop that ends the bar's process group takes it along.
 // Returns as soon as the child runs the program. Throws PlatformError with the
 // errno of the failed start (2 missing, 13 not executable, ...).
-void StarteDatei(const QString &nativPfad, const QStringList &argumente = {});
+// arbeitsverzeichnis: where the program starts; "" keeps the current
+// directory. The child enters it, so the bar's own stays where it is.
+void StarteDatei(const QString &nativPfad, const QStringList &argumente = {}, const QString &arbeitsverzeichnis = {});
+
+enum class Schreibung {
+    Egal,  // as Windows finds a tool: any case, the exact name first
+    Genau, // as execvp finds a program: the exact name only
+};
 
 // The program a bare command word names on the search path (a ':'-separated
-// list of directories), found as Windows would: ignoring case. "" if none.
-QString SucheImPfad(const QString &wort, const QString &suchPfad);
+// list of directories; empty entries are skipped): the first folder that holds
+// an executable regular file of that name wins. "" if none.
+QString SucheImPfad(const QString &wort, const QString &suchPfad, Schreibung schreibung = Schreibung::Egal);
+
+// An executable regular file, or a link to one.
+bool IstAusfuehrbar(const QString &pfad);
 
 }

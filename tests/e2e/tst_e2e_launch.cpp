@@ -76,6 +76,35 @@ private slots:
         QCOMPARE(flinko.prozess().state(), QProcess::Running);
     }
 
+    // Slot 1's program is an application entry, stored upper-cased like any
+    // program: the bar starts what its Exec names, a script in a folder with
+    // a blank, with the quoted arguments, in the slot's directory.
+    void anwendungseintragStartet()
+    {
+        Flinko flinko;
+        QDir wurzel(flinko.verzeichnis());
+        wurzel.mkpath(QStringLiteral("Mein Programm"));
+        wurzel.mkpath(QStringLiteral("Arbeit Ordner"));
+        wurzel.mkpath(QStringLiteral("Anwendungen"));
+        const QByteArray d = QFile::encodeName(flinko.verzeichnis());
+        const QString programm = wurzel.filePath(QStringLiteral("Mein Programm/Schreiber.sh"));
+        flinko.datei(QStringLiteral("Mein Programm/Schreiber.sh"),
+                     "#!/bin/sh\n{ pwd -P; for a; do printf '%s\\n' \"$a\"; done; } > '" + d + "/marker.neu' && mv '" + d
+                         + "/marker.neu' '" + d + "/marker'\n");
+        QFile::setPermissions(programm, QFile::permissions(programm) | QFile::ExeOwner);
+        flinko.datei(QStringLiteral("Anwendungen/Schreiber.desktop"),
+                     "[Desktop Entry]\nType=Application\nName=Schreiber\nExec=\"" + QFile::encodeName(programm)
+                         + "\" \"erstes Argument\" \"sagt \\\\\"hallo\\\\\"\" %U\n");
+        const QString arbeit = wurzel.filePath(QStringLiteral("Arbeit Ordner"));
+        flinko.datei(QStringLiteral("KtFlinko.ini"),
+                     einstellungen(alsDosGross(arbeit), alsDosGross(wurzel.filePath(QStringLiteral("Anwendungen/Schreiber.desktop"))), "0"));
+        QVERIFY2(starteUndKlickeProgramm1(flinko), "no bar");
+
+        QTRY_COMPARE_WITH_TIMEOUT(flinko.lies(QStringLiteral("marker")),
+                                  QFile::encodeName(QFileInfo(arbeit).canonicalFilePath()) + "\nerstes Argument\nsagt \"hallo\"\n", 10000);
+        QVERIFY(X11::fensterMitTitel(kMeldung).isEmpty());
+    }
+
     // The bar ends right after the start; the program it started outlives it.
     void endCheckBeendetNachDemStart()
     {

@@ -36,7 +36,8 @@ QByteArray berichtSkript(const QString &bericht)
            "{\n"
            "  printf 'name=%s\\n' \"${0##*/}\"\n"
            "  printf 'args=%s\\n' \"$#\"\n"
-           "  printf 'arg1=%s\\n' \"$1\"\n"
+           "  i=0\n"
+           "  for a; do i=$((i+1)); printf 'arg%s=%s\\n' \"$i\" \"$a\"; done\n"
            "  printf 'cwd=%s\\n' \"$(pwd -P)\"\n"
            "  read -r stat < /proc/$$/stat\n"
            "  set -- ${stat##*) }\n"
@@ -253,6 +254,98 @@ private slots:
         const auto bericht = Lies(t.pfad(QStringLiteral("bericht")));
         QCOMPARE(bericht.value("name"), QStringLiteral("scandskw"));
         QCOMPARE(bericht.value("cwd"), echt(hier));
+    }
+
+    // An application entry, chosen by its upper-cased DOS path, starts what
+    // its Exec says: a script in a folder with a blank, with quoted arguments
+    // and the German name for %c. It runs in the entry's Path, or else in the
+    // current directory; the bar's own directory stays where it is.
+    void anwendungseintrag_data()
+    {
+        QTest::addColumn<bool>("mitPath");
+        QTest::newRow("mit Path") << true;
+        QTest::newRow("ohne Path: im aktuellen Verzeichnis") << false;
+    }
+    void anwendungseintrag()
+    {
+        QFETCH(bool, mitPath);
+        TestVerzeichnis t;
+        const QString skript = ausfuehrbar(t, QStringLiteral("Mein Ordner/Bericht.sh"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
+        const QString hier = t.ordner(QStringLiteral("Hier Drin"));
+        const QString dort = t.ordner(QStringLiteral("Dort Drüben"));
+        QByteArray eintrag = "[Desktop Entry]\nType=Application\nName=Report\nName[de]=Bericht\n"
+                             "Exec=\"" + QFile::encodeName(skript) + "\" \"erstes Argument\" \"mit \\\\\"Zitat\\\\\"\" %c %F\n";
+        if (mitPath)
+            eintrag += "Path=" + QFile::encodeName(dort) + "\n";
+        const QString datei = t.datei(QStringLiteral("Einträge/Bericht.desktop"), eintrag);
+        EchterDesktop desktop;
+        desktop.ChangeDirectory(dosGross(hier));
+        const QString eigenes = QDir::currentPath();
+
+        desktop.StartProgram(dosGross(datei));
+
+        QCOMPARE(QDir::currentPath(), eigenes);
+        QTRY_VERIFY_WITH_TIMEOUT(t.gibt(QStringLiteral("bericht")), kWarten);
+        const auto bericht = Lies(t.pfad(QStringLiteral("bericht")));
+        QCOMPARE(bericht.value("name"), QStringLiteral("Bericht.sh"));
+        QCOMPARE(bericht.value("args"), QStringLiteral("3"));
+        QCOMPARE(bericht.value("arg1"), QStringLiteral("erstes Argument"));
+        QCOMPARE(bericht.value("arg2"), QStringLiteral("mit \"Zitat\""));
+        QCOMPARE(bericht.value("arg3"), QStringLiteral("Bericht"));
+        QCOMPARE(bericht.value("cwd"), echt(mitPath ? dort : hier));
+        QCOMPARE(bericht.value("sid"), bericht.value("pid"));
+        QCOMPARE(bericht.value("stdin"), QStringLiteral("/dev/null"));
+    }
+
+    // Terminal=true: the terminal on the search path runs the program, found
+    // there too, with its arguments after -e.
+    void anwendungseintragImTerminal()
+    {
+        TestVerzeichnis t;
+        ausfuehrbar(t, QStringLiteral("bin/x-terminal-emulator"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
+        ausfuehrbar(t, QStringLiteral("bin/werkzeug"), "#!/bin/sh\n");
+        qputenv("PATH", QFile::encodeName(t.pfad(QStringLiteral("bin"))));
+        const QString datei = t.datei(QStringLiteral("Werkzeug.desktop"),
+                                      "[Desktop Entry]\nType=Application\nTerminal=true\nExec=werkzeug \"eine Datei\"\n");
+        EchterDesktop desktop;
+
+        desktop.StartProgram(dosGross(datei));
+
+        QTRY_VERIFY_WITH_TIMEOUT(t.gibt(QStringLiteral("bericht")), kWarten);
+        const auto bericht = Lies(t.pfad(QStringLiteral("bericht")));
+        QCOMPARE(bericht.value("name"), QStringLiteral("x-terminal-emulator"));
+        QCOMPARE(bericht.value("args"), QStringLiteral("3"));
+        QCOMPARE(bericht.value("arg1"), QStringLiteral("-e"));
+        QCOMPARE(bericht.value("arg2"), t.pfad(QStringLiteral("bin/werkzeug")));
+        QCOMPARE(bericht.value("arg3"), QStringLiteral("eine Datei"));
+    }
+
+    // What the launch shows as the code when an entry cannot be started.
+    // "@S" is a script that would leave a report.
+    void anwendungseintragFehlschlag_data()
+    {
+        QTest::addColumn<QByteArray>("eintrag"); // "" makes the entry a pipe
+        QTest::addColumn<int>("code");
+        QTest::newRow("Type=Link") << QByteArray("[Desktop Entry]\nType=Link\nExec=@S\n") << int(Fehlercode::KeinAnwendungseintrag);
+        QTest::newRow("unbekannter Code") << QByteArray("[Desktop Entry]\nType=Application\nExec=@S %z\n")
+                                          << int(Fehlercode::KeinAnwendungseintrag);
+        QTest::newRow("eine Pipe") << QByteArray() << int(Fehlercode::KeinAnwendungseintrag);
+        QTest::newRow("Programm fehlt") << QByteArray("[Desktop Entry]\nType=Application\nExec=@S.fehlt\n") << ENOENT;
+        QTest::newRow("Path fehlt") << QByteArray("[Desktop Entry]\nType=Application\nExec=@S\nPath=/nirgends/hier\n") << ENOENT;
+    }
+    void anwendungseintragFehlschlag()
+    {
+        QFETCH(QByteArray, eintrag);
+        TestVerzeichnis t;
+        const QString skript = ausfuehrbar(t, QStringLiteral("bericht.sh"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
+        const QString datei = t.pfad(QStringLiteral("Eintrag.desktop"));
+        if (eintrag.isEmpty())
+            QCOMPARE(::mkfifo(QFile::encodeName(datei).constData(), 0644), 0);
+        else
+            t.datei(QStringLiteral("Eintrag.desktop"), eintrag.replace("@S", QFile::encodeName(skript)));
+        EchterDesktop desktop;
+
+        QTEST(codeVon([&] { desktop.StartProgram(dosGross(datei)); }), "code");
     }
 
     // "Explorer" runs a program of that name where there is one; otherwise

@@ -1,0 +1,312 @@
+#include "platform/Desktopeintrag.h"
+#include "platform/PlatformError.h"
+
+#include "Pruefhilfen.h"
+#include "TestVerzeichnis.h"
+#include "Waechter.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QtTest>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// What a menu would start for an entry's text, and how safely the text is
+// read. The starts themselves are in tst_programmstart.
+namespace {
+
+const QString kEintragPfad = QStringLiteral("/pfad/zum/Eintrag.desktop");
+
+QByteArray anwendung(const QByteArray &zeilen)
+{
+    return "[Desktop Entry]\nType=Application\n" + zeilen;
+}
+
+// A row that starts something: the program first, then its arguments. "@T"
+// in the search path and the expectations is the test's temp folder, which
+// holds bin/prog, bin/text (not executable), bin/ordner (a folder),
+// bin2/text and term/x-terminal-emulator.
+void startet(const char *name, const QByteArray &text, const QStringList &erwartet, const QString &verzeichnis = {},
+             const QString &suchPfad = QStringLiteral("@T/bin"))
+{
+    QTest::newRow(name) << text << suchPfad << erwartet << verzeichnis << 0;
+}
+
+void scheitert(const char *name, const QByteArray &text, int code, const QString &suchPfad = QStringLiteral("@T/bin"))
+{
+    QTest::newRow(name) << text << suchPfad << QStringList() << QString() << code;
+}
+
+QString ausfuehrbar(TestVerzeichnis &t, const QString &relativ)
+{
+    const QString pfad = t.datei(relativ, "#!/bin/sh\n");
+    QFile::setPermissions(pfad, QFile::permissions(pfad) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    return pfad;
+}
+
+QStringList mitOrdner(QStringList liste, const QString &ordner)
+{
+    for (QString &s : liste)
+        s.replace(QStringLiteral("@T"), ordner);
+    return liste;
+}
+
+}
+
+class TestDesktopeintrag : public QObject {
+    Q_OBJECT
+
+private slots:
+    void auswerten_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("suchPfad");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::addColumn<QString>("verzeichnis");
+        QTest::addColumn<int>("code");
+        const int ungueltig = Fehlercode::KeinAnwendungseintrag;
+
+        // Quoting: GKeyFile's escapes are undone first, then the shell-like
+        // quoting of Exec.
+        startet("Wörter", anwendung("Exec=/bin/prog eins zwei\n"), {"/bin/prog", "eins", "zwei"});
+        startet("doppelte Anführungszeichen", anwendung(R"(Exec=/bin/prog "ein Wort" zwei)" "\n"),
+                {"/bin/prog", "ein Wort", "zwei"});
+        startet("Leerzeichen im Programmpfad", anwendung(R"(Exec="/opt/Mein Programm/start" -x)" "\n"),
+                {"/opt/Mein Programm/start", "-x"});
+        startet("\\\" in Anführungszeichen", anwendung(R"(Exec=/bin/prog "sagt \\"hallo\\"")" "\n"),
+                {"/bin/prog", "sagt \"hallo\""});
+        startet("\\\\\\\\ ist ein Backslash", anwendung(R"(Exec=/bin/prog "a\\\\b")" "\n"), {"/bin/prog", "a\\b"});
+        startet("\\$ und \\` bleiben Zeichen", anwendung(R"(Exec=/bin/prog "\\$HOME \\`id\\`")" "\n"),
+                {"/bin/prog", "$HOME `id`"});
+        startet("\\s trennt Wörter", anwendung(R"(Exec=/bin/prog\seins)" "\n"), {"/bin/prog", "eins"});
+        startet("\\s in Anführungszeichen", anwendung(R"(Exec=/bin/prog "a\sb")" "\n"), {"/bin/prog", "a b"});
+        startet("kein Shell-Zeichen wirkt", anwendung("Exec=/bin/prog ;touch x|y>z $(id)\n"),
+                {"/bin/prog", ";touch", "x|y>z", "$(id)"});
+
+        // Field codes: no file is handed over.
+        startet("%f allein verschwindet", anwendung("Exec=/bin/prog %f x\n"), {"/bin/prog", "x"});
+        startet("%F %u %U allein verschwinden", anwendung("Exec=/bin/prog %F %u %U\n"), {"/bin/prog"});
+        startet("%f in Anführungszeichen verschwindet", anwendung("Exec=/bin/prog \"%f\"\n"), {"/bin/prog"});
+        startet("%f im Wort gibt nichts", anwendung("Exec=/bin/prog --datei=%f\n"), {"/bin/prog", "--datei="});
+        startet("%U mitten im Wort", anwendung("Exec=/bin/prog a%Ub\n"), {"/bin/prog", "ab"});
+        startet("leeres Argument bleibt", anwendung("Exec=/bin/prog \"\" x\n"), {"/bin/prog", "", "x"});
+        startet("%i mit Icon", anwendung("Icon=schreiber\nExec=/bin/prog %i x\n"), {"/bin/prog", "--icon", "schreiber", "x"});
+        startet("%i ohne Icon", anwendung("Exec=/bin/prog %i x\n"), {"/bin/prog", "x"});
+        startet("%i mit leerem Icon", anwendung("Icon=\nExec=/bin/prog %i\n"), {"/bin/prog"});
+        scheitert("%i im Wort", anwendung("Icon=schreiber\nExec=/bin/prog --%i\n"), ungueltig);
+        startet("%c mit Name[de]", anwendung("Name=Writer\nName[de]=Schreiber\nName[fr]=Écrivain\nExec=/bin/prog %c\n"),
+                {"/bin/prog", "Schreiber"});
+        startet("%c nur mit Name", anwendung("Name=Writer\nName[fr]=Écrivain\nExec=/bin/prog %c\n"), {"/bin/prog", "Writer"});
+        startet("%c ohne Name bleibt leer", anwendung("Exec=/bin/prog %c\n"), {"/bin/prog", ""});
+        scheitert("%c mit unlesbarem Name", anwendung("Name=a\\q\nExec=/bin/prog %c\n"), ungueltig);
+        startet("%c im Wort", anwendung("Name=Mein Schreiber\nExec=/bin/prog --titel=%c\n"), {"/bin/prog", "--titel=Mein Schreiber"});
+        startet("Name mit % wird nicht erweitert", anwendung("Name=100%f\nExec=/bin/prog %c\n"), {"/bin/prog", "100%f"});
+        startet("%k", anwendung("Exec=/bin/prog %k\n"), {"/bin/prog", kEintragPfad});
+        startet("%%", anwendung("Exec=/bin/prog 100%%\n"), {"/bin/prog", "100%"});
+        startet("%%f ist kein Code", anwendung("Exec=/bin/prog %%f\n"), {"/bin/prog", "%f"});
+        startet("veraltete Codes geben nichts", anwendung("Exec=/bin/prog %d %D %n %N %v %m a%db\n"), {"/bin/prog", "ab"});
+        scheitert("unbekannter Code", anwendung("Exec=/bin/prog %x\n"), ungueltig);
+        scheitert("% am Ende", anwendung("Exec=/bin/prog 100%\n"), ungueltig);
+        scheitert("nur Codes, kein Programm", anwendung("Exec=%f %U\n"), ungueltig);
+
+        // Entries that no menu starts.
+        scheitert("Type=Link", "[Desktop Entry]\nType=Link\nURL=https://example.org\nExec=/bin/prog\n", ungueltig);
+        scheitert("ohne Type", "[Desktop Entry]\nExec=/bin/prog\n", ungueltig);
+        scheitert("Hidden=true", anwendung("Hidden=true\nExec=/bin/prog\n"), ungueltig);
+        startet("Hidden=false", anwendung("Hidden=false\nExec=/bin/prog\n"), {"/bin/prog"});
+        scheitert("Hidden kein Wahrheitswert", anwendung("Hidden=vielleicht\nExec=/bin/prog\n"), ungueltig);
+        scheitert("ohne Exec", anwendung("Name=Leer\n"), ungueltig);
+        scheitert("leeres Exec", anwendung("Exec=\n"), ungueltig);
+        scheitert("Exec nur Leerzeichen", anwendung("Exec=   \n"), ungueltig);
+        scheitert("offene Anführungszeichen", anwendung("Exec=/bin/prog \"a b\n"), ungueltig);
+        scheitert("unbekanntes Escape", anwendung("Exec=/bin/prog \\q\n"), ungueltig);
+        scheitert("Exec kein UTF-8", anwendung("Exec=/bin/prog \xff\xfe\n"), ungueltig);
+        scheitert("Zeile ohne =", anwendung("Exec=/bin/prog\nUnsinn\n"), ungueltig);
+        scheitert("leere Datei", "", ungueltig);
+        scheitert("Binärdaten", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10), ungueltig);
+        scheitert("andere Gruppe", "[Desktop Action neu]\nType=Application\nExec=/bin/prog\n", ungueltig);
+        scheitert("andere Gruppe davor", "[Vorher]\na=b\n[Desktop Entry]\nType=Application\nExec=/bin/prog\n", ungueltig);
+        startet("Kommentar davor", "# Schreiber\n\n" + anwendung("Exec=/bin/prog\n"), {"/bin/prog"});
+        startet("Aktion dahinter", anwendung("Exec=/bin/prog\n") + "[Desktop Action neu]\nExec=/bin/anderes\n", {"/bin/prog"});
+
+        // TryExec: is the program there at all?
+        startet("TryExec absolut da", anwendung("TryExec=@T/bin/prog\nExec=/bin/prog\n"), {"/bin/prog"});
+        scheitert("TryExec absolut fehlt", anwendung("TryExec=@T/bin/fehlt\nExec=/bin/prog\n"), ungueltig);
+        scheitert("TryExec absolut nicht ausführbar", anwendung("TryExec=@T/bin/text\nExec=/bin/prog\n"), ungueltig);
+        scheitert("TryExec absolut ein Ordner", anwendung("TryExec=@T/bin/ordner\nExec=/bin/prog\n"), ungueltig);
+        startet("TryExec im Suchpfad", anwendung("TryExec=prog\nExec=/bin/prog\n"), {"/bin/prog"});
+        scheitert("TryExec nicht im Suchpfad", anwendung("TryExec=fehlt\nExec=/bin/prog\n"), ungueltig);
+        startet("leeres TryExec", anwendung("TryExec=\nExec=/bin/prog\n"), {"/bin/prog"});
+
+        // Path
+        startet("Path", anwendung("Path=/srv/Mein\\sOrdner\nExec=/bin/prog\n"), {"/bin/prog"}, "/srv/Mein Ordner");
+        startet("leeres Path", anwendung("Path=\nExec=/bin/prog\n"), {"/bin/prog"}, "");
+
+        // Terminal
+        startet("Terminal=true", anwendung("Terminal=true\nExec=/bin/prog \"a b\" c\n"),
+                {"@T/term/x-terminal-emulator", "-e", "/bin/prog", "a b", "c"}, {}, "@T/bin:@T/term");
+        startet("Terminal mit Wort aus dem Suchpfad", anwendung("Terminal=true\nPath=/srv\nExec=prog\n"),
+                {"@T/term/x-terminal-emulator", "-e", "@T/bin/prog"}, "/srv", "@T/bin:@T/term");
+        scheitert("Terminal=true ohne Terminal", anwendung("Terminal=true\nExec=/bin/prog\n"), ENOENT);
+        startet("Terminal=false", anwendung("Terminal=false\nExec=/bin/prog\n"), {"/bin/prog"}, {}, "@T/bin:@T/term");
+
+        // A bare program name is found as execvp finds it.
+        startet("Wort im Suchpfad", anwendung("Exec=prog x\n"), {"@T/bin/prog", "x"});
+        scheitert("Schreibung zählt", anwendung("Exec=PROG\n"), ENOENT);
+        startet("erste ausführbare Datei", anwendung("Exec=text\n"), {"@T/bin2/text"}, {}, "@T/bin:@T/bin2");
+        scheitert("Ordner wird übergangen", anwendung("Exec=ordner\n"), ENOENT);
+        scheitert("Wort nicht im Suchpfad", anwendung("Exec=fehlt\n"), ENOENT);
+        scheitert("leerer Suchpfad", anwendung("Exec=prog\n"), ENOENT, QString());
+        startet("Pfad mit / wird nicht gesucht", anwendung("Exec=bin/prog\n"), {"bin/prog"});
+    }
+    void auswerten()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, suchPfad);
+        QFETCH(QStringList, erwartet);
+        QFETCH(QString, verzeichnis);
+        QFETCH(int, code);
+        TestVerzeichnis t;
+        ausfuehrbar(t, QStringLiteral("bin/prog"));
+        t.datei(QStringLiteral("bin/text"), "#!/bin/sh\n");
+        t.ordner(QStringLiteral("bin/ordner"));
+        ausfuehrbar(t, QStringLiteral("bin2/text"));
+        ausfuehrbar(t, QStringLiteral("term/x-terminal-emulator"));
+        text.replace("@T", QFile::encodeName(t.pfad()));
+        suchPfad.replace(QStringLiteral("@T"), t.pfad());
+
+        Desktopeintrag::Aufruf aufruf;
+        QCOMPARE(codeVon([&] { aufruf = Desktopeintrag::Auswerten(text, kEintragPfad, suchPfad); }), code);
+        if (code != 0)
+            return;
+        QCOMPARE(QStringList{aufruf.programm} + aufruf.argumente, mitOrdner(erwartet, t.pfad()));
+        QCOMPARE(aufruf.arbeitsverzeichnis, verzeichnis);
+    }
+
+    // Whatever stands at the path, the read neither blocks nor reads without
+    // end: only a regular file of at most 64 KiB, or a link to one, is an entry.
+    void lesen_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<bool>("gelesen");
+        QTest::newRow("Datei") << "datei" << true;
+        QTest::newRow("Verknüpfung auf eine Datei") << "verknuepfung" << true;
+        QTest::newRow("genau 64 KiB") << "64k" << true;
+        QTest::newRow("ein Byte über 64 KiB") << "64k+1" << false;
+        QTest::newRow("Pipe") << "pipe" << false;
+        QTest::newRow("Ordner") << "ordner" << false;
+        QTest::newRow("Gerät") << "geraet" << false;
+        QTest::newRow("Verknüpfung ins Leere") << "insLeere" << false;
+        QTest::newRow("fehlt") << "fehlt" << false;
+    }
+    void lesen()
+    {
+        QFETCH(QString, art);
+        QFETCH(bool, gelesen);
+        TestVerzeichnis t;
+        const QString pfad = t.pfad(QStringLiteral("x.desktop"));
+        const QByteArray klein = anwendung("Exec=/bin/prog\n");
+        QByteArray inhalt = klein;
+        if (art == QLatin1String("datei")) {
+            t.datei(QStringLiteral("x.desktop"), klein);
+        } else if (art == QLatin1String("verknuepfung")) {
+            QVERIFY(QFile::link(t.datei(QStringLiteral("ziel"), klein), pfad));
+        } else if (art.startsWith(QLatin1String("64k"))) {
+            inhalt = klein + "#" + QByteArray(64 * 1024 - klein.size() - 2, 'x') + "\n";
+            if (art.endsWith(QLatin1String("+1")))
+                inhalt += "\n";
+            t.datei(QStringLiteral("x.desktop"), inhalt);
+        } else if (art == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0644), 0);
+        } else if (art == QLatin1String("ordner")) {
+            t.ordner(QStringLiteral("x.desktop"));
+        } else if (art == QLatin1String("geraet")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
+        } else if (art == QLatin1String("insLeere")) {
+            QVERIFY(QFile::link(t.pfad(QStringLiteral("nirgends")), pfad));
+        }
+        // A read that waits for a writer on the pipe gets one after a while,
+        // so the test fails rather than hangs.
+        Waechter waechter(std::chrono::seconds(5), [&] {
+            const int fd = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        });
+        QElapsedTimer uhr;
+        uhr.start();
+
+        QByteArray ergebnis;
+        const int code = codeVon([&] { ergebnis = Desktopeintrag::Lesen(QFile::encodeName(pfad)); });
+
+        waechter.fertig();
+        QVERIFY2(uhr.elapsed() < 2000, "the read waited");
+        QCOMPARE(code, gelesen ? 0 : Fehlercode::KeinAnwendungseintrag);
+        if (gelesen)
+            QCOMPARE(ergebnis, inhalt);
+    }
+
+    void name_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Name[de] vor Name") << anwendung("Name=Writer\nName[de]=Schreiber\nName[en]=Writer\n") << "Schreiber";
+        QTest::newRow("nur Name") << anwendung("Name=Writer\nName[fr]=Écrivain\n") << "Writer";
+        QTest::newRow("Name[de_DE] ist nicht Name[de]") << anwendung("Name=Writer\nName[de_DE]=Schreiber\n") << "Writer";
+        QTest::newRow("Escapes aufgelöst") << anwendung("Name[de]=\\sMein\\tSchreiber\n") << " Mein\tSchreiber";
+        QTest::newRow("Name mit unbekanntem Escape") << anwendung("Name=a\\q\n") << "";
+        QTest::newRow("ohne Name") << anwendung("Exec=/bin/prog\n") << "";
+        QTest::newRow("auch ein Link hat einen Namen") << QByteArray("[Desktop Entry]\nType=Link\nName=Seite\n") << "Seite";
+        QTest::newRow("andere Gruppe") << QByteArray("[Anders]\nName=Falsch\n") << "";
+        QTest::newRow("nicht zu lesen") << QByteArray("Name=Falsch\n") << "";
+        QTest::newRow("über 64 KiB") << anwendung("Name=Gross\n#" + QByteArray(64 * 1024, 'x') + "\n") << "";
+    }
+    void name()
+    {
+        QFETCH(QByteArray, text);
+        TestVerzeichnis t;
+        const QString pfad = t.datei(QStringLiteral("Schreiber.desktop"), text);
+
+        QTEST(Desktopeintrag::Name(QFile::encodeName(pfad)), "name");
+    }
+
+    void nameEinerPipe()
+    {
+        TestVerzeichnis t;
+        const QString pfad = t.pfad(QStringLiteral("x.desktop"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0644), 0);
+        Waechter waechter(std::chrono::seconds(5), [&] {
+            const int fd = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        });
+
+        QCOMPARE(Desktopeintrag::Name(QFile::encodeName(pfad)), QString());
+    }
+
+    void istEintrag_data()
+    {
+        QTest::addColumn<QString>("pfad");
+        QTest::addColumn<bool>("eintrag");
+        QTest::newRow("klein") << "/a/x.desktop" << true;
+        QTest::newRow("groß, wie die Einstellungen") << "/A/X.DESKTOP" << true;
+        QTest::newRow("gemischt") << "/a/Schreiber.DeskTop" << true;
+        QTest::newRow("andere Endung") << "/a/x.desktop.bak" << false;
+        QTest::newRow("ohne Punkt") << "/a/xdesktop" << false;
+        QTest::newRow("Ordner davor") << "/a.desktop/x" << false;
+        // Letters outside ASCII that Unicode folds to 'k' and 's'.
+        QTest::newRow("Kelvin-Zeichen") << QStringLiteral("/a/x.des\u212Atop") << false;
+        QTest::newRow("langes s") << QStringLiteral("/a/x.de\u017Fktop") << false;
+        QTest::newRow("leer") << "" << false;
+    }
+    void istEintrag()
+    {
+        QFETCH(QString, pfad);
+        QTEST(Desktopeintrag::IstEintrag(pfad), "eintrag");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDesktopeintrag)
+#include "tst_desktopeintrag.moc"
