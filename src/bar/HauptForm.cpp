@@ -219,10 +219,13 @@ bool HauptForm::Ablegen(int slot, QEvent *event)
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
         const std::optional<Ablage> ablage = std::exchange(ablage_, std::nullopt);
-        if (ablage && isEnabled() && NimmAn(drop))
-            emit ProgrammAbgelegt(slot, *ablage);
-        else
+        if (!ablage || !isEnabled() || !NimmAn(drop)) {
             drop->ignore();
+            return true;
+        }
+        // Once the drop is done: the source waits for its end, and a save
+        // that fails shows a message box the user takes time to read.
+        QMetaObject::invokeMethod(this, [this, slot, a = *ablage] { emit ProgrammAbgelegt(slot, a); }, Qt::QueuedConnection);
         return true;
     }
     default:

@@ -59,7 +59,8 @@ signals:
     // "close"). The bar itself stays; what the request means is the
     // program's to decide.
     void SchliessenVerlangt();
-    // A program dropped on slot button n (1 … 6), taken by the rule.
+    // A program dropped on slot button n (1 … 6), taken by the rule; sent
+    // once the drop itself has ended.
     void ProgrammAbgelegt(int slot, const Ablage &ablage);
 
 protected:

@@ -62,7 +62,8 @@ struct Ergebnis {
     bool abgelegt = false;
     Qt::DropAction aktion = Qt::IgnoreAction;
 };
-Ergebnis ziehen(QWidget *taste, const QMimeData &mime, Qt::DropActions aktionen = kAlleAktionen)
+Ergebnis ziehen(QWidget *taste, const QMimeData &mime, Qt::DropActions aktionen = kAlleAktionen,
+               const std::function<void()> &nachDemDrop = {})
 {
     Ergebnis e;
     const QPoint mitte = taste->rect().center();
@@ -74,6 +75,10 @@ Ergebnis ziehen(QWidget *taste, const QMimeData &mime, Qt::DropActions aktionen 
     QCoreApplication::sendEvent(taste, &drop);
     e.abgelegt = drop.isAccepted();
     e.aktion = drop.dropAction();
+    if (nachDemDrop)
+        nachDemDrop();
+    // The slot takes the program once the drop has ended.
+    QCoreApplication::processEvents();
     return e;
 }
 
@@ -241,10 +246,15 @@ private slots:
         const std::unique_ptr<QMimeData> mime(dateiDaten({QUrl::fromLocalFile(u.tmp.pfad(QStringLiteral("Programme/prog")))}));
         const QByteArray vorher = u.datei();
 
+        // The message waits until the drop has ended: the drag source is
+        // not held while the user reads it.
+        bool dropZuEnde = false, meldungDanach = false;
+        u.desktop->beiMeldung = [&](const FakeDesktop::Meldung &) { meldungDanach = dropZuEnde; };
         {
             DateiGroesseBegrenzt grenze(16);
-            QVERIFY(ziehen(form.Programm(2), *mime).abgelegt);
+            QVERIFY(ziehen(form.Programm(2), *mime, kAlleAktionen, [&] { dropZuEnde = true; }).abgelegt);
         }
+        QVERIFY(meldungDanach);
 
         QCOMPARE(u.datei(), vorher);
         QCOMPARE(u.daten.ProgrammVerzeichnis[1], QStringLiteral("C:\\Alt"));
