@@ -82,6 +82,20 @@ Ergebnis ziehen(QWidget *taste, const QMimeData &mime, Qt::DropActions aktionen 
     return e;
 }
 
+// Started, with the files to drop under C:; the bar on the screen.
+HauptForm &gestartet(AnwendungUmgebung &u)
+{
+    u.starten();
+    ablagenAnlegen(u.tmp);
+    return *u.leisten().Benannt(u.daten.LeistenNummer);
+}
+
+// A drag of one file below C:.
+std::unique_ptr<QMimeData> dateiUnter(const AnwendungUmgebung &u, const QString &relativ)
+{
+    return std::unique_ptr<QMimeData>(dateiDaten({QUrl::fromLocalFile(u.tmp.pfad(relativ))}));
+}
+
 QString tooltipVon(QWidget *taste)
 {
     QHelpEvent hilfe(QEvent::ToolTip, taste->rect().center(), taste->mapToGlobal(taste->rect().center()));
@@ -170,10 +184,8 @@ private slots:
     void ablegenSpeichert()
     {
         AnwendungUmgebung u(Einstellungstext::standard());
-        u.starten();
-        ablagenAnlegen(u.tmp);
-        HauptForm &form = *u.leisten().Benannt(u.daten.LeistenNummer);
-        const std::unique_ptr<QMimeData> mime(dateiDaten({QUrl::fromLocalFile(u.tmp.pfad(QStringLiteral("Programme/Feuer.desktop")))}));
+        HauptForm &form = gestartet(u);
+        const std::unique_ptr<QMimeData> mime = dateiUnter(u, QStringLiteral("Programme/Feuer.desktop"));
 
         QCOMPARE(tooltipVon(form.Programm(3)), QStringLiteral("Kein Start-Programm definiert!"));
         const Ergebnis e = ziehen(form.Programm(3), *mime);
@@ -194,10 +206,8 @@ private slots:
     void nurKopieOderVerweis()
     {
         AnwendungUmgebung u(Einstellungstext::standard());
-        u.starten();
-        ablagenAnlegen(u.tmp);
-        HauptForm &form = *u.leisten().Benannt(u.daten.LeistenNummer);
-        const std::unique_ptr<QMimeData> mime(dateiDaten({QUrl::fromLocalFile(u.tmp.pfad(QStringLiteral("Programme/prog")))}));
+        HauptForm &form = gestartet(u);
+        const std::unique_ptr<QMimeData> mime = dateiUnter(u, QStringLiteral("Programme/prog"));
 
         QCOMPARE(ziehen(form.Programm(1), *mime, Qt::CopyAction | Qt::MoveAction).aktion, Qt::CopyAction);
         const QByteArray vorher = u.datei();
@@ -212,11 +222,9 @@ private slots:
     void abgelehnt()
     {
         AnwendungUmgebung u(Einstellungstext::standard());
-        u.starten();
-        ablagenAnlegen(u.tmp);
-        HauptForm &form = *u.leisten().Benannt(u.daten.LeistenNummer);
-        const std::unique_ptr<QMimeData> programm(dateiDaten({QUrl::fromLocalFile(u.tmp.pfad(QStringLiteral("Programme/prog")))}));
-        const std::unique_ptr<QMimeData> daten(dateiDaten({QUrl::fromLocalFile(u.tmp.pfad(QStringLiteral("Programme/daten.txt")))}));
+        HauptForm &form = gestartet(u);
+        const std::unique_ptr<QMimeData> programm = dateiUnter(u, QStringLiteral("Programme/prog"));
+        const std::unique_ptr<QMimeData> daten = dateiUnter(u, QStringLiteral("Programme/daten.txt"));
         const QByteArray vorher = u.datei();
 
         QVERIFY(!form.TasteEinstellung()->acceptDrops());
@@ -240,10 +248,8 @@ private slots:
     void speichernScheitert()
     {
         AnwendungUmgebung u(Einstellungstext::mit({{2, "C:\\Alt"}, {8, "C:\\ALT\\ALT"}, {14, "Alt"}}));
-        u.starten();
-        ablagenAnlegen(u.tmp);
-        HauptForm &form = *u.leisten().Benannt(u.daten.LeistenNummer);
-        const std::unique_ptr<QMimeData> mime(dateiDaten({QUrl::fromLocalFile(u.tmp.pfad(QStringLiteral("Programme/prog")))}));
+        HauptForm &form = gestartet(u);
+        const std::unique_ptr<QMimeData> mime = dateiUnter(u, QStringLiteral("Programme/prog"));
         const QByteArray vorher = u.datei();
 
         // The message waits until the drop has ended: the drag source is
@@ -280,7 +286,7 @@ private slots:
         dialog.Elemente().TasteUebernahme->click();
         QTRY_VERIFY(u.leisten().Benannt(u.daten.LeistenNummer)->isEnabled());
         HauptForm &form = *u.leisten().Benannt(u.daten.LeistenNummer);
-        const std::unique_ptr<QMimeData> mime(dateiDaten({QUrl::fromLocalFile(u.tmp.pfad(QStringLiteral("Programme/prog")))}));
+        const std::unique_ptr<QMimeData> mime = dateiUnter(u, QStringLiteral("Programme/prog"));
 
         QVERIFY(ziehen(form.Programm(3), *mime).abgelegt);
 
