@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QColor>
+#include <QTextDocument>
 #include <utility>
 
 namespace {
@@ -162,9 +163,14 @@ bool HauptForm::eventFilter(QObject *objekt, QEvent *event)
     case QEvent::ToolTip:
     case QEvent::FocusIn:
         if (hinweisgeber_) {
+            // Shown as plain text whatever the path holds: a tooltip that
+            // looks like markup would otherwise be drawn as markup.
+            QPushButton *taste = programm_[slot - 1];
             const QString hinweis = hinweisgeber_(slot);
-            if (programm_[slot - 1]->toolTip() != hinweis)
-                programm_[slot - 1]->setToolTip(hinweis);
+            if (taste->accessibleDescription() != hinweis) {
+                taste->setAccessibleDescription(hinweis);
+                taste->setToolTip(Qt::convertFromPlainText(hinweis, Qt::WhiteSpaceNormal));
+            }
         }
         return false;
     case QEvent::DragEnter:

@@ -43,8 +43,8 @@ public:
     // What a drag onto a slot button would drop; without a rule, nothing.
     using Ablageregel = std::function<std::optional<Ablage>(const QMimeData &)>;
     void SetzeAblageregel(Ablageregel regel) { ablageregel_ = std::move(regel); }
-    // The file slot n's launch would start, for its button's tooltip, which
-    // screen readers take as the button's description. Asked each time the
+    // The file slot n's launch would start, for its button's tooltip and
+    // its description for screen readers. Asked each time the
     // tooltip is about to show or the button gets the focus, so it follows
     // the settings and the disk without any cost while nobody looks.
     using Hinweisgeber = std::function<QString(int slot)>;

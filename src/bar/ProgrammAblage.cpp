@@ -1,6 +1,7 @@
 #include "bar/ProgrammAblage.h"
 
 #include "bar/TastenBeschriften.h"
+#include "platform/Codepage.h"
 #include "platform/Dateimuster.h"
 #include "platform/Desktop.h"
 #include "platform/Desktopeintrag.h"
@@ -19,6 +20,14 @@
 
 namespace {
 
+// A path the settings file gives back as it was chosen: one line, and only
+// characters its code page holds. Any other would come back with a "?" and
+// lead to another file, or to none.
+bool Speicherbar(const QString &pfad)
+{
+    return PasstInEineZeile(pfad) && !pfad.contains(QChar(0)) && Codepage::Dekodieren(Codepage::Kodieren(pfad)) == pfad;
+}
+
 bool Gleich(const QString &a, const QString &b)
 {
     struct stat x, y;
@@ -34,7 +43,9 @@ std::optional<Ablage> AblageAus(const QMimeData &daten, const Laufwerksmodell &l
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return {};
     const QString nativ = urls.front().toLocalFile();
-    if (nativ.isEmpty() || !PasstInEineZeile(nativ))
+    // The system's calls see a path only up to a zero byte: past its checks
+    // such a name would be another file.
+    if (nativ.isEmpty() || nativ.contains(QChar(0)) || !PasstInEineZeile(nativ))
         return {};
     if (!Ordnerinhalt::Angeboten(QFile::encodeName(nativ), Dateimuster(Dateimaske(true, true, true))))
         return {};
@@ -43,11 +54,16 @@ std::optional<Ablage> AblageAus(const QMimeData &daten, const Laufwerksmodell &l
     try {
         ablage.datei = Grossbuchstaben(laufwerke.ZuDos(nativ));
         ablage.verzeichnis = laufwerke.Verzeichnis(laufwerke.ZuDos(QFileInfo(nativ).absolutePath()));
+        if (!Speicherbar(ablage.datei) || !Speicherbar(ablage.verzeichnis))
+            return {};
         // A name the DOS path cannot tell apart from another in the same
         // folder (a "\" in it, or two names equal but for case) would start
         // another file than the one dropped.
         if (!Gleich(laufwerke.ZuNativ(ablage.datei), nativ))
             return {};
+        // The dialog shows the slot's folder in its lists: one it cannot list
+        // would put them, and the slot, back at C:\.
+        laufwerke.LesbaresVerzeichnis(ablage.verzeichnis);
     } catch (const PlatformError &) {
         return {};
     }

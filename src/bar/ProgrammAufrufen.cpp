@@ -4,6 +4,7 @@
 #include "platform/Desktop.h"
 #include "platform/Laufwerksmodell.h"
 #include "platform/PlatformError.h"
+#include "platform/ProgrammStart.h"
 #include "platform/Schritte.h"
 #include "settings/EinstellDaten.h"
 
@@ -43,9 +44,10 @@ QString StartDatei(const EinstellDaten &daten, const Laufwerksmodell &laufwerke,
     const QString &datei = daten.ProgrammDatei.at(n - 1);
     if (datei.isEmpty() || datei == Einstellung::KeinProgramm)
         return Einstellung::KeinProgramm;
-    const bool wort = !datei.contains(u'\\') && !datei.contains(u'/') && !(datei.size() >= 2 && datei.at(1) == u':');
-    if (wort)
-        return datei;
+    if (!IstPfad(datei)) {
+        const QString gefunden = ProgrammStart::SucheImPfad(datei, qEnvironmentVariable("PATH"));
+        return gefunden.isEmpty() ? datei : gefunden;
+    }
     try {
         return laufwerke.ZuNativ(datei);
     } catch (const PlatformError &) {

@@ -16,6 +16,6 @@ void ProgrammAufrufen(EinstellDaten &daten, Desktop &desktop, int n, HauptForm &
 
 // The file a click on slot n would start, as the file system names it
 // ("Kein Start-Programm definiert!" for a slot without a program): a DOS
-// path's native path, a bare command word as it stands (the launch looks it
-// up on the search path), a path on a drive that is gone as it stands.
+// path's native path, a bare command word's program on the search path, and
+// as it stands what leads nowhere (a word not found, a drive that is gone).
 QString StartDatei(const EinstellDaten &daten, const Laufwerksmodell &laufwerke, int n);

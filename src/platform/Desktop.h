@@ -7,6 +7,15 @@
 #include <QByteArray>
 #include <QString>
 
+// A command with a drive or a separator names one file; only a bare word is
+// looked up on the search path. DOS takes '/' as a separator as well as '\\',
+// and a hand-edited settings file may well hold "/usr/bin/xterm".
+inline bool IstPfad(const QString &befehl)
+{
+    return befehl.contains(QLatin1Char('\\')) || befehl.contains(QLatin1Char('/'))
+        || (befehl.size() >= 2 && befehl.at(1) == QLatin1Char(':'));
+}
+
 // Everything the system does to the world outside its own windows goes
 // through here, so that tests can replace it with a recording fake. Failing
 // operations throw PlatformError.

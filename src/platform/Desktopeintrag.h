@@ -24,7 +24,7 @@ struct Aufruf {
 QByteArray Lesen(const QByteArray &nativPfad);
 
 // What a menu starts for the entry's text; eintragPfad is what %k gives.
-// Only the search-path look-ups touch the disk. An entry that is no
+// Only the look-ups of the program and of TryExec touch the disk. An entry that is no
 // application to start (not parsed, no "Desktop Entry" group first, a key
 // that cannot be read, Type not Application, Hidden, no Exec, its TryExec
 // missing, an unknown field code)

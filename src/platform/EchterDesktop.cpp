@@ -17,15 +17,6 @@
 
 namespace {
 const QString kTitel = QStringLiteral("KT-Flinko V1.0");
-
-// A command with a drive or a separator names one file; only a bare word is
-// looked up. DOS takes '/' as a separator as well as '\\', and a hand-edited
-// settings file may well hold "/usr/bin/xterm".
-bool IstPfad(const QString &befehl)
-{
-    return befehl.contains(QLatin1Char('\\')) || befehl.contains(QLatin1Char('/'))
-        || (befehl.size() >= 2 && befehl.at(1) == QLatin1Char(':'));
-}
 }
 
 EchterDesktop::EchterDesktop()
@@ -48,6 +39,9 @@ void EchterDesktop::StartProgram(const QString &befehl)
         // A full path names one file; nothing is searched for it. An
         // application entry is started as a menu starts it.
         const QString nativ = laufwerke_->ZuNativ(befehl);
+        // The part before a zero byte would be another file.
+        if (nativ.contains(QChar(0)))
+            throw PlatformError(ENOENT, befehl);
         if (Desktopeintrag::IstEintrag(nativ)) {
             const Desktopeintrag::Aufruf aufruf = Desktopeintrag::Auswerten(
                 Desktopeintrag::Lesen(QFile::encodeName(nativ)), nativ, qEnvironmentVariable("PATH"));

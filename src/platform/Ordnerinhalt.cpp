@@ -161,6 +161,10 @@ bool SortVor(const SortName &a, const SortName &b)
 
 namespace {
 
+// The folder's descriptor before the first name asks for it; -1 after an
+// open that failed.
+constexpr int kNichtGeoeffnet = -2;
+
 // The user, not only the owner, may run it: asked of the kernel with the
 // effective ids, as exec itself decides.
 bool DarfAusfuehren(int ordner, const char *name)
@@ -175,9 +179,9 @@ bool Ordnerinhalt::Ausfuehrbar(std::size_t datei, int &ordner) const
     if (ausfuehrbar_.empty())
         ausfuehrbar_.assign(anfaenge_.size(), -1);
     if (ausfuehrbar_[datei] < 0) {
-        // Opened at the first name that needs it; a folder gone since the
-        // read offers none of its files as programs.
-        if (ordner < 0)
+        // Opened at the first name that needs it, once; a folder gone since
+        // the read offers none of its files as programs.
+        if (ordner == kNichtGeoeffnet)
             ordner = ::open(nativPfad_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         ausfuehrbar_[datei] = ordner >= 0 && DarfAusfuehren(ordner, dateinamen_.constData() + anfaenge_[datei]);
     }
@@ -198,7 +202,7 @@ bool Ordnerinhalt::Angeboten(const QByteArray &nativPfad, const Dateimuster &mus
 
 std::vector<QByteArrayView> Ordnerinhalt::Dateinamen(const Dateimuster &muster) const
 {
-    int ordner = -1;
+    int ordner = kNichtGeoeffnet;
     const auto schliessen = qScopeGuard([&] {
         if (ordner >= 0)
             ::close(ordner);

@@ -88,8 +88,12 @@ void StarteDatei(const QString &nativPfad, const QStringList &argumente, const Q
     // Entered by the child alone: the bar's working directory follows the
     // current DOS directory and must stay there. A failure to enter it comes
     // back from posix_spawn like a failure to run the program.
-    if (!verzeichnis.isEmpty())
-        posix_spawn_file_actions_addchdir_np(&aktionen, verzeichnis.constData());
+    if (!verzeichnis.isEmpty()) {
+        if (const int fehler = posix_spawn_file_actions_addchdir_np(&aktionen, verzeichnis.constData())) {
+            posix_spawn_file_actions_destroy(&aktionen);
+            throw PlatformError(fehler, arbeitsverzeichnis);
+        }
+    }
 
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);

@@ -9,6 +9,8 @@
 
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTextDocument>
 #include <QUrl>
 #include <QtTest>
 
@@ -40,6 +42,11 @@ void ablagenAnlegen(TestVerzeichnis &c)
     datei(QStringLiteral("Programme/.versteckt"), 0755);
     datei(QStringLiteral("Programme/zeilen\nbruch"), 0755);
     datei(QStringLiteral("Programme/rück\\strich"), 0755);
+    datei(QStringLiteral("Programme/grün"), 0755);
+    datei(QStringLiteral("Programme/5µm"), 0755);
+    datei(QStringLiteral("Programme/Łódź"), 0755);
+    datei(QStringLiteral("Geschlossen/prog"), 0755);
+    QVERIFY(::chmod(qPrintable(c.pfad(QStringLiteral("Geschlossen"))), 0711) == 0);
     datei(QStringLiteral("Zwei/Prog"), 0755);
     datei(QStringLiteral("Zwei/prog"), 0755);
     c.ordner(QStringLiteral("Programme/Ordner"));
@@ -96,11 +103,15 @@ std::unique_ptr<QMimeData> dateiUnter(const AnwendungUmgebung &u, const QString 
     return std::unique_ptr<QMimeData>(dateiDaten({QUrl::fromLocalFile(u.tmp.pfad(relativ))}));
 }
 
+// What the button's tooltip says, as plain text, which is also what a screen
+// reader reads as its description.
 QString tooltipVon(QWidget *taste)
 {
     QHelpEvent hilfe(QEvent::ToolTip, taste->rect().center(), taste->mapToGlobal(taste->rect().center()));
     QCoreApplication::sendEvent(taste, &hilfe);
-    return taste->toolTip();
+    if (taste->toolTip() != Qt::convertFromPlainText(taste->accessibleDescription(), Qt::WhiteSpaceNormal))
+        return QStringLiteral("tooltip and description differ");
+    return taste->accessibleDescription();
 }
 
 }
@@ -125,6 +136,7 @@ private slots:
         QTest::newRow("Eintrag, nur Name") << "Programme/nur.desktop" << "C:\\PROGRAMME\\NUR.DESKTOP" << "C:\\Programme" << "Nur Name";
         QTest::newRow("Verweis auf Programm") << "Programme/verweis" << "C:\\PROGRAMME\\VERWEIS" << "C:\\Programme" << "verweis";
         QTest::newRow("von zweien der erste") << "Zwei/Prog" << "C:\\ZWEI\\PROG" << "C:\\Zwei" << "Prog";
+        QTest::newRow("Umlaut") << "Programme/grün" << "C:\\PROGRAMME\\GRÜN" << "C:\\Programme" << "grün";
 
         const QString nein;
         QTest::newRow("Daten") << "Programme/daten.txt" << nein << nein << nein;
@@ -138,11 +150,20 @@ private slots:
         QTest::newRow("Rückstrich im Namen") << "Programme/rück\\strich" << nein << nein << nein;
         QTest::newRow("von zweien der zweite") << "Zwei/prog" << nein << nein << nein;
         QTest::newRow("fehlt") << "Programme/fehlt" << nein << nein << nein;
+        // The settings file's code page has no "Ł", and "µ" in capitals is a
+        // Greek "Μ" it has not either: saved, either would read "?".
+        QTest::newRow("nicht in der Codepage") << "Programme/Łódź" << nein << nein << nein;
+        QTest::newRow("groß nicht in der Codepage") << "Programme/5µm" << nein << nein << nein;
+        // Up to the zero byte the name is the program beside it.
+        QTest::newRow("Nullbyte") << QStringLiteral("Programme/prog") + QChar(0) + QStringLiteral(".desktop") << nein << nein << nein;
+        QTest::newRow("Ordner nicht lesbar") << "Geschlossen/prog" << nein << nein << nein;
     }
     void ablage()
     {
         QFETCH(QString, relativ);
         QFETCH(QString, datei);
+        if (relativ.startsWith(QLatin1String("Geschlossen")) && ::geteuid() == 0)
+            QSKIP("root lists every folder");
         AnwendungUmgebung u;
         ablagenAnlegen(u.tmp);
         const std::unique_ptr<QMimeData> mime(dateiDaten({QUrl::fromLocalFile(u.tmp.pfad(relativ))}));
@@ -303,20 +324,30 @@ private slots:
     // keyboard users as the focus arrives.
     void hinweis()
     {
-        AnwendungUmgebung u(Einstellungstext::mit({{7, "C:\\PROGRAMME\\PROG"}, {8, "xterm"}, {9, "Q:\\WEG"}}));
+        AnwendungUmgebung u(Einstellungstext::mit(
+            {{7, "C:\\PROGRAMME\\PROG"}, {8, "WERKZEUG"}, {9, "Q:\\WEG"}, {11, "gibtsnicht"}, {12, "C:\\PROGRAMME\\<B>FETT"}}));
         ablagenAnlegen(u.tmp);
+        QVERIFY(::chmod(qPrintable(u.tmp.datei(QStringLiteral("bin/werkzeug"))), 0755) == 0);
+        u.tmp.datei(QStringLiteral("Programme/<b>fett"));
+        const QByteArray suchPfad = qgetenv("PATH");
+        const auto zurueck = qScopeGuard([&] { qputenv("PATH", suchPfad); });
+        qputenv("PATH", QFile::encodeName(u.tmp.pfad(QStringLiteral("bin"))));
         u.starten();
         HauptForm &form = *u.leisten().Benannt(u.daten.LeistenNummer);
 
         QCOMPARE(tooltipVon(form.Programm(1)), u.tmp.pfad(QStringLiteral("Programme/prog")));
-        QCOMPARE(tooltipVon(form.Programm(2)), QStringLiteral("xterm"));
+        QCOMPARE(tooltipVon(form.Programm(2)), u.tmp.pfad(QStringLiteral("bin/werkzeug")));
         QCOMPARE(tooltipVon(form.Programm(3)), QStringLiteral("Q:\\WEG"));
         QCOMPARE(tooltipVon(form.Programm(4)), QStringLiteral("Kein Start-Programm definiert!"));
+        QCOMPARE(tooltipVon(form.Programm(5)), QStringLiteral("gibtsnicht"));
+        // Markup in a name is shown as it is written.
+        QCOMPARE(tooltipVon(form.Programm(6)), u.tmp.pfad(QStringLiteral("Programme/<b>fett")));
+        QVERIFY(form.Programm(6)->toolTip().contains(QStringLiteral("&lt;b&gt;fett")));
 
         u.daten.ProgrammDatei[3] = QStringLiteral("C:\\PROGRAMME\\LAUF.SH");
         QFocusEvent fokus(QEvent::FocusIn, Qt::TabFocusReason);
         QCoreApplication::sendEvent(form.Programm(4), &fokus);
-        QCOMPARE(form.Programm(4)->toolTip(), u.tmp.pfad(QStringLiteral("Programme/lauf.sh")));
+        QCOMPARE(form.Programm(4)->accessibleDescription(), u.tmp.pfad(QStringLiteral("Programme/lauf.sh")));
     }
 };
 

@@ -277,10 +277,15 @@ private slots:
         TestVerzeichnis t;
         const QString pfad = t.pfad(QStringLiteral("x.desktop"));
         QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0644), 0);
+        // A read that waited on the pipe gets an entry with a name after a
+        // while, and the test fails rather than hangs.
         Waechter waechter(std::chrono::seconds(5), [&] {
             const int fd = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
+            if (fd >= 0) {
+                const QByteArray eintrag = anwendung("Name=Gewartet\nExec=x\n");
+                (void)!::write(fd, eintrag.constData(), size_t(eintrag.size()));
                 ::close(fd);
+            }
         });
 
         QCOMPARE(Desktopeintrag::Name(QFile::encodeName(pfad)), QString());
