@@ -28,17 +28,20 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd build-asan && ctest -L 'unit|widget' --no-tests=error --output-on-failure)
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
+# -noreset: without it Xvfb starts over whenever its last client leaves, as
+# one test's bar ends before the next one's starts, and a connection asked
+# for while it does so is refused.
 echo "== end-to-end tests under Xvfb"
 unset QT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
+xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset" \
   bash -c 'cd build && ctest -L e2e --no-tests=error --output-on-failure'
 
 echo "== end-to-end tests under Xvfb with openbox, and those that need a window manager"
-xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
+xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset" \
   bash scripts/mit-openbox.sh bash -c 'cd build && ctest -L "e2e|wm" --no-tests=error --output-on-failure'
 
 echo "== Debian package: contents, validators, install, start from the menu entry, remove"
-xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c 'cd build && ctest -L package --no-tests=error --output-on-failure'
+xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset" bash -c 'cd build && ctest -L package --no-tests=error --output-on-failure'
 
 echo "== fuzzing: settings file, drive mapping and application entries, 30 s each"
 bash scripts/fuzz.sh 30

@@ -31,13 +31,18 @@ bool xrandr(const QStringList &argumente)
 {
     QProcess p;
     p.start(QStringLiteral("xrandr"), argumente);
-    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    const bool ok = p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (!ok)
+        qWarning("xrandr %s: %s", qPrintable(argumente.join(u' ')), p.readAllStandardError().constData());
+    return ok;
 }
 }
 
 Monitore::Monitore(const QStringList &monitore)
     : anzeige_(XOpenDisplay(nullptr))
 {
+    if (!anzeige_)
+        qWarning("no connection to the X display for xrandr's monitors");
     ok_ = anzeige_ && setze(monitore);
 }
 
