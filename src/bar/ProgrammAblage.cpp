@@ -1,7 +1,6 @@
 #include "bar/ProgrammAblage.h"
 
 #include "bar/TastenBeschriften.h"
-#include "platform/Codepage.h"
 #include "platform/Dateimuster.h"
 #include "platform/Desktop.h"
 #include "platform/Desktopeintrag.h"
@@ -19,14 +18,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// A path the settings file gives back as it was chosen: one line, and only
-// characters its code page holds. Any other would come back with a "?" and
-// lead to another file, or to none.
-bool Speicherbar(const QString &pfad)
-{
-    return PasstInEineZeile(pfad) && !pfad.contains(QChar(0)) && Codepage::Dekodieren(Codepage::Kodieren(pfad)) == pfad;
-}
 
 bool Gleich(const QString &a, const QString &b)
 {
@@ -54,7 +45,7 @@ std::optional<Ablage> AblageAus(const QMimeData &daten, const Laufwerksmodell &l
     try {
         ablage.datei = Grossbuchstaben(laufwerke.ZuDos(nativ));
         ablage.verzeichnis = laufwerke.Verzeichnis(laufwerke.ZuDos(QFileInfo(nativ).absolutePath()));
-        if (!Speicherbar(ablage.datei) || !Speicherbar(ablage.verzeichnis))
+        if (!KommtUnveraendertZurueck(ablage.datei) || !KommtUnveraendertZurueck(ablage.verzeichnis))
             return {};
         // A name the DOS path cannot tell apart from another in the same
         // folder (a "\" in it, or two names equal but for case) would start

@@ -155,6 +155,11 @@ const std::array<DateiFeld, 30> &DateiFelder()
     return kFelder;
 }
 
+bool KommtUnveraendertZurueck(const QString &text)
+{
+    return PasstInEineZeile(text) && !text.contains(QChar(0)) && Codepage::Dekodieren(Codepage::Kodieren(text)) == text;
+}
+
 void EinstellungenLaden(EinstellDaten &daten, Desktop &desktop)
 {
     BetrittStartVerzeichnis(daten, desktop);

@@ -27,6 +27,12 @@ inline bool PasstInEineZeile(const QString &text)
     return !text.contains(u'\n') && !text.contains(u'\r');
 }
 
+// Whether a text comes back from the settings file as it went in: one line,
+// no zero byte, and only characters the file's code page holds (any other
+// reads back as "?"). A path that does not would lead to another file, or to
+// none.
+bool KommtUnveraendertZurueck(const QString &text);
+
 inline const QString Einstellungsdatei = QStringLiteral("KtFlinko.ini");
 // Where a file replaced by the defaults is kept.
 inline const QString Sicherungsdatei = QStringLiteral("KtFlinko.ini.bak");
