@@ -2,6 +2,7 @@
 
 #include "platform/Ordnerstrom.h"
 #include "platform/PlatformError.h"
+#include "platform/ProgrammStart.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -165,13 +166,6 @@ namespace {
 // open that failed.
 constexpr int kNichtGeoeffnet = -2;
 
-// The user, not only the owner, may run it: asked of the kernel with the
-// effective ids, as exec itself decides.
-bool DarfAusfuehren(int ordner, const char *name)
-{
-    return ::faccessat(ordner, name, X_OK, AT_EACCESS) == 0;
-}
-
 }
 
 bool Ordnerinhalt::Ausfuehrbar(std::size_t datei, int &ordner) const
@@ -183,7 +177,7 @@ bool Ordnerinhalt::Ausfuehrbar(std::size_t datei, int &ordner) const
         // the read offers none of its files as programs.
         if (ordner == kNichtGeoeffnet)
             ordner = ::open(nativPfad_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        ausfuehrbar_[datei] = ordner >= 0 && DarfAusfuehren(ordner, dateinamen_.constData() + anfaenge_[datei]);
+        ausfuehrbar_[datei] = ordner >= 0 && ProgrammStart::DarfAusfuehren(ordner, dateinamen_.constData() + anfaenge_[datei]);
     }
     return ausfuehrbar_[datei] == 1;
 }
@@ -197,7 +191,7 @@ bool Ordnerinhalt::Angeboten(const QByteArray &nativPfad, const Dateimuster &mus
     struct stat st;
     if (::stat(nativPfad.constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    return muster.Passt(name) || (muster.NimmtAusfuehrbare() && DarfAusfuehren(AT_FDCWD, nativPfad.constData()));
+    return muster.Passt(name) || (muster.NimmtAusfuehrbare() && ProgrammStart::DarfAusfuehren(AT_FDCWD, nativPfad.constData()));
 }
 
 std::vector<QByteArrayView> Ordnerinhalt::Dateinamen(const Dateimuster &muster) const

@@ -4,13 +4,15 @@
 #include "platform/PlatformError.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 extern char **environ;
@@ -57,8 +59,15 @@ namespace ProgrammStart {
 
 bool IstAusfuehrbar(const QString &pfad)
 {
-    const QFileInfo info(pfad);
-    return info.isFile() && info.isExecutable();
+    const QByteArray datei = QFile::encodeName(pfad);
+    struct stat st;
+    return !pfad.contains(QChar(0)) && ::stat(datei.constData(), &st) == 0 && S_ISREG(st.st_mode)
+        && DarfAusfuehren(AT_FDCWD, datei.constData());
+}
+
+bool DarfAusfuehren(int ordner, const char *name)
+{
+    return ::faccessat(ordner, name, X_OK, AT_EACCESS) == 0;
 }
 
 void StarteDatei(const QString &nativPfad, const QStringList &argumente, const QString &arbeitsverzeichnis)

@@ -28,5 +28,8 @@ QString SucheImPfad(const QString &wort, const QString &suchPfad, Schreibung sch
 
 // An executable regular file, or a link to one.
 bool IstAusfuehrbar(const QString &pfad);
+// The user may run the file name in the folder ordner (AT_FDCWD: name is a
+// path): asked of the kernel with the effective ids, as exec itself decides.
+bool DarfAusfuehren(int ordner, const char *name);
 
 }
