@@ -25,6 +25,21 @@ QByteArray anwendung(const QByteArray &zeilen)
     return "[Desktop Entry]\nType=Application\n" + zeilen;
 }
 
+// For a Waechter: a writer for the pipe at pfad, which gives a read that
+// waits on it a whole entry with a name, so that the test fails rather than
+// hangs, and fails on what was read too.
+std::function<void()> pipeSchreiber(const QString &pfad)
+{
+    return [pfad] {
+        const int fd = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            const QByteArray eintrag = anwendung("Name=Gewartet\nExec=x\n");
+            (void)!::write(fd, eintrag.constData(), size_t(eintrag.size()));
+            ::close(fd);
+        }
+    };
+}
+
 // A row that starts something: the program first, then its arguments. "@T"
 // in the search path and the expectations is the test's temp folder, which
 // holds bin/prog, bin/text (not executable), bin/ordner (a folder),
@@ -228,13 +243,7 @@ private slots:
         } else if (art == QLatin1String("insLeere")) {
             QVERIFY(QFile::link(t.pfad(QStringLiteral("nirgends")), pfad));
         }
-        // A read that waits for a writer on the pipe gets one after a while,
-        // so the test fails rather than hangs.
-        Waechter waechter(std::chrono::seconds(5), [&] {
-            const int fd = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
-        });
+        Waechter waechter(std::chrono::seconds(5), pipeSchreiber(pfad));
         QElapsedTimer uhr;
         uhr.start();
 
@@ -277,16 +286,7 @@ private slots:
         TestVerzeichnis t;
         const QString pfad = t.pfad(QStringLiteral("x.desktop"));
         QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0644), 0);
-        // A read that waited on the pipe gets an entry with a name after a
-        // while, and the test fails rather than hangs.
-        Waechter waechter(std::chrono::seconds(5), [&] {
-            const int fd = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0) {
-                const QByteArray eintrag = anwendung("Name=Gewartet\nExec=x\n");
-                (void)!::write(fd, eintrag.constData(), size_t(eintrag.size()));
-                ::close(fd);
-            }
-        });
+        Waechter waechter(std::chrono::seconds(5), pipeSchreiber(pfad));
 
         QCOMPARE(Desktopeintrag::Name(QFile::encodeName(pfad)), QString());
     }
