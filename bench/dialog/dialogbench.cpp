@@ -18,6 +18,7 @@
 // Output: one line per figure, "name median min max" in milliseconds.
 #include "bar/Leisten.h"
 #include "dialog/DateiListe.h"
+#include "dialog/EinstellDialog.h"
 #include "dialog/EinstellForm.h"
 #include "dialog/VerzeichnisListe.h"
 #include "platform/EchterDesktop.h"
@@ -118,9 +119,9 @@ int Messen(const QString &gross, const QString &leer, int runs)
     EinstellDaten daten;
     daten.StartVerzeichnis = desktop.CurrentDirectory();
     Leisten leisten;
-    EinstellForm form(daten, desktop, leisten);
-    form.Laden();
-    form.Oeffnen();
+    EinstellDialog dialog(daten, desktop, leisten);
+    dialog.Oeffnen();
+    EinstellForm &form = dialog.Form();
     QApplication::processEvents();
     const Steuerelemente &c = form.Elemente();
     const QString grossDos = desktop.Drives().ZuDos(gross);

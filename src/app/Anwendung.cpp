@@ -6,7 +6,7 @@
 #include "bar/TastenBeschriften.h"
 #include "bar/WerkzeugAufrufen.h"
 #include "dialog/EinstellForm.h"
-#include "dialog/PositionsListe.h"
+#include "dialog/DialogZustand.h"
 #include "platform/Desktop.h"
 #include "platform/PlatformError.h"
 #include "platform/Schritte.h"
@@ -97,7 +97,7 @@ void Anwendung::StartAblauf()
 void Anwendung::Positionsschritt()
 {
     // Touching the list loads the dialog; its change runs the position rule.
-    dialog_.SetzePosition(PositionsListe::Eintrag(Listennummer(AlsZahl(daten_.PositionsIndex))));
+    dialog_.SetzePosition(Positionsname(Listennummer(AlsZahl(daten_.PositionsIndex))));
 }
 
 void Anwendung::FehlerBeimStart(const PlatformError &)

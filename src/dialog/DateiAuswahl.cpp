@@ -1,9 +1,8 @@
 #include "dialog/DateiAuswahl.h"
 
 #include "dialog/DateiListe.h"
-#include "dialog/KlickLabel.h"
+#include "dialog/DialogZustand.h"
 #include "dialog/LaufwerkListe.h"
-#include "dialog/NamensFeld.h"
 #include "dialog/Steuerelemente.h"
 #include "dialog/VerzeichnisListe.h"
 #include "platform/Desktop.h"
@@ -12,7 +11,6 @@
 #include "settings/EinstellDaten.h"
 #include "settings/Einstellungsdatei.h"
 
-#include <QCheckBox>
 
 void DateiAuswahl::LaufwerkGeaendert(std::optional<PlatformError> &fehler)
 {
@@ -25,44 +23,38 @@ void DateiAuswahl::LaufwerkGeaendert(std::optional<PlatformError> &fehler)
 
 void DateiAuswahl::VerzeichnisGeaendert()
 {
+    zustand_.Verzeichnis = c_.Directory->Pfad();
     c_.Dateien->SetzePfad(c_.Directory->Pfad(), c_.Directory->Lesung());
     // A folder on a path that cannot be stored is browsed all the same; the
     // slot keeps the folder of its program, and a file chosen there is
     // refused with a message.
     if (!PasstInEineZeile(c_.Directory->Pfad()))
         return;
-    if (const int n = c_.AusgewaehlterSlot())
+    if (const int n = zustand_.Slot)
         daten_.ProgrammVerzeichnis[n - 1] = c_.Directory->Pfad();
 }
 
-void DateiAuswahl::DateiGeklickt()
+bool DateiAuswahl::DateiGeklickt()
 {
     // Such a name would split its line of the settings file and shift every
     // later setting by one: it cannot be chosen, and the slot keeps its
     // program.
     if (!PasstInEineZeile(c_.Dateien->Dateiname())) {
         desktop_.Melden(Meldungen::DateinameMitZeilenumbruch());
-        return;
+        return false;
     }
     if (!PasstInEineZeile(c_.Directory->Pfad())) {
         desktop_.Melden(Meldungen::PfadMitZeilenumbruch());
-        return;
+        return false;
     }
     QString pfad = c_.Directory->Pfad();
     // A root such as "C:\" ends in a backslash already.
     if (pfad.size() > 3)
         pfad += u'\\';
-    c_.Label1->setText(Grossbuchstaben(pfad + c_.Dateien->Dateiname()));
-    if (const int n = c_.AusgewaehlterSlot())
-        daten_.ProgrammDatei[n - 1] = c_.Label1->text();
-    // As if the user tabbed there: the name stands selected, and typing
-    // replaces it.
-    c_.Text1->setFocus(Qt::TabFocusReason);
-}
-
-void DateiAuswahl::TypGeklickt()
-{
-    c_.Dateien->SetzeMuster(Dateimaske(c_.EEXE->isChecked(), c_.ECOM->isChecked(), c_.EBAT->isChecked()));
+    zustand_.Label = Grossbuchstaben(pfad + c_.Dateien->Dateiname());
+    if (const int n = zustand_.Slot)
+        daten_.ProgrammDatei[n - 1] = zustand_.Label;
+    return true;
 }
 
 void DateiAuswahl::LaufwerkGewaehlt(const QString &laufwerk)

@@ -7,6 +7,7 @@
 #include <optional>
 
 class Desktop;
+struct DialogZustand;
 struct EinstellDaten;
 struct Steuerelemente;
 
@@ -15,18 +16,17 @@ struct Steuerelemente;
 // directory, a file click is the slot's program.
 class DateiAuswahl {
 public:
-    DateiAuswahl(Steuerelemente &c, EinstellDaten &daten, Desktop &desktop)
-        : c_(c), daten_(daten), desktop_(desktop) {}
+    DateiAuswahl(Steuerelemente &c, DialogZustand &zustand, EinstellDaten &daten, Desktop &desktop)
+        : c_(c), zustand_(zustand), daten_(daten), desktop_(desktop) {}
 
     // The drive list changed: the directory list follows it, or fehler says
     // why it cannot.
     void LaufwerkGeaendert(std::optional<PlatformError> &fehler);
     // The directory list changed.
     void VerzeichnisGeaendert();
-    // A file chosen in the file list.
-    void DateiGeklickt();
-    // A click on EEXE, ECOM or EBAT.
-    void TypGeklickt();
+    // A file chosen in the file list: the label shows it, and the answer is
+    // whether it was taken.
+    bool DateiGeklickt();
 
     // The user picked a drive / opened a folder. What the program sets goes
     // straight to the lists; what the user asks for may fail, and then the
@@ -36,6 +36,7 @@ public:
 
 private:
     Steuerelemente &c_;
+    DialogZustand &zustand_;
     EinstellDaten &daten_;
     Desktop &desktop_;
 };

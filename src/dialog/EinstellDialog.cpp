@@ -1,11 +1,8 @@
 #include "dialog/EinstellDialog.h"
 
+#include "bar/LeisteAuswaehlen.h"
 #include "bar/Leisten.h"
-#include "dialog/Auffrischung.h"
 #include "dialog/EinstellForm.h"
-#include "dialog/Optionen.h"
-#include "dialog/PositionsListe.h"
-#include "dialog/Steuerelemente.h"
 #include "platform/Desktop.h"
 #include "platform/PlatformError.h"
 #include "settings/EinstellDaten.h"
@@ -30,46 +27,42 @@ void EinstellDialog::Laden()
     if (geladen_)
         return;
     geladen_ = true;
-    // The lists are built later, but on the directory current now.
     try {
-        listenPfad_ = desktop_.CurrentDirectory();
+        zustand_.Verzeichnis = desktop_.CurrentDirectory();
     } catch (const PlatformError &) {
     }
+    // Nothing is reported: the lists already stand where they stand.
     try {
         desktop_.ChangeDirectory(daten_.StartVerzeichnis);
     } catch (const PlatformError &) {
     }
-    boxenAn_ = BoxenAn(daten_);
+    ZustandLaden(zustand_, daten_);
 }
 
 void EinstellDialog::SetzePosition(const QString &text)
 {
-    if (form_) {
-        form_->Elemente().Combo1->SetzeText(text);
-        return;
-    }
     Laden();
-    if (text == position_)
+    if (form_) {
+        // As if typed: the list's change runs the rule, and moves the bars
+        // while the dialog is open.
+        zustand_.Position = text;
+        form_->Zeigen();
         return;
-    // The position rule of the list's change; hidden, it places nothing.
-    position_ = text;
-    if (const std::optional<int> i = PositionsListe::Nummer(text)) {
-        position_ = PositionsListe::Eintrag(*i);
-        daten_.PositionsIndex = QString::number(*i);
     }
+    zustand_.Position = text;
+    Positionsregel(zustand_, daten_);
 }
 
 EinstellForm &EinstellDialog::Form()
 {
     if (!form_) {
         Laden();
-        form_ = std::make_unique<EinstellForm>(daten_, desktop_, leisten_, listenPfad_);
+        form_ = std::make_unique<EinstellForm>(zustand_, daten_, desktop_, leisten_);
         // Its hiding is the return.
         form_->installEventFilter(this);
-        form_->Laden(boxenAn_);
-        form_->Elemente().Combo1->SetzeTextStill(position_);
-        // The captions and boxes as the ticks since the load would have set them.
-        form_->Tick();
+        connect(form_->Elemente().Timer1, &QTimer::timeout, this, &EinstellDialog::Tick);
+        // The window shows what the ticks since the load have made of the state.
+        Tick();
     }
     return *form_;
 }
@@ -87,7 +80,7 @@ void EinstellDialog::Oeffnen()
     // from its timer's first tick half a second later. A timer that the name
     // box holds off holds this tick off too.
     if (form.Elemente().Timer1->isActive())
-        form.Tick();
+        Tick();
 }
 
 void EinstellDialog::SlotNeuZeigen(int n)
@@ -98,34 +91,38 @@ void EinstellDialog::SlotNeuZeigen(int n)
 
 void EinstellDialog::Anstossen()
 {
-    if (angestossen_ || !geladen_ || (form_ && form_->isVisible()))
+    if (angestossen_ || !geladen_ || Offen())
         return;
     angestossen_ = true;
-    QMetaObject::invokeMethod(this, &EinstellDialog::Auffrischen, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] {
+        angestossen_ = false;
+        if (!Offen())
+            Tick();
+    }, Qt::QueuedConnection);
 }
 
-void EinstellDialog::Auffrischen()
+void EinstellDialog::Tick()
 {
-    angestossen_ = false;
-    if (!form_)
-        VerborgenAuffrischen(daten_, leisten_, Stand());
-    else if (!form_->isVisible())
-        form_->Tick();
-}
-
-DialogStand EinstellDialog::Stand() const
-{
-    DialogStand s;
-    // In the order of the option boxes: Flipper, the three tools, the four ends.
-    s.Zusatz1 = boxenAn_[1];
-    s.Zusatz2 = boxenAn_[2];
-    s.Zusatz3 = boxenAn_[3];
-    s.EndCheck = boxenAn_[4];
-    s.ExplorerCheck = boxenAn_[5];
-    s.DefragCheck = boxenAn_[6];
-    s.ScanDiskCheck = boxenAn_[7];
-    s.Combo1 = position_;
-    return s;
+    // What the bar selection reads, as the tick starts: nothing the tick does
+    // before it changes that.
+    const DialogStand stand = zustand_.Stand();
+    const bool offen = Offen();
+    ZustandAuffrischen(zustand_, daten_);
+    // While the dialog is open the bars take no clicks, and the dialog stays
+    // in front of them.
+    leisten_.SetzeBedienbar(!offen);
+    if (offen && !form_->isActiveWindow())
+        form_->NachVornUnterUns();
+    if (form_)
+        form_->Zeigen();
+    const HauptForm *vorher = leisten_.Benannt(daten_.LeistenNummer);
+    LeisteAuswaehlen(daten_, leisten_, stand);
+    if (offen) {
+        // A bar shown just now stands in front; the open dialog belongs there.
+        if (leisten_.Benannt(daten_.LeistenNummer) != vorher)
+            form_->NachVornUnterUns();
+        form_->Positionieren();
+    }
 }
 
 bool EinstellDialog::eventFilter(QObject *objekt, QEvent *event)

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "bar/DialogStand.h"
+#include "dialog/DialogZustand.h"
 
 #include <QObject>
-#include <array>
 #include <memory>
 
 class Desktop;
@@ -11,16 +10,17 @@ class EinstellForm;
 class Leisten;
 struct EinstellDaten;
 
-// The settings dialog as the rest of the program sees it. Its load step
-// records what it would set on the controls; the window and its controls are
-// built only when the dialog is first opened, so that the bar is on the screen
-// before anything the user cannot see yet is made.
+// The settings dialog as the rest of the program sees it: its state, made by
+// the load at start-up, and its window, built only when the dialog is first
+// opened, so that the bar is on the screen before anything the user cannot
+// see yet is made.
 //
-// The refresh: while the dialog is open its Timer1 ticks twice a second. While
-// it is hidden no timer runs and the program sleeps; what a tick applies then
-// (bars enabled, the bar form, the captions) changes only with an event of
-// ours: the start-up, the return, a launch, a bar shown or hidden. Each of
-// those asks for one tick (Anstossen), which runs once the event is handled.
+// The refresh tick keeps the state, the bars and the window in step. While
+// the dialog is open its Timer1 ticks twice a second. While it is hidden no
+// timer runs and the program sleeps; what a tick applies then (bars enabled,
+// the bar form, the captions) changes only with an event of ours: the
+// start-up, the return, a launch, a bar shown or hidden. Each of those asks
+// for one tick (Anstossen), which runs once the event is handled.
 class EinstellDialog : public QObject {
     Q_OBJECT
 public:
@@ -32,11 +32,12 @@ public:
     // On the screen (minimised counts as open).
     bool Offen() const;
 
-    // The load step, once: the start directory current again, the option
-    // boxes to switch on taken from the flags.
+    // The load step, once: the lists stay on the directory current now, the
+    // start directory becomes current, the option boxes whose flag is on are
+    // switched on.
     void Laden();
-    // Sets the position list's text, which loads the dialog; its change
-    // derives PositionsIndex from it.
+    // Sets the position list's text, which loads the dialog; the position
+    // rule derives PositionsIndex from it.
     void SetzePosition(const QString &text);
     // The dialog's window, loaded and built at the first call.
     EinstellForm &Form();
@@ -50,22 +51,20 @@ public:
     // One refresh tick soon, however often asked before it runs; nothing
     // while the dialog is open, as its timer runs then, or not yet loaded.
     void Anstossen();
+    // The refresh tick itself.
+    void Tick();
+
+    const DialogZustand &ZustandFuerTests() const { return zustand_; }
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *event) override;
 
 private:
-    void Auffrischen();
-    DialogStand Stand() const;
-
     EinstellDaten &daten_;
     Desktop &desktop_;
     Leisten &leisten_;
     bool geladen_ = false;
     bool angestossen_ = false;
-    // What the load step set, for controls built later.
-    std::array<bool, 8> boxenAn_{};
-    QString position_;
-    QString listenPfad_;
+    DialogZustand zustand_;
     std::unique_ptr<EinstellForm> form_;
 };

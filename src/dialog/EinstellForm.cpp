@@ -4,6 +4,7 @@
 #include "bar/LeistenPositionieren.h"
 #include "bar/TastenBeschriften.h"
 #include "dialog/DateiListe.h"
+#include "dialog/DialogZustand.h"
 #include "dialog/InfoBox.h"
 #include "dialog/KlickLabel.h"
 #include "dialog/LaufwerkListe.h"
@@ -15,13 +16,13 @@
 #include "platform/PlatformError.h"
 #include "platform/Schritte.h"
 #include "platform/Twips.h"
-#include "settings/EinstellDaten.h"
 #include "settings/Einstellungsdatei.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
 #include <QTimer>
 
 namespace {
@@ -37,17 +38,17 @@ FehlerPfad Melden(Desktop &desktop, Meldung (*meldung)(int code))
 
 }
 
-EinstellForm::EinstellForm(EinstellDaten &daten, Desktop &desktop, Leisten &leisten, const QString &listenPfad)
+EinstellForm::EinstellForm(DialogZustand &zustand, EinstellDaten &daten, Desktop &desktop, Leisten &leisten)
     : QWidget(nullptr, kRahmen)
+    , zustand_(zustand)
     , daten_(daten)
     , desktop_(desktop)
     , leisten_(leisten)
     , c_(SteuerelementeAnlegen(this, desktop.Drives()))
-    , programmAuswahl_(c_, daten)
-    , dateiAuswahl_(c_, daten, desktop)
-    , namensEingabe_(c_, daten, desktop)
-    , optionen_(*this, c_, daten, desktop, leisten)
-    , auffrischung_(*this, c_, daten, leisten, namensEingabe_, optionen_)
+    , programmAuswahl_(c_, zustand, daten)
+    , dateiAuswahl_(c_, zustand, daten, desktop)
+    , namensEingabe_(c_, zustand, daten, desktop)
+    , positionsWahl_(*this, c_, zustand, daten, desktop, leisten)
 {
     setObjectName(QStringLiteral("EinstellForm"));
     setWindowTitle(QStringLiteral("Einstellungen von KT-Flinko V1.0"));
@@ -56,13 +57,21 @@ EinstellForm::EinstellForm(EinstellDaten &daten, Desktop &desktop, Leisten &leis
     // The controls are laid out in twips from the top left of the form, and
     // the design's margins (90 twips left and right) fill the full width.
     setFixedSize(Twips::ZuPixel(Breite), Twips::ZuPixel(Hoehe));
+    // On the primary screen, wherever it stands on the desktop.
+    top_ = desktop_.ScreenTop() + 300;
+    left_ = desktop_.ScreenLeft() + (desktop_.ScreenWidth() - Breite) / 2;
+    move(Twips::ZuPixel(left_), Twips::ZuPixel(top_));
+
+    // The position's rule ran on the state already.
+    c_.Combo1->SetzeTextStill(zustand_.Position);
+    Zeigen();
     Verbinden();
 
-    // The lists start on the current drive and directory, or on the one that
-    // was current when the dialog was loaded. A directory that has gone
-    // meanwhile leaves them empty until the user picks a drive.
+    // The lists start on the folder of the state, or on the current drive
+    // and directory. A directory that has gone meanwhile leaves them empty
+    // until the user picks a drive.
     try {
-        c_.Directory->SetzePfad(listenPfad.isEmpty() ? desktop_.CurrentDirectory() : listenPfad);
+        c_.Directory->SetzePfad(zustand_.Verzeichnis.isEmpty() ? desktop_.CurrentDirectory() : zustand_.Verzeichnis);
     } catch (const PlatformError &) {
     }
 }
@@ -75,76 +84,141 @@ EinstellForm::~EinstellForm()
     qDeleteAll(kinder);
 }
 
+namespace {
+
+// Each of these sets only what differs: a setter given what a control holds
+// may still repaint it or move its cursor.
+void SetzeText(QAbstractButton *knopf, const QString &text)
+{
+    if (knopf->text() != text)
+        knopf->setText(text);
+}
+
+void SetzeAn(QAbstractButton *knopf, bool an)
+{
+    if (knopf->isChecked() != an)
+        knopf->setChecked(an);
+}
+
+void SetzeFrei(QWidget *w, bool frei)
+{
+    if (w->isEnabled() != frei)
+        w->setEnabled(frei);
+}
+
+std::array<QCheckBox *, 8> OptionsBoxen(const Steuerelemente &c)
+{
+    return {c.Flipper, c.Zusatz1, c.Zusatz2, c.Zusatz3, c.EndCheck, c.ExplorerCheck, c.DefragCheck, c.ScanDiskCheck};
+}
+
+}
+
+void EinstellForm::Zeigen()
+{
+    for (int n = 1; n <= 6; ++n) {
+        QRadioButton *option = c_.EProgramm[n - 1];
+        // Options cannot all be switched off again: a slot once chosen stays.
+        if (zustand_.Slot == n)
+            SetzeAn(option, true);
+        SetzeText(option, zustand_.Optionen[n - 1]);
+    }
+    const std::array<QCheckBox *, 8> boxen = OptionsBoxen(c_);
+    for (std::size_t i = 0; i < boxen.size(); ++i)
+        SetzeAn(boxen[i], zustand_.Boxen[i]);
+    // Flipper and EndCheck are always free; the tools and their ends only
+    // away from the top bar.
+    for (QCheckBox *box : {c_.Zusatz1, c_.Zusatz2, c_.Zusatz3, c_.ExplorerCheck, c_.DefragCheck, c_.ScanDiskCheck})
+        SetzeFrei(box, zustand_.ZusatzFrei);
+    SetzeAn(c_.EEXE, zustand_.Typen[0]);
+    SetzeAn(c_.ECOM, zustand_.Typen[1]);
+    SetzeAn(c_.EBAT, zustand_.Typen[2]);
+    c_.Dateien->SetzeMuster(zustand_.Muster());
+    c_.Combo1->SetzeText(zustand_.Position);
+    if (c_.Text1->text() != zustand_.Name)
+        c_.Text1->setText(zustand_.Name);
+    if (c_.Label1->text() != zustand_.Label)
+        c_.Label1->setText(zustand_.Label);
+}
+
 void EinstellForm::Verbinden()
 {
-    for (int n = 1; n <= 6; ++n)
-        connect(c_.EProgramm[n - 1], &QRadioButton::clicked, this, [this, n] { programmAuswahl_.Geklickt(n); });
+    // The user's input goes into the state first; the handlers work on it.
+    for (int n = 1; n <= 6; ++n) {
+        connect(c_.EProgramm[n - 1], &QRadioButton::toggled, this, [this, n](bool an) {
+            if (an)
+                zustand_.Slot = n;
+        });
+        connect(c_.EProgramm[n - 1], &QRadioButton::clicked, this, [this, n] { SlotNeuZeigen(n); });
+    }
 
     connect(c_.Laufwerk, &LaufwerkListe::Geaendert, this,
             [this](std::optional<PlatformError> &fehler) { dateiAuswahl_.LaufwerkGeaendert(fehler); });
     connect(c_.Directory, &VerzeichnisListe::Geaendert, this, [this] { dateiAuswahl_.VerzeichnisGeaendert(); });
     connect(c_.Laufwerk, &LaufwerkListe::Gewaehlt, this, [this](const QString &d) { dateiAuswahl_.LaufwerkGewaehlt(d); });
     connect(c_.Directory, &VerzeichnisListe::Geoeffnet, this, [this](const QString &p) { dateiAuswahl_.VerzeichnisGeoeffnet(p); });
-    connect(c_.Dateien, &DateiListe::Geklickt, this, [this] { dateiAuswahl_.DateiGeklickt(); });
-    for (QCheckBox *typ : {c_.EEXE, c_.ECOM, c_.EBAT})
-        connect(typ, &QCheckBox::clicked, this, [this] { dateiAuswahl_.TypGeklickt(); });
+    connect(c_.Dateien, &DateiListe::Geklickt, this, [this] {
+        if (!dateiAuswahl_.DateiGeklickt())
+            return;
+        Zeigen();
+        // As if the user tabbed there: the name stands selected, and typing
+        // replaces it.
+        c_.Text1->setFocus(Qt::TabFocusReason);
+    });
+    const std::array<QCheckBox *, 3> typen = {c_.EEXE, c_.ECOM, c_.EBAT};
+    for (std::size_t i = 0; i < typen.size(); ++i)
+        connect(typen[i], &QCheckBox::toggled, this, [this, i](bool an) {
+            zustand_.Typen[i] = an;
+            c_.Dateien->SetzeMuster(zustand_.Muster());
+        });
 
-    connect(c_.Text1, &NamensFeld::FokusErhalten, this, [this] { namensEingabe_.FokusErhalten(); });
-    connect(c_.Text1, &NamensFeld::Geklickt, this, [this] { namensEingabe_.Geklickt(); });
-    connect(c_.Text1, &NamensFeld::FokusVerloren, this, [this] { namensEingabe_.FokusVerloren(); });
+    connect(c_.Text1, &QLineEdit::textChanged, this, [this](const QString &text) { zustand_.Name = text; });
+    connect(c_.Text1, &NamensFeld::FokusErhalten, this, [this] { namensEingabe_.Angekommen(); });
+    connect(c_.Text1, &NamensFeld::Geklickt, this, [this] { namensEingabe_.Angeklickt(); });
+    connect(c_.Text1, &NamensFeld::FokusVerloren, this, [this] {
+        namensEingabe_.Verlassen();
+        Zeigen();
+    });
 
-    for (const auto &[box, flag] : OptionsFelder(c_, daten_))
-        connect(box, &QCheckBox::clicked, this, [box = box, flag = flag] { Optionen::BoxGeklickt(*box, *flag); });
-    connect(c_.Combo1, &PositionsListe::Geaendert, this, [this] { optionen_.Positionsregel(); });
+    const std::array<QCheckBox *, 8> boxen = OptionsBoxen(c_);
+    for (std::size_t i = 0; i < boxen.size(); ++i) {
+        // A box follows the state whoever switches it; its flag follows
+        // only the user's click.
+        connect(boxen[i], &QCheckBox::toggled, this, [this, i](bool an) { zustand_.Boxen[i] = an; });
+        connect(boxen[i], &QCheckBox::clicked, this, [this, i](bool an) { BoxGeklickt(zustand_, daten_, i, an); });
+    }
+    connect(c_.Combo1, &PositionsListe::Geaendert, this, [this](const QString &text) { positionsWahl_.PositionGeaendert(text); });
 
     connect(c_.Label1, &KlickLabel::Geklickt, this, &EinstellForm::Hinweis);
-    connect(c_.TasteInfo, &QPushButton::clicked, this, [this] { InfoZeigen(c_, daten_, desktop_); });
+    connect(c_.TasteInfo, &QPushButton::clicked, this, [this] { InfoZeigen(c_, desktop_); });
     connect(c_.TasteUebernahme, &QPushButton::clicked, this, &EinstellForm::Zurueck);
-    connect(c_.Timer1, &QTimer::timeout, this, &EinstellForm::Tick);
 }
 
-void EinstellForm::Laden()
+void EinstellForm::SlotNeuZeigen(int n)
 {
-    // Nothing is reported: the lists already stand where they stand.
-    try {
-        desktop_.ChangeDirectory(daten_.StartVerzeichnis);
-    } catch (const PlatformError &) {
-    }
-    Laden(BoxenAn(daten_));
+    programmAuswahl_.Geklickt(n);
+    Zeigen();
 }
 
-void EinstellForm::Laden(const std::array<bool, 8> &boxenAn)
+void EinstellForm::Positionieren()
 {
-    // On the primary screen, wherever it stands on the desktop.
-    top_ = desktop_.ScreenTop() + 300;
-    left_ = desktop_.ScreenLeft() + (desktop_.ScreenWidth() - Breite) / 2;
-    move(Twips::ZuPixel(left_), Twips::ZuPixel(top_));
-    // Only ever switched on here, and disabled boxes too: what is stored
-    // shows, whether or not the position lets the user change it now.
-    const auto felder = OptionsFelder(c_, daten_);
-    for (std::size_t i = 0; i < felder.size(); ++i)
-        if (boxenAn[i])
-            felder[i].first->setChecked(true);
-    c_.Dateien->SetzeMuster(QStringLiteral("*.EXE"));
+    positionsWahl_.PositionGeaendert(zustand_.Position);
 }
 
 void EinstellForm::Oeffnen()
 {
-    NachVorn(*this);
+    show();
+    raise();
+    activateWindow();
 }
 
-DialogStand EinstellForm::Stand() const
+void EinstellForm::NachVornUnterUns()
 {
-    DialogStand s;
-    s.Zusatz1 = c_.Zusatz1->isChecked();
-    s.Zusatz2 = c_.Zusatz2->isChecked();
-    s.Zusatz3 = c_.Zusatz3->isChecked();
-    s.EndCheck = c_.EndCheck->isChecked();
-    s.ExplorerCheck = c_.ExplorerCheck->isChecked();
-    s.DefragCheck = c_.DefragCheck->isChecked();
-    s.ScanDiskCheck = c_.ScanDiskCheck->isChecked();
-    s.Combo1 = c_.Combo1->Text();
-    return s;
+    // Only while one of our own windows has the focus (a click on a bar,
+    // say): a window of another program is never covered, and the keys typed
+    // into it never land in the dialog. A message box of the dialog's own
+    // stays in front until it is closed.
+    if (QApplication::activeWindow() && !QApplication::activeModalWidget())
+        Oeffnen();
 }
 
 void EinstellForm::closeEvent(QCloseEvent *event)
@@ -167,11 +241,6 @@ void EinstellForm::hideEvent(QHideEvent *event)
     // Minimised it is still open. Hidden, no timer runs: the program sleeps.
     if (!isVisible())
         c_.Timer1->stop();
-}
-
-void EinstellForm::Tick()
-{
-    auffrischung_.Tick(Stand());
 }
 
 void EinstellForm::Zurueck()

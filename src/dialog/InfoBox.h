@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QString>
-
 class Desktop;
-struct EinstellDaten;
 struct Steuerelemente;
 
 // "Info": both boxes in turn, then the focus to the return button.
-void InfoZeigen(Steuerelemente &c, EinstellDaten &daten, Desktop &desktop);
+void InfoZeigen(Steuerelemente &c, Desktop &desktop);

@@ -1,6 +1,7 @@
 #pragma once
 
 class Desktop;
+struct DialogZustand;
 struct EinstellDaten;
 struct Steuerelemente;
 
@@ -8,21 +9,20 @@ struct Steuerelemente;
 // loses the focus, and the refresh timer rests while the user types.
 class NamensEingabe {
 public:
-    NamensEingabe(Steuerelemente &c, EinstellDaten &daten, Desktop &desktop)
-        : c_(c), daten_(daten), desktop_(desktop) {}
+    NamensEingabe(Steuerelemente &c, DialogZustand &zustand, EinstellDaten &daten, Desktop &desktop)
+        : c_(c), zustand_(zustand), daten_(daten), desktop_(desktop) {}
 
-    void FokusErhalten();
-    void Geklickt();
-    void FokusVerloren();
-
-    // The caption of EProgramm n: its slot's name, or "Programm n" with
-    // "Undefiniert" in the box while the selected slot has no name.
-    void SlotBeschriften(int n);
+    // The focus came into the box, the user clicked into it, the focus left
+    // it for another control of the dialog.
+    void Angekommen();
+    void Angeklickt();
+    void Verlassen();
 
 private:
     void WarnenOhneSlot();
 
     Steuerelemente &c_;
+    DialogZustand &zustand_;
     EinstellDaten &daten_;
     Desktop &desktop_;
 };

@@ -1,31 +1,8 @@
 #include "dialog/PositionsListe.h"
 
+#include "dialog/DialogZustand.h"
+
 #include <QSignalBlocker>
-
-namespace {
-
-const QString kEintraege[] = {
-    QStringLiteral("Topleiste"), QStringLiteral("Oben mitte"), QStringLiteral("Links oben"),
-    QStringLiteral("Rechts oben"), QStringLiteral("Links unten"), QStringLiteral("Rechts unten"),
-    QStringLiteral("Links unten +"), QStringLiteral("Rechts unten +"), QStringLiteral("Mitte"),
-};
-
-}
-
-QString PositionsListe::Eintrag(int i)
-{
-    return kEintraege[i];
-}
-
-std::optional<int> PositionsListe::Nummer(const QString &text)
-{
-    if (text.isEmpty())
-        return 0;
-    for (int i = 0; i <= 8; ++i)
-        if (text == kEintraege[i])
-            return i;
-    return std::nullopt;
-}
 
 PositionsListe::PositionsListe(QWidget *parent)
     : QComboBox(parent)
@@ -37,8 +14,8 @@ PositionsListe::PositionsListe(QWidget *parent)
     setInsertPolicy(NoInsert);
     {
         const QSignalBlocker still(this);
-        for (const QString &eintrag : kEintraege)
-            addItem(eintrag);
+        for (int i = 0; i <= 8; ++i)
+            addItem(Positionsname(i));
         setCurrentIndex(-1);
         setEditText(QString());
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QComboBox>
-#include <optional>
 
 // The position list: an edit field the user may type anything into, with the
 // nine bar positions to drop down. Geaendert is raised on every change of the
@@ -11,12 +10,6 @@ class PositionsListe : public QComboBox {
     Q_OBJECT
 public:
     explicit PositionsListe(QWidget *parent);
-
-    // Entry i of the list, 0 "Topleiste" to 8 "Mitte".
-    static QString Eintrag(int i);
-    // The position a text names: a whole entry, or the empty text for
-    // "Topleiste"; nothing for any other text.
-    static std::optional<int> Nummer(const QString &text);
 
     QString Text() const { return currentText(); }
     void SetzeText(const QString &text);

@@ -1,5 +1,6 @@
 #pragma once
 
+struct DialogZustand;
 struct EinstellDaten;
 struct Steuerelemente;
 
@@ -7,12 +8,15 @@ struct Steuerelemente;
 // into the dialog. From then on the lists and the name box write into it.
 class ProgrammAuswahl {
 public:
-    ProgrammAuswahl(Steuerelemente &c, EinstellDaten &daten) : c_(c), daten_(daten) {}
+    ProgrammAuswahl(Steuerelemente &c, DialogZustand &zustand, const EinstellDaten &daten)
+        : c_(c), zustand_(zustand), daten_(daten) {}
 
-    // A click on EProgramm n; only the option that is on acts.
+    // A click on EProgramm n; only the option that is on acts. Label and name
+    // box are the state's; the lists are moved here.
     void Geklickt(int n);
 
 private:
     Steuerelemente &c_;
-    EinstellDaten &daten_;
+    DialogZustand &zustand_;
+    const EinstellDaten &daten_;
 };

@@ -75,14 +75,6 @@ QLabel *Feld(QLabel *label, const QColor &farbe)
 
 }
 
-int Steuerelemente::AusgewaehlterSlot() const
-{
-    for (int n = 1; n <= 6; ++n)
-        if (EProgramm[n - 1]->isChecked())
-            return n;
-    return 0;
-}
-
 Steuerelemente SteuerelementeAnlegen(QWidget *form, const Laufwerksmodell &laufwerke)
 {
     Steuerelemente c{};

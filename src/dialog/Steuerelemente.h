@@ -45,9 +45,6 @@ struct Steuerelemente {
     QFrame *Line2;
     QFrame *Line3;
     QTimer *Timer1;
-
-    // The selected slot: the one whose option is on; 0 while none is.
-    int AusgewaehlterSlot() const;
 };
 
 // Creates the controls on the form as it is designed: place and size in

@@ -36,9 +36,6 @@ struct EinstellDaten {
     QString WerkzeugName9;
     QString StartLaufwerk;
     QString AufrufName;
-    QString PfadOk;
-    QString InfoText1;
-    QString InfoText2;
 };
 
 // Texts the record uses as markers.

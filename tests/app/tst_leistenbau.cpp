@@ -76,7 +76,7 @@ private slots:
         u.leisten().Form(2).TasteEinstellung()->click();
         const Steuerelemente &c = u.anwendung->Einstellungen().Elemente();
         c.Zusatz1->setChecked(true);
-        u.anwendung->Einstellungen().Tick();
+        u.anwendung->Dialog().Tick();
 
         QCOMPARE(sichtbareLeiste(u.leisten()), 3);
         const HauptForm &drei = u.leisten().Form(3);

@@ -6,6 +6,7 @@
 
 #include "bar/Leisten.h"
 #include "dialog/DateiListe.h"
+#include "dialog/EinstellDialog.h"
 #include "dialog/EinstellForm.h"
 #include "dialog/KlickLabel.h"
 #include "dialog/LaufwerkListe.h"
@@ -22,7 +23,8 @@
 #include <QtTest>
 #include <memory>
 
-// A loaded settings dialog, hidden, as start-up leaves it. The drives are temp
+// A loaded settings dialog, hidden, as start-up leaves it, and its window as
+// the first opening builds it. The drives are temp
 // folders: C: is <tmp>/c, D: ("daten") is <tmp>/d. The program was started in
 // C:\start, which holds the settings file given (defaults if none).
 struct DialogUmgebung {
@@ -30,7 +32,8 @@ struct DialogUmgebung {
     std::unique_ptr<FakeDesktop> desktop;
     EinstellDaten daten;
     Leisten leisten;
-    std::unique_ptr<EinstellForm> form;
+    std::unique_ptr<EinstellDialog> dialog;
+    EinstellForm *form = nullptr;
 
     explicit DialogUmgebung(const QByteArray &einstellungen = Einstellungstext::standard(),
                             const std::function<void(TestVerzeichnis &)> &vorher = {})
@@ -47,8 +50,12 @@ struct DialogUmgebung {
         daten.StartVerzeichnis = desktop->CurrentDirectory();
         daten.StartVerzeichnisNativ = desktop->CurrentNativeDirectory();
         EinstellungenLaden(daten, *desktop);
-        form = std::make_unique<EinstellForm>(daten, *desktop, leisten);
-        form->Laden();
+        dialog = std::make_unique<EinstellDialog>(daten, *desktop, leisten);
+        dialog->Laden();
+        // The start-up's position step: the entry the stored index names.
+        const int index = daten.PositionsIndex.toInt();
+        dialog->SetzePosition(Positionsname(index >= 0 && index <= 8 ? index : 0));
+        form = &dialog->Form();
         desktop->protokoll.clear();
     }
 
@@ -57,8 +64,8 @@ struct DialogUmgebung {
     // Shown and active, so that focus changes reach the controls.
     [[nodiscard]] bool zeigen()
     {
-        form->Oeffnen();
-        return QTest::qWaitForWindowActive(form.get());
+        dialog->Oeffnen();
+        return QTest::qWaitForWindowActive(form);
     }
 
     QByteArray datei() const { return tmp.lies(QStringLiteral("c/start/KtFlinko.ini")); }

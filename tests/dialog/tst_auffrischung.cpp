@@ -7,7 +7,7 @@ using Einstellungstext::mit;
 class TestAuffrischung : public QObject {
     Q_OBJECT
 
-    static void tick(DialogUmgebung &u) { QVERIFY(QMetaObject::invokeMethod(u.form.get(), "Tick")); }
+    static void tick(DialogUmgebung &u) { u.dialog->Tick(); }
 
     static QList<QCheckBox *> zusatzBoxen(const Steuerelemente &c)
     {
@@ -64,7 +64,7 @@ private slots:
         leiste->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(leiste));
         tick(u);
-        QVERIFY(QTest::qWaitForWindowActive(u.form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(u.form));
 
         // The return enables the bars itself, and the ticks keep them so.
         u.DialogUmgebung::klick(u.c().TasteUebernahme);

@@ -61,8 +61,8 @@ private slots:
         DialogUmgebung u;
         u.desktop->bildschirmLeft = 19200;
         u.desktop->bildschirmTop = 1500;
-        EinstellForm f(u.daten, *u.desktop, u.leisten);
-        f.Laden();
+        EinstellDialog dialog(u.daten, *u.desktop, u.leisten);
+        const EinstellForm &f = dialog.Form();
         QCOMPARE(f.Top(), 1800.0);
         QCOMPARE(f.Left(), 19200 + (9600 - 6495) / 2.0);
         QCOMPARE(f.pos(), QPoint(1384, 120));
@@ -109,8 +109,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, art);
         QFETCH(QString, text);
+        // As they are made, before the dialog's state is shown on them.
         DialogUmgebung u;
-        auto *w = u.form->findChild<QWidget *>(name);
+        QWidget flaeche;
+        SteuerelementeAnlegen(&flaeche, u.desktop->Drives());
+        auto *w = flaeche.findChild<QWidget *>(name);
         QVERIFY(w);
         QCOMPARE(QString::fromLatin1(w->metaObject()->className()), art);
         QTEST(w->geometry(), "rechteck");
@@ -164,7 +167,7 @@ private slots:
         QWidget *w = u.c().TasteUebernahme;
         do {
             // The position list's edit field is part of the list.
-            if (w->parentWidget() == u.form.get() && (w->focusPolicy() & Qt::TabFocus))
+            if (w->parentWidget() == u.form && (w->focusPolicy() & Qt::TabFocus))
                 folge << w->objectName();
             w = w->nextInFocusChain();
         } while (w != u.c().TasteUebernahme);
@@ -177,15 +180,17 @@ private slots:
     void positionsListe()
     {
         DialogUmgebung u;
-        const PositionsListe &p = *u.c().Combo1;
+        QWidget flaeche;
+        const PositionsListe &p = *SteuerelementeAnlegen(&flaeche, u.desktop->Drives()).Combo1;
         QStringList eintraege;
         for (int i = 0; i < p.count(); ++i)
             eintraege << p.itemText(i);
         QCOMPARE(eintraege, (QStringList{"Topleiste", "Oben mitte", "Links oben", "Rechts oben", "Links unten",
                                          "Rechts unten", "Links unten +", "Rechts unten +", "Mitte"}));
         QVERIFY(p.isEditable());
-        // Start-up fills in the text; the form itself gives it none.
+        // Start-up fills in the text; the controls themselves give it none.
         QCOMPARE(p.Text(), QString());
+        QCOMPARE(u.c().Combo1->Text(), QStringLiteral("Topleiste"));
         QVERIFY(!u.form->isVisible());
     }
 
@@ -216,17 +221,19 @@ private slots:
 
     void ladeschrittLaesstDenRestWieEntworfen()
     {
-        // Whatever the settings hold, the load touches only the eight boxes.
+        // Whatever the settings hold, the load touches only the eight boxes;
+        // the position list is the start-up's position step's.
         DialogUmgebung u(mit({{13, "Editor"}, {7, "C:\\EDIT.EXE"}, {29, "8"}}));
         const Steuerelemente &c = u.c();
         QVERIFY(c.EEXE->isChecked());
         QVERIFY(!c.ECOM->isChecked());
         QVERIFY(!c.EBAT->isChecked());
         QCOMPARE(c.Dateien->Muster(), QStringLiteral("*.EXE"));
-        QCOMPARE(c.AusgewaehlterSlot(), 0);
+        for (const QRadioButton *option : c.EProgramm)
+            QVERIFY(!option->isChecked());
         QCOMPARE(c.Label1->text(), kWaehlen);
         QCOMPARE(c.Text1->text(), QStringLiteral("Undefiniert"));
-        QCOMPARE(c.Combo1->Text(), QString());
+        QCOMPARE(c.Combo1->Text(), QStringLiteral("Mitte"));
         // Hidden, the dialog keeps no timer running.
         QVERIFY(!c.Timer1->isActive());
         QCOMPARE(c.Timer1->interval(), 500);
@@ -291,7 +298,6 @@ private slots:
     {
         DialogUmgebung u;
         QVERIFY(u.zeigen());
-        u.daten.InfoText1 = u.daten.InfoText2 = QStringLiteral("alt");
         const QStringList vorher = felder(u.daten);
         const QByteArray datei = u.datei();
         Meldungsfenster boxen;
@@ -303,7 +309,7 @@ private slots:
             // The window system gives the dialog the keyboard back; the
             // offscreen platform leaves that to us.
             u.form->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(u.form.get()));
+            QVERIFY(QTest::qWaitForWindowActive(u.form));
         };
 
         for (int klick = 1; klick <= 2; ++klick) {
@@ -320,8 +326,6 @@ private slots:
         }
         QCOMPARE(m[2].text, m[0].text);
         QCOMPARE(m[3].text, m[1].text);
-        QCOMPARE(u.daten.InfoText1, m[0].text);
-        QCOMPARE(u.daten.InfoText2, m[1].text);
 
         for (const QString &text : {m[0].text, m[1].text}) {
             QVERIFY(!text.contains(u'\r'));

@@ -23,8 +23,7 @@ private slots:
         // Unnamed slots: the options that are off have empty captions, as
         // after a tick.
         DialogUmgebung u(Einstellungstext::mit({{13, ""}, {18, ""}}));
-        for (int n = 1; n <= 6; ++n)
-            u.form->SlotBeschriften(n);
+        u.dialog->Tick();
         QVERIFY(u.zeigen());
         auto *knopf = u.form->findChild<QAbstractButton *>(name);
         QVERIFY(knopf);

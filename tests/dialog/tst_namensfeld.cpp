@@ -20,7 +20,7 @@ void wieEchteMeldung(DialogUmgebung &u)
         QVERIFY(QTest::qWaitForWindowActive(&box));
         box.hide();
         u.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(u.form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(u.form));
     };
 }
 
@@ -67,9 +67,9 @@ private slots:
         QTEST(c.EProgramm[2]->text(), "beschriftung");
         QTEST(c.Text1->text(), "box");
         QCOMPARE(u.desktop->meldungen.size(), 0);
-        // No other slot was named.
+        // No other slot was named; an option that is off shows its slot's name.
         QCOMPARE(u.daten.TastenName[1], QStringLiteral("Frei"));
-        QCOMPARE(c.EProgramm[1]->text(), QStringLiteral("Programm 2"));
+        QCOMPARE(c.EProgramm[1]->text(), QStringLiteral("Frei"));
     }
 
     // Typing gives no line break, pasting can: such a name cannot be stored
@@ -168,9 +168,10 @@ private slots:
         QTest::keyClick(c.Text1, Qt::Key_Tab);
         QVERIFY(c.Timer1->isActive());
         QCOMPARE(c.Text1->text(), QStringLiteral("UndefiniertNiemand"));
+        // No option took it: each still shows its slot's name.
         for (int n = 1; n <= 6; ++n) {
             QCOMPARE(u.daten.TastenName[n - 1], QStringLiteral("Frei"));
-            QCOMPARE(c.EProgramm[n - 1]->text(), QStringLiteral("Programm %1").arg(n));
+            QCOMPARE(c.EProgramm[n - 1]->text(), QStringLiteral("Frei"));
         }
         QCOMPARE(u.desktop->meldungen.size(), 3);
     }
@@ -215,43 +216,10 @@ private slots:
         QCOMPARE(u.daten.TastenName[0], QStringLiteral("Frei"));
 
         u.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(u.form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(u.form));
         QTest::keyClicks(u.c().Text1, QStringLiteral("fertig"));
         QTest::keyClick(u.c().Text1, Qt::Key_Tab);
         QCOMPARE(u.daten.TastenName[0], QStringLiteral("Halbfertig"));
-    }
-
-    // The caption rule, as the refresh tick applies it to every slot.
-    void slotBeschriften_data()
-    {
-        QTest::addColumn<bool>("gewaehlt");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("beschriftung");
-        QTest::addColumn<QString>("box");  // "Undefiniert" is only ever set, the box starts at "x"
-
-        QTest::newRow("gewählt, Frei") << true << "Frei" << "Programm 4" << "Undefiniert";
-        QTest::newRow("gewählt, leer") << true << "" << "Programm 4" << "Undefiniert";
-        QTest::newRow("gewählt, benannt") << true << "Editor" << "Editor" << "x";
-        QTest::newRow("gewählt, frei") << true << "frei" << "frei" << "x";
-        QTest::newRow("nicht gewählt, Frei") << false << "Frei" << "Frei" << "x";
-        QTest::newRow("nicht gewählt, leer") << false << "" << "" << "x";
-        QTest::newRow("nicht gewählt, benannt") << false << "Editor" << "Editor" << "x";
-    }
-    void slotBeschriften()
-    {
-        QFETCH(bool, gewaehlt);
-        QFETCH(QString, name);
-        DialogUmgebung u;
-        if (gewaehlt)
-            u.c().EProgramm[3]->setChecked(true);
-        u.daten.TastenName[3] = name;
-        u.c().Text1->setText(QStringLiteral("x"));
-
-        u.form->SlotBeschriften(4);
-
-        QTEST(u.c().EProgramm[3]->text(), "beschriftung");
-        QTEST(u.c().Text1->text(), "box");
-        QCOMPARE(u.daten.TastenName[3], name);
     }
 };
 

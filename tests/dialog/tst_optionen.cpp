@@ -123,7 +123,7 @@ private slots:
         // "Topleiste", started from inside the run for the empty text, is
         // heard first, so each goes in front.
         QStringList laeufe;
-        QObject::connect(u.c().Combo1, &PositionsListe::Geaendert, u.form.get(), [&](const QString &text) { laeufe.prepend(text); });
+        QObject::connect(u.c().Combo1, &PositionsListe::Geaendert, u.form, [&](const QString &text) { laeufe.prepend(text); });
 
         leeren(u.c().Combo1);
 
@@ -189,7 +189,7 @@ private slots:
     {
         DialogUmgebung u(mit({{21, "1"}, {27, "1"}}));
         u.c().Combo1->SetzeText(QStringLiteral("Mitte"));
-        const DialogStand s = u.form->Stand();
+        const DialogStand s = u.dialog->ZustandFuerTests().Stand();
         QVERIFY(s.Zusatz1);
         QVERIFY(!s.Zusatz2);
         QVERIFY(!s.Zusatz3);

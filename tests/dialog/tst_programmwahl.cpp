@@ -29,24 +29,23 @@ private slots:
         QTest::addColumn<QString>("laufwerk");
         QTest::addColumn<QString>("pfad");
         QTest::addColumn<QStringList>("dateien");
-        QTest::addColumn<QString>("pfadOk");
 
         const QStringList tools{"edit.exe"}, sub{"spiel.exe"}, wurzel{"wurzel.exe"};
-        QTest::newRow("vorhanden") << QByteArray("C:\\Tools") << "" << "C:" << "C:\\Tools" << tools << "1";
-        QTest::newRow("vorhanden, andere Schreibung") << QByteArray("c:\\TOOLS") << "" << "C:" << "C:\\Tools" << tools << "1";
+        QTest::newRow("vorhanden") << QByteArray("C:\\Tools") << "" << "C:" << "C:\\Tools" << tools;
+        QTest::newRow("vorhanden, andere Schreibung") << QByteArray("c:\\TOOLS") << "" << "C:" << "C:\\Tools" << tools;
         // The slot's own directory, not the current directory of D: (its root).
-        QTest::newRow("anderes Laufwerk") << QByteArray("D:\\Sub") << "" << "D: [daten]" << "D:\\Sub" << sub << "1";
-        QTest::newRow("Wurzel") << QByteArray("C:\\") << "" << "C:" << "C:\\" << wurzel << "1";
-        QTest::newRow("Verzeichnis fehlt") << QByteArray("C:\\Fehlt") << "" << "C:" << "C:\\" << wurzel << "0";
+        QTest::newRow("anderes Laufwerk") << QByteArray("D:\\Sub") << "" << "D: [daten]" << "D:\\Sub" << sub;
+        QTest::newRow("Wurzel") << QByteArray("C:\\") << "" << "C:" << "C:\\" << wurzel;
+        QTest::newRow("Verzeichnis fehlt") << QByteArray("C:\\Fehlt") << "" << "C:" << "C:\\" << wurzel;
         // The drive list stays on the slot's drive, the directory list falls back.
-        QTest::newRow("Verzeichnis fehlt, anderes Laufwerk") << QByteArray("D:\\Fehlt") << "" << "D: [daten]" << "C:\\" << wurzel << "0";
-        QTest::newRow("kein solches Laufwerk") << QByteArray("F:\\Tools") << "" << "C:" << "C:\\" << wurzel << "0";
-        QTest::newRow("Laufwerk nicht bereit") << QByteArray("D:\\Sub") << "D weg" << "C:" << "C:\\" << wurzel << "0";
-        QTest::newRow("Vorgabe, kein Laufwerk K") << QByteArray("Kein Start-Programm definiert!") << "" << "C:" << "C:\\" << wurzel << "0";
-        QTest::newRow("Vorgabe, Laufwerk K") << QByteArray("Kein Start-Programm definiert!") << "K" << "K:" << "C:\\" << wurzel << "0";
-        QTest::newRow("leer") << QByteArray() << "" << "C:" << "C:\\" << wurzel << "0";
-        QTest::newRow("kein voller Pfad") << QByteArray("Tools") << "" << "C:" << "C:\\" << wurzel << "0";
-        QTest::newRow("eine Datei") << QByteArray("C:\\Tools\\edit.exe") << "" << "C:" << "C:\\" << wurzel << "0";
+        QTest::newRow("Verzeichnis fehlt, anderes Laufwerk") << QByteArray("D:\\Fehlt") << "" << "D: [daten]" << "C:\\" << wurzel;
+        QTest::newRow("kein solches Laufwerk") << QByteArray("F:\\Tools") << "" << "C:" << "C:\\" << wurzel;
+        QTest::newRow("Laufwerk nicht bereit") << QByteArray("D:\\Sub") << "D weg" << "C:" << "C:\\" << wurzel;
+        QTest::newRow("Vorgabe, kein Laufwerk K") << QByteArray("Kein Start-Programm definiert!") << "" << "C:" << "C:\\" << wurzel;
+        QTest::newRow("Vorgabe, Laufwerk K") << QByteArray("Kein Start-Programm definiert!") << "K" << "K:" << "C:\\" << wurzel;
+        QTest::newRow("leer") << QByteArray() << "" << "C:" << "C:\\" << wurzel;
+        QTest::newRow("kein voller Pfad") << QByteArray("Tools") << "" << "C:" << "C:\\" << wurzel;
+        QTest::newRow("eine Datei") << QByteArray("C:\\Tools\\edit.exe") << "" << "C:" << "C:\\" << wurzel;
     }
     void auswahl()
     {
@@ -71,7 +70,6 @@ private slots:
         QCOMPARE(c.Dateien->Pfad(), pfad);
         QTEST(c.Dateien->Eintraege(), "dateien");
         QCOMPARE(u.daten.ProgrammVerzeichnis[1], pfad);
-        QTEST(u.daten.PfadOk, "pfadOk");
         QCOMPARE(u.desktop->meldungen.size(), 0);
         // Only slot 2 was written.
         QCOMPARE(u.daten.ProgrammVerzeichnis[0], QStringLiteral("Kein Start-Programm definiert!"));
@@ -86,7 +84,7 @@ private slots:
         // The stored directory is now C:\, so the second time nothing falls back.
         DialogUmgebung::klick(u.c().EProgramm[1]);
         QCOMPARE(u.c().Directory->Pfad(), QStringLiteral("C:\\"));
-        QCOMPARE(u.daten.PfadOk, QStringLiteral("1"));
+        QCOMPARE(u.daten.ProgrammVerzeichnis[1], QStringLiteral("C:\\"));
     }
 
     void wechselLaesstAltenSlotStehen()

@@ -51,7 +51,7 @@ private slots:
             u.leisten.Form(k).setEnabled(false);
 
         bool versteckt = false;
-        BeimVerstecken beobachter(u.form.get(), [&] {
+        BeimVerstecken beobachter(u.form, [&] {
             versteckt = true;
             // Saved and read back before the dialog goes.
             QCOMPARE(zeile(u.datei(), 13), QByteArray("?mega"));
@@ -59,7 +59,8 @@ private slots:
             for (int k = 1; k <= 5; ++k)
                 QVERIFY(u.leisten.Form(k).isEnabled());
             QCOMPARE(u.leisten.Form(1).Programm(1)->text(), QStringLiteral("?mega"));
-            QCOMPARE(stelle(u.leisten.Form(1)), QPointF(60, 345));
+            // Where the open dialog's tick put them: the top bar.
+            QCOMPARE(stelle(u.leisten.Form(1)), QPointF(22.5, 0));
             // What the file says from now on must be what the bars follow.
             u.tmp.datei(QStringLiteral("c/start/KtFlinko.ini"), mit({{13, "VonDatei"}, {20, "1"}, {29, "8"}}));
         });
@@ -140,7 +141,9 @@ private slots:
         QVERIFY(!u.form->isVisible());
         for (int k = 1; k <= 5; ++k)
             QCOMPARE(stelle(u.leisten.Form(k)), QPointF(60, 345));
-        QCOMPARE(u.datei(), mit({{29, "6"}, {30, "viel"}}));
+        // Saved as the open dialog's ticks left the record: the tools free
+        // away from the top bar, the bar without tools chosen.
+        QCOMPARE(u.datei(), mit({{19, "1"}, {24, "2"}, {29, "6"}, {30, "viel"}}));
     }
 
     void verstecktBleibtAllesStehen()
@@ -159,7 +162,7 @@ private slots:
         QVERIFY(!u.form->isVisible());
 
         u.form->Oeffnen();
-        QVERIFY(QTest::qWaitForWindowActive(u.form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(u.form));
         QVERIFY(c.EProgramm[1]->isChecked());
         QCOMPARE(c.Laufwerk->Laufwerk(), QStringLiteral("C:"));
         QCOMPARE(c.Directory->Pfad(), QStringLiteral("C:\\Tools"));

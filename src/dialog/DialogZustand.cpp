@@ -1,0 +1,133 @@
+#include "dialog/DialogZustand.h"
+
+#include "platform/Dateimuster.h"
+#include "settings/EinstellDaten.h"
+#include "settings/Einstellungsdatei.h"
+
+namespace {
+
+const QString kPositionen[] = {
+    QStringLiteral("Topleiste"), QStringLiteral("Oben mitte"), QStringLiteral("Links oben"),
+    QStringLiteral("Rechts oben"), QStringLiteral("Links unten"), QStringLiteral("Rechts unten"),
+    QStringLiteral("Links unten +"), QStringLiteral("Rechts unten +"), QStringLiteral("Mitte"),
+};
+
+// Compared as text, as stored files have always been read: "9" or "12"
+// count as above "0", the empty text does not.
+bool PositionGibtZusatzFrei(const QString &positionsIndex)
+{
+    return positionsIndex > QLatin1String("0");
+}
+
+}
+
+DialogZustand::DialogZustand()
+{
+    for (int n = 1; n <= 6; ++n)
+        Optionen[n - 1] = QStringLiteral("Programm %1").arg(n);
+}
+
+QString DialogZustand::Muster() const
+{
+    return Dateimaske(Typen[0], Typen[1], Typen[2]);
+}
+
+DialogStand DialogZustand::Stand() const
+{
+    DialogStand s;
+    s.Zusatz1 = Boxen[1];
+    s.Zusatz2 = Boxen[2];
+    s.Zusatz3 = Boxen[3];
+    s.EndCheck = Boxen[4];
+    s.ExplorerCheck = Boxen[5];
+    s.DefragCheck = Boxen[6];
+    s.ScanDiskCheck = Boxen[7];
+    s.Combo1 = Position;
+    return s;
+}
+
+QString Positionsname(int i)
+{
+    return kPositionen[i];
+}
+
+std::optional<int> Positionsnummer(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    for (int i = 0; i <= 8; ++i)
+        if (text == kPositionen[i])
+            return i;
+    return std::nullopt;
+}
+
+std::array<QString *, 8> OptionsFlags(EinstellDaten &d)
+{
+    return {&d.FlipperWert, &d.Zusatz1Wert, &d.Zusatz2Wert, &d.Zusatz3Wert,
+            &d.EndCheckWert, &d.ExplorerCheckWert, &d.DefragCheckWert, &d.ScanDiskCheckWert};
+}
+
+void ZustandLaden(DialogZustand &z, EinstellDaten &daten)
+{
+    const std::array<QString *, 8> flags = OptionsFlags(daten);
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        if (Einstellung::IstAn(*flags[i]))
+            z.Boxen[i] = true;
+}
+
+bool Positionsregel(DialogZustand &z, EinstellDaten &daten)
+{
+    const std::optional<int> i = Positionsnummer(z.Position);
+    if (!i)
+        return false;
+    z.Position = Positionsname(*i);
+    daten.PositionsIndex = QString::number(*i);
+    return true;
+}
+
+void ZustandAuffrischen(DialogZustand &z, EinstellDaten &daten)
+{
+    z.ZusatzFrei = PositionGibtZusatzFrei(daten.PositionsIndex);
+    daten.ZusatzAktiv = z.ZusatzFrei ? Einstellung::An : Einstellung::Aus;
+    for (int n = 1; n <= 6; ++n)
+        SlotBeschriften(z, daten, n);
+}
+
+void SlotBeschriften(DialogZustand &z, const EinstellDaten &daten, int n)
+{
+    const QString &name = daten.TastenName[n - 1];
+    if (z.Slot == n && (name == Einstellung::Frei || name.isEmpty())) {
+        z.Optionen[n - 1] = QStringLiteral("Programm %1").arg(n);
+        z.Name = QStringLiteral("Undefiniert");
+    } else {
+        z.Optionen[n - 1] = name;
+    }
+}
+
+void SlotWaehlen(DialogZustand &z, const EinstellDaten &daten, int n)
+{
+    z.Slot = n;
+    z.Label = daten.ProgrammDatei[n - 1];
+    z.Name = daten.TastenName[n - 1];
+}
+
+bool NameUebernehmen(DialogZustand &z, EinstellDaten &daten)
+{
+    const int n = z.Slot;
+    if (n == 0)
+        return true;
+    // Typing gives no line break, pasting can.
+    const bool passt = PasstInEineZeile(z.Name);
+    if (passt)
+        daten.TastenName[n - 1] = z.Name;
+    else
+        z.Name = daten.TastenName[n - 1];
+    SlotBeschriften(z, daten, n);
+    return passt;
+}
+
+void BoxGeklickt(DialogZustand &z, EinstellDaten &daten, std::size_t i, bool an)
+{
+    z.Boxen[i] = an;
+    *OptionsFlags(daten)[i] = an ? Einstellung::An : Einstellung::Aus;
+}
