@@ -44,9 +44,9 @@ QString DateiListe::Dateiname() const
     return index.isValid() && selectionModel()->isSelected(index) ? index.data().toString() : QString();
 }
 
-QStringList DateiListe::Eintraege() const
+QStringList DateiListe::EintraegeFuerTests() const
 {
-    return modell_->Eintraege();
+    return modell_->EintraegeFuerTests();
 }
 
 void DateiListe::showEvent(QShowEvent *event)

@@ -24,7 +24,8 @@ public:
     // The name alone of the file last chosen; empty while none is.
     QString Dateiname() const;
 
-    QStringList Eintraege() const;
+    // The rows as they read.
+    QStringList EintraegeFuerTests() const;
 
 signals:
     // The user chose a file: a click on it, or Enter on the marked one.

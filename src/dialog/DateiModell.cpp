@@ -12,7 +12,7 @@ void DateiModell::Setzen(std::shared_ptr<Ordnerlesung> lesung, std::vector<QByte
     endResetModel();
 }
 
-QStringList DateiModell::Eintraege() const
+QStringList DateiModell::EintraegeFuerTests() const
 {
     QStringList liste;
     liste.reserve(qsizetype(namen_.size()));

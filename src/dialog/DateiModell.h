@@ -16,7 +16,7 @@ public:
 
     // The names point into the read, which the model keeps while it shows them.
     void Setzen(std::shared_ptr<Ordnerlesung> lesung, std::vector<QByteArrayView> namen);
-    QStringList Eintraege() const;
+    QStringList EintraegeFuerTests() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

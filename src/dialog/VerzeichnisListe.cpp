@@ -128,7 +128,7 @@ void VerzeichnisListe::SetzePfad(const QString &text)
     emit Geaendert();
 }
 
-QStringList VerzeichnisListe::Zeilen() const
+QStringList VerzeichnisListe::ZeilenFuerTests() const
 {
     QStringList zeilen;
     for (int i = 0; i < modell_->rowCount(); ++i)

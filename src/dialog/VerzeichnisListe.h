@@ -30,8 +30,8 @@ public:
     // The read of the current folder, shared with the file list.
     std::shared_ptr<Ordnerlesung> Lesung() const { return lesung_; }
 
-    // The rows as they read, for a look from outside.
-    QStringList Zeilen() const;
+    // The rows as they read, indented by depth.
+    QStringList ZeilenFuerTests() const;
 
 signals:
     void Geaendert();

@@ -103,7 +103,7 @@ private slots:
                 DialogUmgebung::klick(boxen[i]);
 
         QTEST(c.Dateien->Muster(), "muster");
-        QTEST(c.Dateien->Eintraege(), "dateien");
+        QTEST(c.Dateien->EintraegeFuerTests(), "dateien");
     }
 
     // The one rule for all three boxes: what counts is the state of all three.
@@ -126,7 +126,7 @@ private slots:
         });
         QVERIFY(u.zeigen());
         DialogUmgebung::klick(u.c().EProgramm[0]);
-        QCOMPARE(u.c().Directory->Zeilen(),
+        QCOMPARE(u.c().Directory->ZeilenFuerTests(),
                  (QStringList{"C:\\", " Programme", "  Tools", "   Alpha", "   beta", "   Beta2", "   zeta"}));
         // The current folder is the marked row.
         QCOMPARE(u.c().Directory->currentIndex().row(), 2);
@@ -146,7 +146,7 @@ private slots:
 
         QVERIFY(DialogUmgebung::klickAufZeile(c.Directory, QStringLiteral("Tools"), true));
         QCOMPARE(c.Directory->Pfad(), QStringLiteral("C:\\Programme\\Tools"));
-        QCOMPARE(c.Dateien->Eintraege(), QStringList{"edit.exe"});
+        QCOMPARE(c.Dateien->EintraegeFuerTests(), QStringList{"edit.exe"});
         QCOMPARE(u.daten.ProgrammVerzeichnis[0], QStringLiteral("C:\\Programme\\Tools"));
 
         // A single click only marks a row.
@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(c.Directory->Pfad(), QStringLiteral("C:\\Programme\\Tools"));
         QTest::keyClick(c.Directory, Qt::Key_Return);
         QCOMPARE(c.Directory->Pfad(), QStringLiteral("C:\\"));
-        QCOMPARE(c.Dateien->Eintraege(), QStringList{"wurzel.exe"});
+        QCOMPARE(c.Dateien->EintraegeFuerTests(), QStringList{"wurzel.exe"});
         QCOMPARE(u.daten.ProgrammVerzeichnis[0], QStringLiteral("C:\\"));
         // The program path changes only on a file click.
         QCOMPARE(u.daten.ProgrammDatei[0], QStringLiteral("Kein Start-Programm definiert!"));

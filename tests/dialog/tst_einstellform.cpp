@@ -253,12 +253,12 @@ private slots:
         });
         const Steuerelemente &c = u.c();
         // Loaded during start-up: nothing read yet.
-        QCOMPARE(c.Directory->Zeilen(), QStringList());
-        QCOMPARE(c.Dateien->Eintraege(), QStringList());
+        QCOMPARE(c.Directory->ZeilenFuerTests(), QStringList());
+        QCOMPARE(c.Dateien->EintraegeFuerTests(), QStringList());
 
         QVERIFY(u.zeigen());
-        QCOMPARE(c.Directory->Zeilen(), (QStringList{"C:\\", " start", "  Werkzeuge"}));
-        QCOMPARE(c.Dateien->Eintraege(), QStringList{"Editor.exe"});
+        QCOMPARE(c.Directory->ZeilenFuerTests(), (QStringList{"C:\\", " start", "  Werkzeuge"}));
+        QCOMPARE(c.Dateien->EintraegeFuerTests(), QStringList{"Editor.exe"});
         QCOMPARE(c.Laufwerk->currentText(), QStringLiteral("C:"));
         QCOMPARE(c.Laufwerk->count(), 2);
         QCOMPARE(c.Laufwerk->itemText(1), QStringLiteral("D: [daten]"));

@@ -68,7 +68,7 @@ private slots:
         QTEST(c.Laufwerk->Laufwerk(), "laufwerk");
         QCOMPARE(c.Directory->Pfad(), pfad);
         QCOMPARE(c.Dateien->Pfad(), pfad);
-        QTEST(c.Dateien->Eintraege(), "dateien");
+        QTEST(c.Dateien->EintraegeFuerTests(), "dateien");
         QCOMPARE(u.daten.ProgrammVerzeichnis[1], pfad);
         QCOMPARE(u.desktop->meldungen.size(), 0);
         // Only slot 2 was written.
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(c.Laufwerk->currentText(), QStringLiteral("C:"));
         QCOMPARE(c.Directory->Pfad(), QStringLiteral("C:\\Tools"));
         QCOMPARE(c.Dateien->Pfad(), QStringLiteral("C:\\Tools"));
-        QCOMPARE(c.Dateien->Eintraege(), QStringList{"edit.exe"});
+        QCOMPARE(c.Dateien->EintraegeFuerTests(), QStringList{"edit.exe"});
         QCOMPARE(u.daten.ProgrammVerzeichnis[1], QStringLiteral("C:\\Tools"));
 
         // Still usable: the medium is back, the same pick goes through.
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(u.desktop->meldungen.size(), 1);
         QCOMPARE(c.Laufwerk->Laufwerk(), QStringLiteral("D: [daten]"));
         QCOMPARE(c.Directory->Pfad(), QStringLiteral("D:\\"));
-        QCOMPARE(c.Dateien->Eintraege(), QStringList{"neu.exe"});
+        QCOMPARE(c.Dateien->EintraegeFuerTests(), QStringList{"neu.exe"});
         QCOMPARE(u.daten.ProgrammVerzeichnis[1], QStringLiteral("D:\\"));
     }
 

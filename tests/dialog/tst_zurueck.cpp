@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(c.Laufwerk->Laufwerk(), QStringLiteral("C:"));
         QCOMPARE(c.Directory->Pfad(), QStringLiteral("C:\\Tools"));
         QCOMPARE(c.Dateien->Muster(), QStringLiteral("*.EXE;*.COM"));
-        QCOMPARE(c.Dateien->Eintraege(), (QStringList{"a.exe", "b.com"}));
+        QCOMPARE(c.Dateien->EintraegeFuerTests(), (QStringList{"a.exe", "b.com"}));
         QCOMPARE(c.Dateien->Dateiname(), QStringLiteral("b.com"));
         QCOMPARE(c.Label1->text(), QStringLiteral("C:\\TOOLS\\B.COM"));
         QCOMPARE(c.Text1->text(), QStringLiteral("Bravo"));
