@@ -17,10 +17,13 @@ bash scripts/build.sh build-asan -DBUILD_TESTING=ON -DKTF_SANITIZE=ON -DKTF_BENC
 
 export QT_QPA_PLATFORM=offscreen
 # Qt wants a runtime folder; one made here goes again when the script ends,
-# however it ends, and one given from outside stays.
+# however it ends (bash leaves out the EXIT trap when a signal ends it, so
+# the signals exit through it), and one given from outside stays.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   laufzeitordner="$(mktemp -d)"
   trap 'rm -rf -- "$laufzeitordner"' EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
   XDG_RUNTIME_DIR="$laufzeitordner"
 fi
 export XDG_RUNTIME_DIR
