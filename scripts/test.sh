@@ -16,8 +16,29 @@ bash scripts/build.sh build -DBUILD_TESTING=ON -DKTF_BENCH=ON -DKTF_WERROR=ON
 bash scripts/build.sh build-asan -DBUILD_TESTING=ON -DKTF_SANITIZE=ON -DKTF_BENCH=OFF -DKTF_WERROR=ON
 
 export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+# Qt wants a runtime folder; one made here goes again when the script ends,
+# however it ends (bash leaves out the EXIT trap when a signal ends it, so
+# the signals exit through it), and one given from outside stays.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  laufzeitordner="$(mktemp -d)"
+  trap 'rm -rf -- "$laufzeitordner"' EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  XDG_RUNTIME_DIR="$laufzeitordner"
+fi
+export XDG_RUNTIME_DIR
 chmod 700 "$XDG_RUNTIME_DIR"
+
+# The X server of the desktop tests, the one place its screen is set: the
+# tests read the screen's size from the server and work out where windows
+# belong from it, so another size (KTF_SCHIRM=1920x1080x24) runs them too.
+# -noreset: without it Xvfb starts over whenever its last client leaves, as
+# one test's bar ends before the next one's starts, and a connection asked
+# for while it does so is refused.
+schirm="${KTF_SCHIRM:-1280x1024x24}"
+mit_xvfb() {
+  xvfb-run -a -s "-screen 0 $schirm -dpi 96 -noreset" "$@"
+}
 
 echo "== unit and widget tests"
 (cd build && ctest -L 'unit|widget' --no-tests=error --output-on-failure)
@@ -28,20 +49,15 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd build-asan && ctest -L 'unit|widget' --no-tests=error --output-on-failure)
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
-# -noreset: without it Xvfb starts over whenever its last client leaves, as
-# one test's bar ends before the next one's starts, and a connection asked
-# for while it does so is refused.
 echo "== end-to-end tests under Xvfb"
 unset QT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset" \
-  bash -c 'cd build && ctest -L e2e --no-tests=error --output-on-failure'
+mit_xvfb bash -c 'cd build && ctest -L e2e --no-tests=error --output-on-failure'
 
 echo "== end-to-end tests under Xvfb with openbox, and those that need a window manager"
-xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset" \
-  bash scripts/mit-openbox.sh bash -c 'cd build && ctest -L "e2e|wm" --no-tests=error --output-on-failure'
+mit_xvfb bash scripts/mit-openbox.sh bash -c 'cd build && ctest -L "e2e|wm" --no-tests=error --output-on-failure'
 
 echo "== Debian package: contents, validators, install, start from the menu entry, remove"
-xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset" bash -c 'cd build && ctest -L package --no-tests=error --output-on-failure'
+mit_xvfb bash -c 'cd build && ctest -L package --no-tests=error --output-on-failure'
 
 echo "== fuzzing: settings file, drive mapping and application entries, 30 s each"
 bash scripts/fuzz.sh 30

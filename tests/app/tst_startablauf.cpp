@@ -15,7 +15,6 @@
 #include <QTimer>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QtTest>
 #include <chrono>
 #include <fcntl.h>
@@ -170,14 +169,16 @@ private slots:
         Umgebung u;
         const QByteArray pfad = QFile::encodeName(u.tmp.pfad(QStringLiteral("start/KtFlinko.ini")));
         QCOMPARE(::mkfifo(pfad.constData(), 0644), 0);
-        // Should start-up wait for a writer after all, it gets one: and fails.
-        QElapsedTimer uhr;
-        uhr.start();
+        // Should start-up wait for a writer after all, the watchdog gives it
+        // one: and the test fails.
+        bool gewartet = false;
         {
-            Waechter waechter(std::chrono::seconds(5), [&] { ::close(::open(pfad.constData(), O_WRONLY | O_NONBLOCK)); });
+            Waechter waechter(std::chrono::seconds(5), [&] { return pipeFreigeben(pfad); });
             u.anwendung->StartAblauf();
+            waechter.fertig();
+            gewartet = waechter.eingegriffen();
         }
-        QVERIFY(uhr.elapsed() < 2000);
+        QVERIFY2(!gewartet, "start-up waited for a writer");
         QCOMPARE(u.desktop->meldungen.size(), 1);
         QCOMPARE(u.desktop->meldungen[0].text, kNeu);
         QCOMPARE(u.datei(), standard());

@@ -1,5 +1,6 @@
 #include "Desktophilfen.h"
 #include "Einstellungstext.h"
+#include "Schirmlage.h"
 #include "X11Fenster.h"
 
 #include <QtTest>
@@ -34,8 +35,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(X11::xdotool({QStringLiteral("getwindowfocus")}), dialog, 3000);
         X11::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
         X11::xdotool({QStringLiteral("type"), QStringLiteral("Rechts oben")});
-        // No tools yet: the six-slot column at the top right (1280 - 104).
-        QVERIFY2(warteAufLeiste(QRect(1176, 0, 104, 194)), "bar did not follow the position");
+        // No tools yet: the six-slot column at the top right; each tool
+        // makes it longer.
+        const Schirmlage::Schirm schirm = Schirmlage::gefunden();
+        const auto spalte = [&](int werkzeuge) {
+            return Schirmlage::leiste(schirm, 3, 0, Schirmlage::kSpalteBreite, Schirmlage::spaltenHoehe(werkzeuge));
+        };
+        QVERIFY2(warteAufLeiste(spalte(0)), "bar did not follow the position");
 
         // Typing moved the bar at once; the tool boxes are enabled by the next
         // tick. A click on a box that is still disabled does nothing, so click
@@ -48,15 +54,16 @@ private slots:
             }
             return false;
         };
-        QVERIFY2(ankreuzen(175, QRect(1176, 0, 104, 218)), "\"m. Explorer\" did not add a tool");   // one tool
-        QVERIFY2(ankreuzen(343, QRect(1176, 0, 104, 242)), "\"m. ScanDisk\" did not add a tool");   // two tools
+        QVERIFY2(ankreuzen(175, spalte(1)), "\"m. Explorer\" did not add a tool");
+        QVERIFY2(ankreuzen(343, spalte(2)), "\"m. ScanDisk\" did not add a tool");
         // Programm1 at the top of the column: nothing happens while the dialog is open.
-        X11::klick(1176 + 50, 12);
+        const QPoint programm1 = spalte(2).topLeft() + QPoint(50, 12);
+        X11::klick(programm1.x(), programm1.y());
         QVERIFY(bleibtSo([&] { return !markeDa(flinko); }, 1200));
 
         klickIn(d, kZurueck);
         QTRY_VERIFY_WITH_TIMEOUT(X11::fensterMitTitel(kDialog).isEmpty(), 5000);
-        X11::klick(1176 + 50, 12);
+        X11::klick(programm1.x(), programm1.y());
         QTRY_VERIFY_WITH_TIMEOUT(markeDa(flinko), 5000);
 
         QCOMPARE(zeile(flinko, 21), QByteArray("1"));  // Zusatz1Wert

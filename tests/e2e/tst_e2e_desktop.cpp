@@ -1,5 +1,6 @@
 #include "Desktophilfen.h"
 #include "Einstellungstext.h"
+#include "Schirmlage.h"
 #include "X11Fenster.h"
 #include "X11Nachricht.h"
 
@@ -132,39 +133,64 @@ private slots:
     {
         QTest::addColumn<QByteArray>("position");
         QTest::addColumn<QByteArray>("abstand");
-        QTest::addColumn<QRect>("leiste");
-        // The primary: 640 x 768 pixels at 640, 0, that is 9600 x 11520 twips.
-        QTest::newRow("Topleiste") << QByteArray("0") << QByteArray("450") << QRect(642, 0, 637, 19);
-        QTest::newRow("Mitte") << QByteArray("8") << QByteArray("450") << QRect(908, 287, 104, 194);
-        QTest::newRow("Links unten +") << QByteArray("6") << QByteArray("450") << QRect(640, 544, 104, 194);
-        QTest::newRow("Rechts unten +, Abstand 1e5") << QByteArray("7") << QByteArray("1e5") << QRect(1176, 0, 104, 194);
-        QTest::newRow("Rechts unten +, Abstand mit 20 Ziffern") << QByteArray("7") << QByteArray("99999999999999999999")
-                                                          << QRect(1176, 0, 104, 194);
+        // On a 1280 x 1024 screen the primary is 640 x 768 pixels at 640, 0,
+        // that is 9600 x 11520 twips: the top bar at 642, 0, "Mitte" at
+        // 908, 287, "Links unten +" at 640, 544, and a gap larger than the
+        // monitor leaves the bar at its top.
+        QTest::newRow("Topleiste") << QByteArray("0") << QByteArray("450");
+        QTest::newRow("Mitte") << QByteArray("8") << QByteArray("450");
+        QTest::newRow("Links unten +") << QByteArray("6") << QByteArray("450");
+        QTest::newRow("Rechts unten +, Abstand 1e5") << QByteArray("7") << QByteArray("1e5");
+        QTest::newRow("Rechts unten +, Abstand mit 20 Ziffern") << QByteArray("7") << QByteArray("99999999999999999999");
     }
     void primaererBildschirmRechts()
     {
         QFETCH(QByteArray, position);
         QFETCH(QByteArray, abstand);
-        QFETCH(QRect, leiste);
-        X11::Monitore monitore({QStringLiteral("links:0,0,640,1024"), QStringLiteral("*rechts:640,0,640,768")});
+        // Split what the server has: the left half full height, the right
+        // half three quarters high and primary.
+        const QRect ganz = X11::hauptbildschirm();
+        QVERIFY2(!ganz.isEmpty(), "the X server lists no monitor");
+        const int halb = ganz.width() / 2;
+        const QRect links(ganz.x(), ganz.y(), halb, ganz.height());
+        const QRect rechts(ganz.x() + halb, ganz.y(), ganz.width() - halb, ganz.height() * 3 / 4);
+        X11::Monitore monitore({QStringLiteral("links:") + monitor(links), QStringLiteral("*rechts:") + monitor(rechts)});
         QVERIFY2(monitore.ok(), "xrandr could not split the screen");
+        const Schirmlage::Schirm schirm = Schirmlage::gefunden();
+        QCOMPARE(schirm.pixel, rechts);
+
         Flinko flinko;
-        const QByteArray nummer = position == "0" ? "1" : "2";
-        const QString fenster = starteMit(flinko, mit({{24, nummer}, {29, position}, {30, abstand}}));
+        const bool oben = position == "0";
+        const QString fenster = starteMit(flinko, mit({{24, oben ? "1" : "2"}, {29, position}, {30, abstand}}));
         QVERIFY2(!fenster.isEmpty(), "no bar");
+        const QRect leiste = oben ? Schirmlage::leiste(schirm, 0, 0, Schirmlage::kLeisteBreite, Schirmlage::kLeisteHoehe)
+                                  : Schirmlage::leiste(schirm, position.toInt(), abstand.toDouble(), Schirmlage::kSpalteBreite,
+                                                       Schirmlage::spaltenHoehe(0));
         QTRY_COMPARE_WITH_TIMEOUT(X11::geometrie(fenster), leiste, 3000);
-        if (position != "0")
+        if (!oben)
             return;
         // The dialog: Top 300 twips, centred on the primary.
         const QString dialog = dialogOeffnen(fenster);
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");
-        QCOMPARE(X11::rahmen(dialog).topLeft(), QPoint(744, 20));
+        QCOMPARE(X11::rahmen(dialog).topLeft(), Schirmlage::dialogEcke(schirm));
 
         // The primary moves below the other monitor while the program runs:
         // the next placement (the open dialog places the bars every tick)
         // follows it.
-        QVERIFY(monitore.setze({QStringLiteral("oben:0,0,1280,512"), QStringLiteral("*unten:0,512,1280,512")}));
-        QTRY_COMPARE_WITH_TIMEOUT(X11::geometrie(fenster), QRect(322, 512, 637, 19), 5000);
+        const QRect obereHaelfte(ganz.x(), ganz.y(), ganz.width(), ganz.height() / 2);
+        const QRect untereHaelfte(ganz.x(), ganz.y() + obereHaelfte.height(), ganz.width(), ganz.height() - obereHaelfte.height());
+        QVERIFY(monitore.setze({QStringLiteral("oben:") + monitor(obereHaelfte), QStringLiteral("*unten:") + monitor(untereHaelfte)}));
+        const Schirmlage::Schirm unten = Schirmlage::gefunden();
+        QCOMPARE(unten.pixel, untereHaelfte);
+        QTRY_COMPARE_WITH_TIMEOUT(X11::geometrie(fenster),
+                                  Schirmlage::leiste(unten, 0, 0, Schirmlage::kLeisteBreite, Schirmlage::kLeisteHoehe), 5000);
+    }
+
+private:
+    // A monitor for X11::Monitore: "x,y,breite,hoehe".
+    static QString monitor(const QRect &r)
+    {
+        return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     }
 };
 

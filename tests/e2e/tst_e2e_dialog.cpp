@@ -1,5 +1,6 @@
 #include "Desktophilfen.h"
 #include "Einstellungstext.h"
+#include "Schirmlage.h"
 #include "X11Fenster.h"
 
 #include <QtTest>
@@ -29,10 +30,11 @@ private slots:
         const QString dialog = dialogOeffnen(leiste);
         QVERIFY2(!dialog.isEmpty(), "no settings dialog");
         const QRect g = X11::geometrie(dialog);
-        QCOMPARE(g.size(), QSize(433, 323));
-        // Top 300 twips, centred on the 1280 pixel wide screen: the outer
-        // corner, the frame's where a window manager frames it.
-        QCOMPARE(X11::rahmen(dialog).topLeft(), QPoint(424, 20));
+        const Schirmlage::Schirm schirm = Schirmlage::gefunden();
+        QCOMPARE(g.size(), Schirmlage::groesse(schirm, Schirmlage::kDialogBreite, Schirmlage::kDialogHoehe));
+        // Top 300 twips, centred on the screen: the outer corner, the
+        // frame's where a window manager frames it.
+        QCOMPARE(X11::rahmen(dialog).topLeft(), Schirmlage::dialogEcke(schirm));
 
         klickIn(g, 40, 15);   // EProgramm1
         klickIn(g, 330, 14);  // the first row of the file list: Editor.exe

@@ -1,5 +1,6 @@
 #include "Desktophilfen.h"
 #include "Einstellungstext.h"
+#include "Schirmlage.h"
 #include "X11Fenster.h"
 
 #include <QtTest>
@@ -29,9 +30,10 @@ private slots:
         const QString leiste = X11::warteAufFenster(kLeiste);
         QVERIFY2(!leiste.isEmpty(), "no bar after the message");
         const QRect g = X11::geometrie(leiste);
-        QCOMPARE(g.size(), QSize(637, 19));
-        // Top centre of the 1280 pixel wide screen: (19200 - 9555) / 2 twips.
-        QCOMPARE(g.topLeft(), QPoint(322, 0));
+        const Schirmlage::Schirm schirm = Schirmlage::gefunden();
+        QCOMPARE(g.size(), Schirmlage::groesse(schirm, Schirmlage::kLeisteBreite, Schirmlage::kLeisteHoehe));
+        // Top centre of the screen: on 1280 pixels, (19200 - 9555) / 2 twips.
+        QCOMPARE(g.topLeft(), Schirmlage::leiste(schirm, 0, 0, Schirmlage::kLeisteBreite, Schirmlage::kLeisteHoehe).topLeft());
 
         klickIn(g, kBeenden);
         QVERIFY(flinko.warteAufEnde());
@@ -50,14 +52,16 @@ private slots:
 
     void gespeichertePositionUndLeiste()
     {
-        // Bar 3 with Explorer at "Rechts unten +": 1280 x 1024 screen is
-        // 19200 x 15360 twips; Top 15360 - 3270 - 450, Left 19200 - 1560.
+        // Bar 3 with Explorer at "Rechts unten +", the task bar gap above
+        // the bottom: on a 1280 x 1024 screen, 19200 x 15360 twips, Top
+        // 15360 - 3270 - 450, Left 19200 - 1560.
         const QByteArray datei = Einstellungstext::mit({{21, "1"}, {24, "3"}, {29, "7"}});
         Flinko flinko;
         const QString leiste = starteMit(flinko, datei);
         QVERIFY(!leiste.isEmpty());
         const QRect g = X11::geometrie(leiste);
-        QCOMPARE(g, QRect(1176, 776, 104, 218));
+        const double abstand = Einstellungstext::zeile(datei, 30).toDouble();
+        QCOMPARE(g, Schirmlage::leiste(Schirmlage::gefunden(), 7, abstand, Schirmlage::kSpalteBreite, Schirmlage::spaltenHoehe(1)));
         flinko.prozess().kill();
         flinko.warteAufEnde();
         QCOMPARE(flinko.lies(QStringLiteral("KtFlinko.ini")), datei);

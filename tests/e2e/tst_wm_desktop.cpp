@@ -32,13 +32,14 @@ QString aktivesFenster()
 }
 
 // A program of someone else's that takes the keyboard: xterm, reading
-// nothing but its keys.
+// nothing but its keys, its corner at ecke.
 struct FremdesProgramm {
     QProcess proc;
     QString fenster;
-    FremdesProgramm()
+    explicit FremdesProgramm(const QPoint &ecke)
     {
-        proc.start(QStringLiteral("xterm"), {QStringLiteral("-geometry"), QStringLiteral("60x20+380+60"), QStringLiteral("-title"),
+        const QString geometrie = QStringLiteral("60x20+%1+%2").arg(ecke.x()).arg(ecke.y());
+        proc.start(QStringLiteral("xterm"), {QStringLiteral("-geometry"), geometrie, QStringLiteral("-title"),
                                               QStringLiteral("Fremdes Programm"), QStringLiteral("-e"), QStringLiteral("cat")});
         fenster = X11::warteAufFenster(QStringLiteral("Fremdes Programm"));
     }
@@ -77,7 +78,8 @@ private slots:
         klickIn(d, 140, 234);  // "Flip": off now, and it has the keyboard focus
         QTRY_COMPARE_WITH_TIMEOUT(aktivesFenster(), dialog, 3000);
 
-        FremdesProgramm fremd;
+        // Left of the dialog and lower, over a good part of it.
+        FremdesProgramm fremd(X11::rahmen(dialog).topLeft() + QPoint(-44, 40));
         QVERIFY2(!fremd.fenster.isEmpty(), "xterm did not come up");
         X11::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), fremd.fenster});
         QTRY_COMPARE_WITH_TIMEOUT(aktivesFenster(), fremd.fenster, 3000);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
+#include <QScreen>
 #include <QUrl>
 #include <QWidget>
 #include <cstdio>
@@ -40,7 +41,11 @@ int main(int argc, char **argv)
         return 2;
     Ziehquelle quelle(QUrl(app.arguments().at(1)));
     quelle.setWindowTitle(QStringLiteral("Ziehquelle"));
-    quelle.setGeometry(700, 400, 200, 120);
+    // In the middle of the primary screen, whatever its size: below the top
+    // bar the drags go to, clear of it.
+    QRect ort(0, 0, 200, 120);
+    ort.moveCenter(QGuiApplication::primaryScreen()->geometry().center());
+    quelle.setGeometry(ort);
     quelle.show();
     return app.exec();
 }

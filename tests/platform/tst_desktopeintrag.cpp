@@ -5,7 +5,6 @@
 #include "TestVerzeichnis.h"
 #include "Waechter.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
 
@@ -25,19 +24,12 @@ QByteArray anwendung(const QByteArray &zeilen)
     return "[Desktop Entry]\nType=Application\n" + zeilen;
 }
 
-// For a Waechter: a writer for the pipe at pfad, which gives a read that
-// waits on it a whole entry with a name, so that the test fails rather than
+// For a Waechter over a read from the pipe at pfad: a reader that waits on
+// it is given a whole entry with a name, so that the test fails rather than
 // hangs, and fails on what was read too.
-std::function<void()> pipeSchreiber(const QString &pfad)
+std::function<bool()> pipeSchreiber(const QString &pfad)
 {
-    return [pfad] {
-        const int fd = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) {
-            const QByteArray eintrag = anwendung("Name=Gewartet\nExec=x\n");
-            (void)!::write(fd, eintrag.constData(), size_t(eintrag.size()));
-            ::close(fd);
-        }
-    };
+    return [pfad] { return pipeFreigeben(QFile::encodeName(pfad), anwendung("Name=Gewartet\nExec=x\n")); };
 }
 
 // A row that starts something: the program first, then its arguments. "@T"
@@ -244,14 +236,12 @@ private slots:
             QVERIFY(QFile::link(t.pfad(QStringLiteral("nirgends")), pfad));
         }
         Waechter waechter(std::chrono::seconds(5), pipeSchreiber(pfad));
-        QElapsedTimer uhr;
-        uhr.start();
 
         QByteArray ergebnis;
         const int code = codeVon([&] { ergebnis = Desktopeintrag::Lesen(QFile::encodeName(pfad)); });
 
         waechter.fertig();
-        QVERIFY2(uhr.elapsed() < 2000, "the read waited");
+        QVERIFY2(!waechter.eingegriffen(), "the read waited");
         QCOMPARE(code, gelesen ? 0 : Fehlercode::KeinAnwendungseintrag);
         if (gelesen)
             QCOMPARE(ergebnis, inhalt);
@@ -289,6 +279,8 @@ private slots:
         Waechter waechter(std::chrono::seconds(5), pipeSchreiber(pfad));
 
         QCOMPARE(Desktopeintrag::Name(QFile::encodeName(pfad)), QString());
+        waechter.fertig();
+        QVERIFY2(!waechter.eingegriffen(), "the read waited");
     }
 
     void istEintrag_data()

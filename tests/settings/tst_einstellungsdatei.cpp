@@ -11,7 +11,6 @@
 #include "settings/Einstellungsdatei.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
@@ -532,21 +531,23 @@ private slots:
         else
             QVERIFY(QFile::link(art, pfad));
 
-        // Should the load wait for a writer, the test lets it go on after a
-        // while instead of hanging: and fails.
-        QElapsedTimer uhr;
-        uhr.start();
+        // Should the load wait for a writer on the pipe, which never comes,
+        // the watchdog sets it free instead of letting the test hang: and
+        // the test fails.
         int code = 0;
+        bool gewartet = false;
         {
-            Waechter waechter(std::chrono::seconds(5), [&] { ::close(::open(name.constData(), O_WRONLY | O_NONBLOCK)); });
+            Waechter waechter(std::chrono::seconds(5), [&] { return pipeFreigeben(name); });
             try {
                 EinstellungenLaden(u.daten, *u.desktop);
             } catch (const PlatformError &e) {
                 code = e.code();
             }
+            waechter.fertig();
+            gewartet = waechter.eingegriffen();
         }
         QCOMPARE(code, int(Fehlercode::KeineDatei));
-        QVERIFY(uhr.elapsed() < 2000);
+        QVERIFY2(!gewartet, "the load waited for a writer");
 
         // The defaults take its place; it is kept as the backup, as it was.
         EinstellungenNeuAnlegen(u.daten, *u.desktop);

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "Einstellungstext.h"
+#include "Warten.h"
 #include "X11Fenster.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QThread>
-#include <functional>
 
 // Shared by the tests of the program on a real desktop: the windows' titles,
 // where to click, and the steps every such test begins with.
@@ -88,25 +86,6 @@ inline QList<std::pair<int, QByteArray>> markeAlsProgramm1(Flinko &flinko)
 inline bool markeDa(const Flinko &flinko)
 {
     return QFile::exists(QDir(flinko.verzeichnis()).filePath(QStringLiteral("marker")));
-}
-
-// Waits until bedingung holds; false if it never did within ms milliseconds.
-inline bool warteBis(const std::function<bool()> &bedingung, int ms)
-{
-    QDeadlineTimer frist(ms);
-    while (!frist.hasExpired()) {
-        if (bedingung())
-            return true;
-        QThread::msleep(50);
-    }
-    return bedingung();
-}
-
-// True when bedingung holds all the time for ms milliseconds; some things
-// must not happen, and only time shows that they do not.
-inline bool bleibtSo(const std::function<bool()> &bedingung, int ms)
-{
-    return !warteBis([&] { return !bedingung(); }, ms);
 }
 
 // Waits until the one visible bar has the geometry wanted.

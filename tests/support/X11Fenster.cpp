@@ -1,26 +1,37 @@
 #include "X11Fenster.h"
 
 #include "Rohdatei.h"
+#include "Warten.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QRegularExpression>
-#include <QThread>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace X11 {
 
-QString xdotool(const QStringList &argumente, int timeoutMs)
+Lauf ausfuehren(const QString &programm, const QStringList &argumente, int timeoutMs)
 {
     QProcess p;
-    p.start(QStringLiteral("xdotool"), argumente);
-    if (!p.waitForFinished(timeoutMs)) {
+    p.start(programm, argumente);
+    const bool beendet = p.waitForFinished(timeoutMs);
+    if (!beendet) {
         p.kill();
         p.waitForFinished();
     }
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    return {beendet && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
+            QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed(), p.readAllStandardError()};
+}
+
+QString ausgabe(const QString &programm, const QStringList &argumente, int timeoutMs)
+{
+    return ausfuehren(programm, argumente, timeoutMs).ausgabe;
+}
+
+QString xdotool(const QStringList &argumente, int timeoutMs)
+{
+    return ausgabe(QStringLiteral("xdotool"), argumente, timeoutMs);
 }
 
 QStringList fensterMitTitel(const QString &titel)
@@ -32,11 +43,7 @@ QStringList fensterMitTitel(const QString &titel)
 
 bool fenstermanagerDa()
 {
-    static const bool da = [] {
-        QProcess p;
-        p.start(QStringLiteral("wmctrl"), {QStringLiteral("-m")});
-        return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    }();
+    static const bool da = ausfuehren(QStringLiteral("wmctrl"), {QStringLiteral("-m")}).ok;
     return da;
 }
 
@@ -46,40 +53,47 @@ void warteBisVerwaltet(const QString &fenster)
     // after it is mapped; a click before that may go astray.
     if (!fenstermanagerDa())
         return;
-    QDeadlineTimer frist(3000);
-    while (!frist.hasExpired()) {
-        QProcess p;
-        p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), fenster, QStringLiteral("WM_STATE")});
-        p.waitForFinished(5000);
-        if (p.readAllStandardOutput().contains("Normal"))
-            return;
-        QThread::msleep(50);
-    }
+    warteBis([&] {
+        return ausgabe(QStringLiteral("xprop"), {QStringLiteral("-id"), fenster, QStringLiteral("WM_STATE")})
+            .contains(QLatin1String("Normal"));
+    }, 3000);
 }
 
 QString warteAufFenster(const QString &titel, int timeoutMs)
 {
-    QDeadlineTimer frist(timeoutMs);
-    while (!frist.hasExpired()) {
-        const QStringList f = fensterMitTitel(titel);
-        if (!f.isEmpty()) {
-            warteBisVerwaltet(f.first());
-            return f.first();
-        }
-        QThread::msleep(50);
-    }
-    return {};
+    QString fenster;
+    if (!warteBis([&] { return !(fenster = fensterMitTitel(titel).value(0)).isEmpty(); }, timeoutMs))
+        return {};
+    warteBisVerwaltet(fenster);
+    return fenster;
 }
 
-QString ausgabe(const QString &programm, const QStringList &argumente)
+QRect hauptbildschirm()
 {
-    QProcess p;
-    p.start(programm, argumente);
-    if (!p.waitForFinished(5000)) {
-        p.kill();
-        p.waitForFinished();
+    // " 0: +*screen 1280/338x1024/270+0+0  screen": "*" marks the primary,
+    // each size is pixels/millimetres.
+    static const QRegularExpression zeile(QStringLiteral(R"(^\s*\d+:\s+\+?(\*?)\S+\s+(\d+)/\d+x(\d+)/\d+\+(-?\d+)\+(-?\d+))"));
+    QRect erster;
+    const QString aus = ausgabe(QStringLiteral("xrandr"), {QStringLiteral("--listmonitors")});
+    for (const QString &z : aus.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = zeile.match(z);
+        if (!m.hasMatch())
+            continue;
+        const QRect r(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        if (!m.captured(1).isEmpty())
+            return r;
+        if (erster.isNull())
+            erster = r;
     }
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    return erster;
+}
+
+double logischeDpi()
+{
+    static const QRegularExpression zeile(QStringLiteral(R"(^Xft\.dpi:\s*([0-9.]+)\s*$)"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = zeile.match(ausgabe(QStringLiteral("xrdb"), {QStringLiteral("-query")}));
+    const double dpi = m.hasMatch() ? m.captured(1).toDouble() : 0;
+    return dpi > 0 ? dpi : 96.0;
 }
 
 QRect geometrie(const QString &fenster)
@@ -124,14 +138,10 @@ bool fokussiere(const QString &fenster)
     // back may be taken away again by an activation it has still to do.
     const bool wm = fenstermanagerDa();
     xdotool({wm ? QStringLiteral("windowactivate") : QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenster}, 3000);
-    QDeadlineTimer frist(3000);
-    while (!frist.hasExpired()) {
-        if (xdotool({QStringLiteral("getwindowfocus")}) == fenster
-            && (!wm || xdotool({QStringLiteral("getactivewindow")}) == fenster))
-            return true;
-        QThread::msleep(50);
-    }
-    return false;
+    return warteBis([&] {
+        return xdotool({QStringLiteral("getwindowfocus")}) == fenster
+            && (!wm || xdotool({QStringLiteral("getactivewindow")}) == fenster);
+    }, 3000);
 }
 
 void taste(const QString &fenster, const QString &name)
@@ -227,16 +237,11 @@ QString Flinko::starteBisFenster(const QString &titel)
     // without a window is a fault at once.
     for (int versuch = 1; versuch <= 3; ++versuch) {
         starte();
-        QDeadlineTimer frist(10000);
-        while (!frist.hasExpired()) {
-            const QStringList fenster = X11::fensterMitTitel(titel);
-            if (!fenster.isEmpty()) {
-                X11::warteBisVerwaltet(fenster.first());
-                return fenster.first();
-            }
-            if (warteAufEnde(0))
-                break;
-            QThread::msleep(50);
+        QString fenster;
+        warteBis([&] { return !(fenster = X11::fensterMitTitel(titel).value(0)).isEmpty() || warteAufEnde(0); }, 10000);
+        if (!fenster.isEmpty()) {
+            X11::warteBisVerwaltet(fenster);
+            return fenster;
         }
         if (proc_.state() != QProcess::NotRunning)
             return {};  // running, but no window
@@ -250,5 +255,7 @@ QString Flinko::starteBisFenster(const QString &titel)
 
 bool Flinko::warteAufEnde(int timeoutMs)
 {
-    return proc_.waitForFinished(timeoutMs);
+    // The waits handle the test's events, and with them QProcess may have
+    // seen the end already; waitForFinished then answers false.
+    return proc_.state() == QProcess::NotRunning || proc_.waitForFinished(timeoutMs);
 }

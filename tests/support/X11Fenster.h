@@ -9,7 +9,19 @@
 // Drives the real program on the X display through xdotool.
 namespace X11 {
 
-// Runs xdotool with the arguments; its standard output, trimmed.
+// What a helper program (xdotool, xprop, xrandr, ...) left when it ended:
+// whether it ended by itself with code 0, its standard output, trimmed, and
+// what it said on standard error.
+struct Lauf {
+    bool ok = false;
+    QString ausgabe;
+    QByteArray fehler;
+};
+// Runs the program to its end; one that has not ended within the time given
+// is killed, and is not ok.
+Lauf ausfuehren(const QString &programm, const QStringList &argumente, int timeoutMs = 5000);
+// Only its standard output.
+QString ausgabe(const QString &programm, const QStringList &argumente, int timeoutMs = 5000);
 QString xdotool(const QStringList &argumente, int timeoutMs = 5000);
 // Mapped windows whose title is exactly titel.
 QStringList fensterMitTitel(const QString &titel);
@@ -20,12 +32,17 @@ void warteBisVerwaltet(const QString &fenster);
 // Waits until a mapped window with that title exists (and a window manager
 // has taken it over); "" on timeout.
 QString warteAufFenster(const QString &titel, int timeoutMs = 10000);
+// The primary monitor, as the X server lists its monitors (xrandr), in
+// pixels on the desktop; the first one where none is marked primary.
+QRect hauptbildschirm();
+// What a Qt program on this display takes for the screen's logical dots per
+// inch: the desktop's Xft.dpi where it sets one, otherwise 96 (Qt does not
+// go by the millimetres the server claims for the screen).
+double logischeDpi();
 // The window itself, on the screen.
 QRect geometrie(const QString &fenster);
 // With the window manager's frame, where there is one.
 QRect rahmen(const QString &fenster);
-// Standard output of a program, trimmed.
-QString ausgabe(const QString &programm, const QStringList &argumente);
 void klick(int x, int y);
 // Gives the window the keyboard focus (through the window manager where
 // there is one) and waits until it has it; false if it never came.

@@ -1,6 +1,6 @@
 #include "X11Nachricht.h"
 
-#include <QProcess>
+#include "X11Fenster.h"
 
 // After the Qt headers: Xlib defines names (Bool, None, Status) that clash.
 #include <X11/Xlib.h>
@@ -29,12 +29,10 @@ bool schliessenAnfordern(const QString &fenster)
 namespace {
 bool xrandr(const QStringList &argumente)
 {
-    QProcess p;
-    p.start(QStringLiteral("xrandr"), argumente);
-    const bool ok = p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    if (!ok)
-        qWarning("xrandr %s: %s", qPrintable(argumente.join(u' ')), p.readAllStandardError().constData());
-    return ok;
+    const Lauf lauf = ausfuehren(QStringLiteral("xrandr"), argumente, 10000);
+    if (!lauf.ok)
+        qWarning("xrandr %s: %s", qPrintable(argumente.join(u' ')), lauf.fehler.constData());
+    return lauf.ok;
 }
 }
 
