@@ -166,9 +166,9 @@ ratios() {
 # spannen FIELD: the range "min–max" of every program.
 spannen() {
     local -n feld=$1
-    local name m lo hi v=()
+    local name lo hi v=()
     for name in "${names[@]}"; do
-        read -r m lo hi <<<"${feld[$name]}"
+        read -r _ lo hi <<<"${feld[$name]}"
         v+=("$(printf '%.0f–%.0f' "$lo" "$hi")")
     done
     echo "${v[@]}"
