@@ -110,38 +110,39 @@ bench_start_xvfb() {
     bench_die "no free X display number found"
 }
 
+# The tests start openbox with the same function.
+# shellcheck source=../scripts/mit-openbox.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/mit-openbox.sh"
+
 # bench_start_openbox: bench_start_xvfb, then openbox on that display; returns
 # once openbox manages the screen. Sets XVFB_DISPLAY and XVFB_PID.
 bench_start_openbox() {
-    local i
     bench_start_xvfb
-    DISPLAY=$XVFB_DISPLAY openbox --sm-disable >>"$BENCH_TMP/openbox.log" 2>&1 &
-    BENCH_PIDS+=("$!")
-    # openbox owns the screen once it has set the WM check window.
-    for ((i = 0; i < 200; i++)); do
-        DISPLAY=$XVFB_DISPLAY xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.025
-    done
-    bench_die "openbox did not start on $XVFB_DISPLAY"
+    DISPLAY=$XVFB_DISPLAY openbox_starten "$BENCH_TMP/openbox.log" ||
+        bench_die "openbox did not start on $XVFB_DISPLAY"
+    BENCH_PIDS+=("$OPENBOX_PID")
 }
 
 # bench_mapped MAPWAIT DIR ERRLOG CMD...: starts CMD in DIR on $DISPLAY through
-# mapwait and returns once its first window is mapped, leaving it running.
-# Sets BENCH_MAP_MS and BENCH_MAP_PID and adds the pid to BENCH_PIDS; if no
-# window comes, shows the end of ERRLOG and ends the script.
+# mapwait and returns once it has drawn its first frame into its first window,
+# leaving it running. Sets BENCH_MAP_MS (exec to the map), BENCH_FRAME_MS
+# (exec to the first frame) and BENCH_MAP_PID and adds the pid to BENCH_PIDS;
+# if no window or no frame comes, shows the end of ERRLOG and ends the script.
 bench_mapped() {
     local mapwait=$1 dir=$2 err=$3 out=$BENCH_TMP/mapwait.out line
     shift 3
     if ! (cd "$dir" && "$mapwait" --timeout 30 -- "$@" >"$out" 2>>"$err"); then
         tail -n 20 "$err" >&2
-        bench_die "$1 did not map a window in $dir"
+        bench_die "$1 did not map a window and draw into it in $dir"
     fi
     # The program shares mapwait's stdout; pick mapwait's own line.
-    line=$(grep -m1 '^map_ms=' "$out") || true
-    [[ $line =~ ^map_ms=([0-9.]+)\ pid=([0-9]+) ]] || bench_die "no result from mapwait for $1"
+    line=$(grep -a -m1 '^map_ms=' "$out") || true
+    [[ $line =~ ^map_ms=([0-9.]+)\ frame_ms=([0-9.]+)\ pid=([0-9]+) ]] || bench_die "no result from mapwait for $1"
     # shellcheck disable=SC2034 # read by the calling script
     BENCH_MAP_MS=${BASH_REMATCH[1]}
-    BENCH_MAP_PID=${BASH_REMATCH[2]}
+    # shellcheck disable=SC2034
+    BENCH_FRAME_MS=${BASH_REMATCH[2]}
+    BENCH_MAP_PID=${BASH_REMATCH[3]}
     BENCH_PIDS+=("$BENCH_MAP_PID")
 }
 

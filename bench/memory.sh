@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Where ktflinko's resident memory above the minimal Qt program goes, mapping
 # by mapping: both started on one Xvfb with openbox, each in a folder with
-# the settings of a fresh installation; 1 s after each one's first map the
+# the settings of a fresh installation; 1 s after each one's first frame the
 # Rss of every mapping in /proc/PID/smaps. Prints, averaged over RUNS rounds,
 # every mapping that differs by 8 KiB or more, and the totals.
 #
@@ -15,7 +15,7 @@ source "$here/lib.sh"
 build=$(realpath -- "${1:-$here/../build}")
 runs=${2:-3}
 [[ $runs =~ ^[1-9][0-9]*$ ]] || bench_die "RUNS must be a positive integer: $runs"
-for prog in Xvfb xdpyinfo xprop openbox; do
+for prog in Xvfb xdpyinfo wmctrl openbox; do
     command -v "$prog" >/dev/null || bench_die "missing: $prog (scripts/deps.sh, apt-get install openbox)"
 done
 mapwait=$build/bench/mapwait
@@ -54,7 +54,7 @@ for ((r = 0; r < runs; r++)); do
     mappings baseline
 done
 
-echo "$(bench_machine); $runs rounds; Rss 1 s after the map, mean per round [KiB]"
+echo "$(bench_machine); $runs rounds; Rss 1 s after the first frame, mean per round [KiB]"
 printf '%10s %10s %8s  %s\n' ktflinko baseline diff mapping
 awk -v n="$runs" '
     FNR == 1 { f++ }

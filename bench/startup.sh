@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up cost of the product next to the minimal Qt baseline: time from exec
-# to the first top-level window map, and resident memory 1 s after that map.
+# to the first frame drawn into the first top-level window and to that
+# window's map, and resident memory 1 s after the first frame.
 #
 # usage: startup.sh PRODUCT_BIN BASELINE_BIN MAPWAIT_BIN [RUNS]
 set -euo pipefail
@@ -27,7 +28,7 @@ export QT_QPA_PLATFORM=xcb
 workdir=$BENCH_TMP/cwd
 mkdir "$workdir"
 
-# measure NAME BIN: one start; appends "map_ms rss_kb" to $BENCH_TMP/NAME.dat
+# measure NAME BIN: one start; appends "map_ms rss_kb frame_ms" to $BENCH_TMP/NAME.dat
 # unless NAME is "warmup".
 measure() {
     local name=$1 bin=$2 map_ms pid rss
@@ -37,13 +38,13 @@ measure() {
     map_ms=$BENCH_MAP_MS
     pid=$BENCH_MAP_PID
     bench_sleep 1
-    rss=$(bench_status_field "/proc/$pid/status" VmRSS) || bench_die "$bin (pid $pid) ended within 1 s after mapping"
+    rss=$(bench_status_field "/proc/$pid/status" VmRSS) || bench_die "$bin (pid $pid) ended within 1 s after its first frame"
     bench_stop "$pid"
     unset 'BENCH_PIDS[-1]'
     if [[ $name != warmup ]]; then
-        echo "$map_ms $rss" >>"$BENCH_TMP/$name.dat"
+        echo "$map_ms $rss $BENCH_FRAME_MS" >>"$BENCH_TMP/$name.dat"
     fi
-    printf '%-8s map_ms=%-7s rss_kb=%s\n' "$name" "$map_ms" "$rss" >&2
+    printf '%-8s map_ms=%-7s frame_ms=%-7s rss_kb=%s\n' "$name" "$map_ms" "$BENCH_FRAME_MS" "$rss" >&2
 }
 
 echo "display $DISPLAY, $runs runs each after one warm-up start" >&2
@@ -85,5 +86,6 @@ echo "runs:     $runs each (+1 warm-up each, not counted), alternating, Xvfb 128
 echo "load:     1-min load average $load_start at start, $load_end at end"
 echo
 printf '%-20s %-24s %-24s %s\n' "" "product median (range)" "baseline median (range)" "ratio P/B"
+row "exec -> frame [ms]" 3 1
 row "exec -> map [ms]" 1 1
-row "VmRSS map+1s [MiB]" 2 1024
+row "VmRSS frame+1s [MiB]" 2 1024

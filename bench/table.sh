@@ -5,7 +5,9 @@
 #
 #  1. Start-up, interleaved: RUNS rounds, each starting every program once in
 #     an order that rotates from round to round; per start the time from exec
-#     to the first top-level map (mapwait), then VmRSS and Pss 1 s after it.
+#     to the first frame drawn into the first top-level window, what the user
+#     sees, and to that window's map (both from mapwait), then VmRSS and Pss
+#     1 s after the first frame.
 #  2. Idle, all at once: every program on its own Xvfb and openbox, then over
 #     IDLE_SECONDS the CPU time of all threads and the wake-ups (voluntary
 #     context switches) of the main thread and of all threads.
@@ -36,7 +38,7 @@ settle_s=3
 
 # The peers are only needed here, never by the build or the tests.
 need=()
-for prog in Xvfb:xvfb xdpyinfo:x11-utils xprop:x11-utils openbox:openbox wbar:wbar tint2:tint2; do
+for prog in Xvfb:xvfb xdpyinfo:x11-utils wmctrl:wmctrl openbox:openbox wbar:wbar tint2:tint2; do
     command -v "${prog%%:*}" >/dev/null || need+=("${prog#*:}")
 done
 if ((${#need[@]})); then
@@ -75,18 +77,18 @@ workdir() {
 }
 
 # startup NAME: one start on the shared display; appends
-# "map_ms rss_kb pss_kb" to $BENCH_TMP/NAME.start unless warming up.
+# "map_ms rss_kb pss_kb frame_ms" to $BENCH_TMP/NAME.start unless warming up.
 startup() {
     local name=$1 warm=${2:-} pid rss pss
     DISPLAY=${disp[start]} bench_mapped "$mapwait" "$(workdir "$name")" "$BENCH_TMP/$name.err" "${bin[$name]}"
     pid=$BENCH_MAP_PID
     bench_sleep 1
-    rss=$(bench_status_field "/proc/$pid/status" VmRSS) || bench_die "$name ended within 1 s after mapping"
+    rss=$(bench_status_field "/proc/$pid/status" VmRSS) || bench_die "$name ended within 1 s after its first frame"
     pss=$(bench_status_field "/proc/$pid/smaps_rollup" Pss) || pss=0
     bench_stop "$pid"
     unset 'BENCH_PIDS[-1]'
-    [[ -n $warm ]] || echo "$BENCH_MAP_MS $rss $pss" >>"$BENCH_TMP/$name.start"
-    printf '%-9s map_ms=%-8s rss_kb=%-6s pss_kb=%s\n' "$name" "$BENCH_MAP_MS" "$rss" "$pss" >&2
+    [[ -n $warm ]] || echo "$BENCH_MAP_MS $rss $pss $BENCH_FRAME_MS" >>"$BENCH_TMP/$name.start"
+    printf '%-9s map_ms=%-8s frame_ms=%-8s rss_kb=%-6s pss_kb=%s\n' "$name" "$BENCH_MAP_MS" "$BENCH_FRAME_MS" "$rss" "$pss" >&2
 }
 
 # sample PID: "time_us cpu_ns wakeups_main wakeups_all".
@@ -115,7 +117,7 @@ echo "idle: all four at once, each on its own display, ${settle_s} s settle, ${i
 declare -A pid before after
 for name in "${names[@]}"; do bench_display "$name"; done
 for name in "${names[@]}"; do
-    # Started by mapwait, which returns once the window is mapped and leaves
+    # Started by mapwait, which returns once the window is drawn and leaves
     # the program running (wbar sets no _NET_WM_PID to look it up by).
     DISPLAY=${disp[$name]} bench_mapped "$mapwait" "$(workdir "$name")" "$BENCH_TMP/$name.log" "${bin[$name]}"
     pid[$name]=$BENCH_MAP_PID
@@ -126,10 +128,11 @@ bench_sleep "$idle_s"
 for name in "${names[@]}"; do after[$name]=$(sample "${pid[$name]}"); done
 load_end=$(bench_load)
 
-# Per program: map median min max, rss, pss (MiB, medians), cpu_ms,
-# wake-ups a minute (main, all).
-declare -A map rss pss cpu wmain wall
+# Per program: first frame and map median min max, rss, pss (MiB, medians),
+# cpu_ms, wake-ups a minute (main, all).
+declare -A frame map rss pss cpu wmain wall
 for name in "${names[@]}"; do
+    frame[$name]=$(awk '{print $4}' "$BENCH_TMP/$name.start" | bench_stats)
     map[$name]=$(awk '{print $1}' "$BENCH_TMP/$name.start" | bench_stats)
     rss[$name]=$(awk '{print $2 / 1024}' "$BENCH_TMP/$name.start" | bench_stats | cut -d' ' -f1)
     pss[$name]=$(awk '{print $3 / 1024}' "$BENCH_TMP/$name.start" | bench_stats | cut -d' ' -f1)
@@ -160,28 +163,41 @@ ratios() {
     echo "${v[@]}"
 }
 
-tabelle() {
-    local name range=()
+# spannen FIELD: the range "min–max" of every program.
+spannen() {
+    local -n feld=$1
+    local name lo hi v=()
     for name in "${names[@]}"; do
-        read -r m lo hi <<<"${map[$name]}"
-        range+=("$(printf '%.0f–%.0f' "$lo" "$hi")")
+        read -r _ lo hi <<<"${feld[$name]}"
+        v+=("$(printf '%.0f–%.0f' "$lo" "$hi")")
     done
+    echo "${v[@]}"
+}
+
+tabelle() {
     echo "$(bench_machine); load average $load_start at start, $load_end at end;"
     echo "$runs start-ups each, interleaved; idle ${idle_s} s, all four at once; Xvfb 1280x1024x24 with openbox."
     echo
     cells "" "${names[@]}"
     cells "---" "---:" "---:" "---:" "---:"
     # shellcheck disable=SC2046
-    cells "exec → map, median [ms]" $(per map '%.1f')
-    cells "exec → map, range [ms]" "${range[@]}"
+    cells "exec → first frame, median [ms]" $(per frame '%.1f')
+    # shellcheck disable=SC2046
+    cells "exec → first frame, range [ms]" $(spannen frame)
+    # shellcheck disable=SC2046
+    cells "exec → first frame ÷ baseline" $(ratios frame)
+    # shellcheck disable=SC2046
+    cells "exec → map (window mapped, not yet drawn), median [ms]" $(per map '%.1f')
+    # shellcheck disable=SC2046
+    cells "exec → map, range [ms]" $(spannen map)
     # shellcheck disable=SC2046
     cells "exec → map ÷ baseline" $(ratios map)
     # shellcheck disable=SC2046
-    cells "VmRSS map+1 s [MiB]" $(per rss '%.1f')
+    cells "VmRSS first frame+1 s [MiB]" $(per rss '%.1f')
     # shellcheck disable=SC2046
     cells "VmRSS ÷ baseline" $(ratios rss)
     # shellcheck disable=SC2046
-    cells "Pss map+1 s [MiB]" $(per pss '%.1f')
+    cells "Pss first frame+1 s [MiB]" $(per pss '%.1f')
     # shellcheck disable=SC2046
     cells "Pss ÷ baseline" $(ratios pss)
     # shellcheck disable=SC2046
