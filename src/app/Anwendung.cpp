@@ -9,6 +9,7 @@
 #include "dialog/PositionsListe.h"
 #include "platform/Desktop.h"
 #include "platform/PlatformError.h"
+#include "platform/Runden.h"
 #include "platform/Schritte.h"
 #include "settings/EinstellDaten.h"
 #include "settings/Einstellungsdatei.h"
@@ -17,16 +18,12 @@ namespace {
 
 // The list entry a number from the settings file names: a fraction rounds
 // half to even, and a number the list has no entry for (NaN too) is taken as
-// the top bar. Rounded by hand, as nearbyint would be the only call into
-// libm at start-up; the cut-off fraction is exact below 9.
+// the top bar.
 int Listennummer(double zahl)
 {
     if (!(zahl >= 0 && zahl < 9))
         return 0;
-    int nummer = int(zahl);
-    const double rest = zahl - nummer;
-    if (rest > 0.5 || (rest == 0.5 && nummer % 2 == 1))
-        ++nummer;
+    const int nummer = Runden(zahl, Rundung::HalbZurGeraden);
     return nummer <= 8 ? nummer : 0;
 }
 
