@@ -5,7 +5,6 @@
 #include "bar/ProgrammAufrufen.h"
 #include "bar/TastenBeschriften.h"
 #include "bar/WerkzeugAufrufen.h"
-#include "dialog/EinstellForm.h"
 #include "dialog/PositionsListe.h"
 #include "platform/Desktop.h"
 #include "platform/PlatformError.h"
@@ -65,11 +64,6 @@ Anwendung::Anwendung(Desktop &desktop, EinstellDaten &daten)
 }
 
 Anwendung::~Anwendung() = default;
-
-EinstellForm &Anwendung::Einstellungen()
-{
-    return dialog_.Form();
-}
 
 void Anwendung::StartAblauf()
 {
