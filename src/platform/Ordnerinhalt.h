@@ -18,6 +18,7 @@
 // where it does not say (a link, or a file system that does not fill it in)
 // is the entry looked up. Whether a file may be executed is asked only of
 // the names a pattern's masks leave open, once each.
+// Sorted by hand over bytes: QString::compare or QCollator would need a QString for each of 100,000 names.
 class Ordnerinhalt {
 public:
     Ordnerinhalt() = default;
