@@ -110,11 +110,11 @@ bool ListenReihenfolge(const SortName &a, const SortName &b)
 // order.
 void Sortieren(std::vector<QByteArrayView> &liste)
 {
-    qsizetype bytes = 0;
+    qsizetype summe = 0;
     for (const QByteArrayView name : liste)
-        bytes += name.size();
+        summe += name.size();
     // The folded ASCII names end to end: one allocation for all of them.
-    QByteArray gefaltet(bytes, Qt::Uninitialized);
+    QByteArray gefaltet(summe, Qt::Uninitialized);
     char *frei = gefaltet.data();
     std::vector<SortName> namen;
     namen.reserve(liste.size());
