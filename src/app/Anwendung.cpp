@@ -5,10 +5,10 @@
 #include "bar/ProgrammAufrufen.h"
 #include "bar/TastenBeschriften.h"
 #include "bar/WerkzeugAufrufen.h"
-#include "dialog/EinstellForm.h"
 #include "dialog/DialogZustand.h"
 #include "platform/Desktop.h"
 #include "platform/PlatformError.h"
+#include "platform/Runden.h"
 #include "platform/Schritte.h"
 #include "settings/EinstellDaten.h"
 #include "settings/Einstellungsdatei.h"
@@ -17,16 +17,12 @@ namespace {
 
 // The list entry a number from the settings file names: a fraction rounds
 // half to even, and a number the list has no entry for (NaN too) is taken as
-// the top bar. Rounded by hand, as nearbyint would be the only call into
-// libm at start-up; the cut-off fraction is exact below 9.
+// the top bar.
 int Listennummer(double zahl)
 {
     if (!(zahl >= 0 && zahl < 9))
         return 0;
-    int nummer = int(zahl);
-    const double rest = zahl - nummer;
-    if (rest > 0.5 || (rest == 0.5 && nummer % 2 == 1))
-        ++nummer;
+    const int nummer = Runden(zahl, Rundung::HalbZurGeraden);
     return nummer <= 8 ? nummer : 0;
 }
 
@@ -68,11 +64,6 @@ Anwendung::Anwendung(Desktop &desktop, EinstellDaten &daten)
 }
 
 Anwendung::~Anwendung() = default;
-
-EinstellForm &Anwendung::Einstellungen()
-{
-    return dialog_.Form();
-}
 
 void Anwendung::StartAblauf()
 {

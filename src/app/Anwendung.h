@@ -7,7 +7,6 @@
 #include <memory>
 
 class Desktop;
-class EinstellForm;
 struct EinstellDaten;
 class PlatformError;
 
@@ -23,16 +22,11 @@ public:
     // fails writes the defaults, tells the user, and the sequence goes on.
     void StartAblauf();
 
-    // The five bar forms. (The class is ::Leisten here, where this function
-    // takes its name.)
-    ::Leisten &Leisten() { return leisten_; }
-
-    // The settings dialog's window. Its load step normally runs in the
-    // start-up's position step, otherwise at the first click on a bar's
-    // settings button; the window is built at its first use.
-    EinstellForm &Einstellungen();
-    bool EinstellungenGeladen() const { return dialog_.Geladen(); }
-    EinstellDialog &Dialog() { return dialog_; }
+    // For tests, which have no other way to the bars and the dialog: the
+    // five bar forms, and the settings dialog (its window is built at its
+    // first use).
+    ::Leisten &LeistenFuerTests() { return leisten_; }
+    EinstellDialog &DialogFuerTests() { return dialog_; }
 
 private:
     void Positionsschritt();

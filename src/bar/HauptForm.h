@@ -18,7 +18,6 @@ class HauptForm : public QWidget {
 public:
     explicit HauptForm(int nummer);
 
-    int Nummer() const { return nummer_; }
     int Werkzeuge() const { return Werkzeuge(nummer_); }
 
     // Programm1 … Programm9 (n = 1 … 9); nullptr where the form has none.

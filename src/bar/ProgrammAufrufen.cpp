@@ -29,10 +29,11 @@ void ProgrammAufrufen(EinstellDaten &daten, Desktop &desktop, int n, HauptForm &
         desktop.Melden(Meldungen::ProgrammNichtAufrufbar(datei));
         desktop.Melden(Meldungen::NurFehlercode(fehler.code()));
     };
+    QString startLaufwerk;
     SchritteAusfuehren({
         [&] { if (Einstellung::IstAn(daten.FlipperWert)) LeisteMinimieren(form); },
-        [&] { daten.StartLaufwerk = verzeichnis.left(1); },
-        [&] { desktop.ChangeDrive(daten.StartLaufwerk); },
+        [&] { startLaufwerk = verzeichnis.left(1); },
+        [&] { desktop.ChangeDrive(startLaufwerk); },
         [&] { desktop.ChangeDirectory(verzeichnis); },
         [&] { desktop.StartProgram(datei); },
         [&] { if (Einstellung::IstAn(daten.EndCheckWert)) desktop.EndProgram(); },

@@ -27,19 +27,20 @@ void WerkzeugAufrufen(EinstellDaten &daten, Desktop &desktop, const QPushButton 
     // The tool is fixed where the command is taken: the refresh tick may
     // re-caption the button while the failure message is open.
     const Werkzeug *werkzeug = nullptr;
+    QString aufrufName;
 
     const auto fehlerPfad = [&](const PlatformError &) {
         // No code for a tool: nothing in the settings names it, so there is
         // nothing the user could correct with it.
-        desktop.Melden(Meldungen::WerkzeugNichtAufrufbar(daten.AufrufName));
+        desktop.Melden(Meldungen::WerkzeugNichtAufrufbar(aufrufName));
     };
     SchritteAusfuehren({
         [&] { if (Einstellung::IstAn(daten.FlipperWert)) LeisteMinimieren(form); },
         [&] {
             werkzeug = Benannt(taste.text());
-            daten.AufrufName = werkzeug ? werkzeug->befehl : taste.text();
+            aufrufName = werkzeug ? werkzeug->befehl : taste.text();
         },
-        [&] { desktop.StartProgram(daten.AufrufName); },
+        [&] { desktop.StartProgram(aufrufName); },
         [&] { if (werkzeug && Einstellung::IstAn(daten.*werkzeug->endFlag)) desktop.EndProgram(); },
     }, fehlerPfad);
 }

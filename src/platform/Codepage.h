@@ -5,6 +5,7 @@
 
 // Windows-1252, the code page of the settings file. A character the code page
 // cannot hold becomes '?'.
+// Hand-written: Qt's ICU codec writes 0x1A, not '?', for what it cannot hold; glibc's iconv refuses the five unused bytes.
 namespace Codepage {
 QByteArray Kodieren(const QString &text);
 QString Dekodieren(const QByteArray &bytes);

@@ -1,13 +1,10 @@
 #include "platform/Dateimuster.h"
 
+#include "platform/Kleinschrift.h"
+
 #include <QFile>
 
 namespace {
-
-char Klein(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
 
 bool Folgebyte(char c)
 {
@@ -30,7 +27,7 @@ bool Vergleiche(QByteArrayView maske, QByteArrayView name)
             ++n;
             while (n < name.size() && Folgebyte(name[n]))
                 ++n;
-        } else if (m < maske.size() && Klein(maske[m]) == Klein(name[n])) {
+        } else if (m < maske.size() && AsciiKlein(maske[m]) == AsciiKlein(name[n])) {
             ++m;
             ++n;
         } else if (stern >= 0) {
@@ -51,7 +48,7 @@ bool EndetMit(QByteArrayView name, QByteArrayView endung)
         return false;
     const QByteArrayView ende = name.last(endung.size());
     for (qsizetype i = 0; i < endung.size(); ++i)
-        if (Klein(ende[i]) != Klein(endung[i]))
+        if (AsciiKlein(ende[i]) != AsciiKlein(endung[i]))
             return false;
     return true;
 }

@@ -13,6 +13,7 @@
 // Names are matched in the file system's encoding (UTF-8), so a folder of many
 // files is filtered without turning every name into a QString first. Case is
 // ignored for A to Z; the patterns the file list gets are plain ASCII.
+// Hand-written: fnmatch folds case by the locale and has no DOS '.*'; QRegularExpression needs a QString per name.
 //
 // No Linux program ends in ".exe", so the masks also take what their DOS
 // names meant here: "*.EXE" the application entries ("*.desktop") and every

@@ -1,5 +1,6 @@
 #include "platform/Desktopeintrag.h"
 
+#include "platform/Kleinschrift.h"
 #include "platform/PlatformError.h"
 #include "platform/ProgrammStart.h"
 #include "platform/Textdatei.h"
@@ -238,10 +239,8 @@ bool IstEintrag(const QString &nativPfad)
     if (nativPfad.size() < laenge)
         return false;
     for (qsizetype i = 0; i < laenge; ++i) {
-        char16_t z = nativPfad.at(nativPfad.size() - laenge + i).unicode();
-        if (z >= u'A' && z <= u'Z')
-            z = char16_t(z - u'A' + u'a');
-        if (z != char16_t(kEndung[i]))
+        const char16_t z = nativPfad.at(nativPfad.size() - laenge + i).unicode();
+        if (z >= 0x80 || AsciiKlein(char(z)) != kEndung[i])
             return false;
     }
     return true;

@@ -8,6 +8,7 @@
 // started the way a menu starts it: its Exec line with the quoting undone and
 // the field codes expanded, in its Path, in a terminal when it asks for one.
 // The entry is read and parsed by GLib, as the desktops read it.
+// Field codes expanded by hand: GIO's GDesktopAppInfo would load GIO, which the start does without.
 namespace Desktopeintrag {
 
 // What to start for an entry.

@@ -1,5 +1,6 @@
 #include "platform/Laufwerke.h"
 
+#include "platform/GleicheNamen.h"
 #include "platform/PlatformError.h"
 
 #include <QDir>
@@ -161,19 +162,14 @@ QStringList Aufloesen(const QString &wurzel, const QStringList &teile)
             continue;
         }
 
-        const QStringList eintraege = QDir(verzeichnis).entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
-        QString wahl;
-        for (const QString &e : eintraege) {
-            if (e.compare(teil, Qt::CaseInsensitive) == 0 && (wahl.isNull() || e < wahl))
-                wahl = e;
-        }
-        if (wahl.isNull()) {
+        // Ties go to the first name in sorted order.
+        const QStringList gleiche = GleicheNamen(verzeichnis, teil);
+        if (gleiche.isEmpty()) {
             gefunden = false;
             namen << teil;
         } else {
-            namen << wahl;
-            verzeichnis = Verbinde(verzeichnis, {wahl});
+            namen << gleiche.first();
+            verzeichnis = Verbinde(verzeichnis, {gleiche.first()});
         }
     }
     return namen;

@@ -1,5 +1,6 @@
 #include "platform/Ordnerinhalt.h"
 
+#include "platform/Kleinschrift.h"
 #include "platform/Ordnerstrom.h"
 #include "platform/PlatformError.h"
 #include "platform/ProgrammStart.h"
@@ -42,68 +43,13 @@ char16_t Gefaltet(QChar c)
 {
     const char16_t u = c.unicode();
     if (u < 128)
-        return (u >= u'A' && u <= u'Z') ? char16_t(u - u'A' + u'a') : u;
+        return char16_t(AsciiKlein(char(u)));
     return c.toCaseFolded().unicode();
 }
 
-}
-
-bool ListenReihenfolge(const QString &a, const QString &b)
-{
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t x = Gefaltet(a.at(i)), y = Gefaltet(b.at(i));
-        if (x != y)
-            return x < y;
-    }
-    if (a.size() != b.size())
-        return a.size() < b.size();
-    return a < b;
-}
-
-Ordnerinhalt Ordnerinhalt::Lesen(const QString &nativPfad)
-{
-    const Ordnerstrom strom = OrdnerOeffnen(QFile::encodeName(nativPfad));
-    if (!strom.get())
-        ThrowErrno(nativPfad);
-    const int dfd = ::dirfd(strom.get());
-
-    Ordnerinhalt inhalt;
-    inhalt.nativPfad_ = QFile::encodeName(nativPfad);
-    for (;;) {
-        // readdir tells the end from an error only by errno, which a failed
-        // look-up of the entry before may have set.
-        errno = 0;
-        const dirent *e = ::readdir(strom.get());
-        if (!e) {
-            if (errno != 0)
-                ThrowErrno(nativPfad);
-            break;
-        }
-        // ".", ".." and the hidden entries.
-        if (e->d_name[0] == '.')
-            continue;
-        switch (ArtVon(dfd, *e)) {
-        case Art::Ordner:
-            inhalt.ordner_ << QFile::decodeName(e->d_name);
-            break;
-        case Art::Datei:
-            inhalt.anfaenge_.push_back(inhalt.dateinamen_.size());
-            inhalt.dateinamen_.append(e->d_name, qsizetype(std::strlen(e->d_name)) + 1);
-            break;
-        case Art::Nichts:
-            break;
-        }
-    }
-    std::sort(inhalt.ordner_.begin(), inhalt.ordner_.end(), ListenReihenfolge);
-    return inhalt;
-}
-
-namespace {
-
-// A file name as the sort sees it: its bytes, folded to small letters once,
-// for a plain ASCII name; the UTF-16 text, decoded once, for any other. Small
-// and plain to copy, as the sort moves it about a couple of million times.
+// A name as the sort sees it: its bytes, folded to small letters once, for a
+// plain ASCII name; the UTF-16 text, decoded once, for any other. Small and
+// plain to copy, as the sort moves it about a couple of million times.
 struct SortName {
     // The first 16 folded bytes of an ASCII name, big-endian, zero-padded:
     // most comparisons end on these two numbers. A name has no zero byte, so
@@ -129,9 +75,11 @@ char16_t Einheit(const SortName &x, qsizetype i)
     return x.text ? x.text->at(i).unicode() : char16_t(static_cast<unsigned char>(x.bytes[i]));
 }
 
-// ListenReihenfolge on names kept as bytes: two ASCII names, by far the most,
-// are compared on their folded bytes alone.
-bool SortVor(const SortName &a, const SortName &b)
+// The order of both lists: ignoring case (each UTF-16 unit case-folded),
+// then the shorter name first, then names equal but for case by their exact
+// text, so the order is the same on every read. Two ASCII names, by far the
+// most, are compared on their folded bytes alone.
+bool ListenReihenfolge(const SortName &a, const SortName &b)
 {
     const qsizetype n = std::min(a.laenge, b.laenge);
     if (!a.text && !b.text) {
@@ -158,6 +106,96 @@ bool SortVor(const SortName &a, const SortName &b)
     return false;
 }
 
+// Puts names, each followed by a zero byte where it is kept, in the lists'
+// order.
+void Sortieren(std::vector<QByteArrayView> &liste)
+{
+    qsizetype summe = 0;
+    for (const QByteArrayView name : liste)
+        summe += name.size();
+    // The folded ASCII names end to end: one allocation for all of them.
+    QByteArray gefaltet(summe, Qt::Uninitialized);
+    char *frei = gefaltet.data();
+    std::vector<SortName> namen;
+    namen.reserve(liste.size());
+    std::vector<QString> texte;
+    std::vector<qsizetype> textVon;  // index into texte, per name in namen
+    for (const QByteArrayView name : liste) {
+        const char *bytes = name.data();
+        const qsizetype n = name.size();
+        if (IstAscii(bytes, n)) {
+            char *klein = frei;
+            frei += n;
+            for (qsizetype i = 0; i < n; ++i)
+                klein[i] = AsciiKlein(bytes[i]);
+            std::uint64_t schluessel[2] = {0, 0};
+            for (qsizetype i = 0; i < std::min<qsizetype>(n, 16); ++i)
+                schluessel[i / 8] |= std::uint64_t(static_cast<unsigned char>(klein[i])) << (56 - 8 * (i % 8));
+            namen.push_back({schluessel[0], schluessel[1], bytes, klein, n, nullptr});
+        } else {
+            texte.push_back(QFile::decodeName(name.toByteArray()));
+            textVon.push_back(qsizetype(namen.size()));
+            namen.push_back({0, 0, bytes, nullptr, texte.back().size(), nullptr});
+        }
+    }
+    // Only now, with texte at its final size, are pointers into it stable.
+    for (std::size_t i = 0; i < textVon.size(); ++i)
+        namen[std::size_t(textVon[i])].text = &texte[i];
+    std::sort(namen.begin(), namen.end(), [](const SortName &a, const SortName &b) { return ListenReihenfolge(a, b); });
+    liste.clear();
+    for (const SortName &name : namen)
+        liste.emplace_back(name.bytes, name.text ? qsizetype(std::strlen(name.bytes)) : name.laenge);
+}
+
+}
+
+Ordnerinhalt Ordnerinhalt::Lesen(const QString &nativPfad)
+{
+    const Ordnerstrom strom = OrdnerOeffnen(QFile::encodeName(nativPfad));
+    if (!strom.get())
+        ThrowErrno(nativPfad);
+    const int dfd = ::dirfd(strom.get());
+
+    Ordnerinhalt inhalt;
+    inhalt.nativPfad_ = QFile::encodeName(nativPfad);
+    // The folders' names as bytes, like the files', for the one sort.
+    QByteArray ordnernamen;
+    std::vector<qsizetype> ordnerAnfaenge;
+    for (;;) {
+        // readdir tells the end from an error only by errno, which a failed
+        // look-up of the entry before may have set.
+        errno = 0;
+        const dirent *e = ::readdir(strom.get());
+        if (!e) {
+            if (errno != 0)
+                ThrowErrno(nativPfad);
+            break;
+        }
+        // ".", ".." and the hidden entries.
+        if (e->d_name[0] == '.')
+            continue;
+        switch (ArtVon(dfd, *e)) {
+        case Art::Ordner:
+            ordnerAnfaenge.push_back(ordnernamen.size());
+            ordnernamen.append(e->d_name, qsizetype(std::strlen(e->d_name)) + 1);
+            break;
+        case Art::Datei:
+            inhalt.anfaenge_.push_back(inhalt.dateinamen_.size());
+            inhalt.dateinamen_.append(e->d_name, qsizetype(std::strlen(e->d_name)) + 1);
+            break;
+        case Art::Nichts:
+            break;
+        }
+    }
+    std::vector<QByteArrayView> ordner;
+    ordner.reserve(ordnerAnfaenge.size());
+    for (const qsizetype anfang : ordnerAnfaenge)
+        ordner.emplace_back(ordnernamen.constData() + anfang);
+    Sortieren(ordner);
+    inhalt.ordner_.reserve(qsizetype(ordner.size()));
+    for (const QByteArrayView name : ordner)
+        inhalt.ordner_ << QFile::decodeName(name.toByteArray());
+    return inhalt;
 }
 
 namespace {
@@ -202,39 +240,13 @@ std::vector<QByteArrayView> Ordnerinhalt::Dateinamen(const Dateimuster &muster) 
             ::close(ordner);
     });
     const char *basis = dateinamen_.constData();
-    // The folded names stand at the same places as the names themselves.
-    QByteArray gefaltet(dateinamen_.size(), Qt::Uninitialized);
-    std::vector<SortName> namen;
-    namen.reserve(anfaenge_.size());
-    std::vector<QString> texte;
-    std::vector<qsizetype> textVon;  // index into texte, per name in namen
-    for (std::size_t datei = 0; datei < anfaenge_.size(); ++datei) {
-        const qsizetype anfang = anfaenge_[datei];
-        const char *name = basis + anfang;
-        const qsizetype n = qsizetype(std::strlen(name));
-        if (!muster.Passt(QByteArrayView(name, n)) && !(muster.NimmtAusfuehrbare() && Ausfuehrbar(datei, ordner)))
-            continue;
-        if (IstAscii(name, n)) {
-            char *klein = gefaltet.data() + anfang;
-            for (qsizetype i = 0; i < n; ++i)
-                klein[i] = (name[i] >= 'A' && name[i] <= 'Z') ? char(name[i] - 'A' + 'a') : name[i];
-            std::uint64_t schluessel[2] = {0, 0};
-            for (qsizetype i = 0; i < std::min<qsizetype>(n, 16); ++i)
-                schluessel[i / 8] |= std::uint64_t(static_cast<unsigned char>(klein[i])) << (56 - 8 * (i % 8));
-            namen.push_back({schluessel[0], schluessel[1], name, klein, n, nullptr});
-        } else {
-            texte.push_back(QFile::decodeName(QByteArray(name, n)));
-            textVon.push_back(qsizetype(namen.size()));
-            namen.push_back({0, 0, name, nullptr, texte.back().size(), nullptr});
-        }
-    }
-    // Only now, with texte at its final size, are pointers into it stable.
-    for (std::size_t i = 0; i < textVon.size(); ++i)
-        namen[std::size_t(textVon[i])].text = &texte[i];
-    std::sort(namen.begin(), namen.end(), [](const SortName &a, const SortName &b) { return SortVor(a, b); });
     std::vector<QByteArrayView> liste;
-    liste.reserve(namen.size());
-    for (const SortName &name : namen)
-        liste.emplace_back(name.bytes, name.text ? qsizetype(std::strlen(name.bytes)) : name.laenge);
+    liste.reserve(anfaenge_.size());
+    for (std::size_t datei = 0; datei < anfaenge_.size(); ++datei) {
+        const QByteArrayView name(basis + anfaenge_[datei]);
+        if (muster.Passt(name) || (muster.NimmtAusfuehrbare() && Ausfuehrbar(datei, ordner)))
+            liste.push_back(name);
+    }
+    Sortieren(liste);
     return liste;
 }

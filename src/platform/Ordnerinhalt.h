@@ -18,18 +18,20 @@
 // where it does not say (a link, or a file system that does not fill it in)
 // is the entry looked up. Whether a file may be executed is asked only of
 // the names a pattern's masks leave open, once each.
+// Sorted by hand over bytes: QString::compare or QCollator would need a QString for each of 100,000 names.
 class Ordnerinhalt {
 public:
     Ordnerinhalt() = default;
     // Throws PlatformError with the errno of opendir.
     static Ordnerinhalt Lesen(const QString &nativPfad);
 
-    // Sorted as the lists show them: ignoring case, then by exact name.
+    // Both lists in one order, the same on every read: ignoring case (each
+    // UTF-16 unit case-folded), then the shorter name first, then names equal
+    // but for case by their exact text.
     const QStringList &Ordner() const { return ordner_; }
     // The names a pattern takes, in that order, as bytes in this read: a list
     // of 100,000 files needs no 100,000 strings, only the rows on the screen.
     std::vector<QByteArrayView> Dateinamen(const Dateimuster &muster) const;
-    qsizetype AnzahlDateien() const { return qsizetype(anfaenge_.size()); }
 
     // Whether a read of its folder would list the file at nativPfad under
     // muster: not hidden, a plain file or a link to one, taken by its name
@@ -50,7 +52,3 @@ private:
     // the dialog switch the patterns back and forth on the same read.
     mutable std::vector<signed char> ausfuehrbar_;
 };
-
-// The order of the lists: ignoring case, names equal but for case by their
-// exact text, so the order is the same on every read.
-bool ListenReihenfolge(const QString &a, const QString &b);

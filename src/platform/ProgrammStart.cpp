@@ -1,13 +1,12 @@
 #include "platform/ProgrammStart.h"
 
-#include "platform/Ordnerstrom.h"
+#include "platform/GleicheNamen.h"
 #include "platform/PlatformError.h"
 
 #include <QDir>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -18,25 +17,6 @@
 extern char **environ;
 
 namespace {
-
-// The names in verzeichnis that equal wort ignoring case, in sorted order.
-// Only the names are read: a search-path folder holds thousands of entries,
-// and asking each one for its mode held the bar for some 20 ms on every tool
-// click that found nothing.
-QStringList GleicheNamen(const QString &verzeichnis, const QString &wort)
-{
-    QStringList namen;
-    const Ordnerstrom d = OrdnerOeffnen(QFile::encodeName(verzeichnis));
-    if (!d)
-        return namen;
-    while (const dirent *e = ::readdir(d.get())) {
-        const QString name = QFile::decodeName(e->d_name);
-        if (name.compare(wort, Qt::CaseInsensitive) == 0)
-            namen << name;
-    }
-    namen.sort();
-    return namen;
-}
 
 // The environment for a started program: ours, less what would tie it to the
 // bar's own start-up (a desktop treats a reused startup id as the bar's).

@@ -4,7 +4,6 @@
 #include "platform/PlatformError.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -105,22 +104,38 @@ QByteArray Ziel(const QByteArray &pfad)
     return pfad;
 }
 
-// A new file beside ziel with a name no one else uses: created exclusively and
-// never through a link, so a name planted there, or a second copy of the
-// program saving at the same moment, cannot take the text. The caller gets
-// its name; -1 with errno set when none could be made.
-int NeueDatei(const QByteArray &ziel, mode_t modus, QByteArray &name)
+// The mode a file created with 0666 gets: the umask, as /proc has it, is read
+// without setting it, as setting it would touch files other threads create.
+mode_t NeuerModus()
 {
-    static constexpr char kZeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &zeile : status.readAll().split('\n')) {
+            bool ok = false;
+            const uint maske = zeile.startsWith("Umask:") ? zeile.mid(6).trimmed().toUInt(&ok, 8) : 0;
+            if (ok)
+                return 0666 & ~mode_t(maske);
+        }
+    }
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    return 0666 & ~maske;
+}
+
+// A new file beside ziel with a name no one else uses: mkostemp creates it
+// exclusively (O_EXCL never follows a link), so a name planted there, or a
+// second copy of the program saving at the same moment, cannot take the text.
+// It is the owner's alone (0600) until the caller gives it its mode. The
+// caller gets its name; -1 with errno set when none could be made.
+int NeueDatei(const QByteArray &ziel, QByteArray &name)
+{
     for (int versuch = 0; versuch < 100; ++versuch) {
-        name = ziel + ".neu-";
-        for (int i = 0; i < 6; ++i)
-            name += kZeichen[QRandomGenerator::global()->bounded(int(sizeof kZeichen - 1))];
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
-        if (fd < 0 && errno != EEXIST)
-            return -1;
+        // The six X become letters and digits; ResteEntfernen knows the
+        // new files by that length.
+        name = ziel + ".neu-XXXXXX";
+        const int fd = ::mkostemp(name.data(), O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)
-            continue;
+            return -1;
         // Locked while this copy writes it: an unlocked one is a leftover of
         // a copy that died (ResteEntfernen). Another copy cleaning up may
         // have taken the lock, or removed the file, between the open and
@@ -294,10 +309,8 @@ void SchreibeErsetzend(const QByteArray &pfad, const QByteArray &inhalt, Verknue
     struct stat alt {};
     const bool gibtAlt = ::lstat(ziel.constData(), &alt) == 0 && S_ISREG(alt.st_mode);
 
-    // Beside an old file the new one is the owner's alone until it has the
-    // old one's permissions; without one it gets what any new file gets.
     QByteArray neu;
-    Deskriptor fd(NeueDatei(ziel, gibtAlt ? 0600 : 0666, neu));
+    Deskriptor fd(NeueDatei(ziel, neu));
     if (fd.get() < 0) {
         if (errno == EACCES && gibtAlt) {
             ImOrtSchreiben(ziel, inhalt, pfad);
@@ -305,6 +318,11 @@ void SchreibeErsetzend(const QByteArray &pfad, const QByteArray &inhalt, Verknue
         }
         Scheitern(pfad);
     }
+    // Without an old file the new one gets what a file opened with 0666 gets.
+    // A file system that keeps no modes (FAT) may refuse; it has given the
+    // file its own mode then, as it would have on that open.
+    if (!gibtAlt)
+        (void)::fchmod(fd.get(), NeuerModus());
     // Closed only after the rename: closing drops the lock, and an unlocked
     // new file is fair game for another copy's clean-up.
     const bool ok = (!gibtAlt || ::fchmod(fd.get(), alt.st_mode & 07777) == 0) && AllesSchreiben(fd.get(), inhalt)

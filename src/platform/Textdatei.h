@@ -5,6 +5,7 @@
 
 // Whole-file reads and writes with the errno of a failure kept exact. Paths
 // are native and given as bytes: a directory name need not be valid UTF-8.
+// Not QSaveFile: its errors carry no errno, and its fallback in place empties the file first.
 namespace Textdatei {
 
 struct Lesung {

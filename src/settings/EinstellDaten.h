@@ -34,8 +34,6 @@ struct EinstellDaten {
     QString WerkzeugName7;
     QString WerkzeugName8;
     QString WerkzeugName9;
-    QString StartLaufwerk;
-    QString AufrufName;
 };
 
 // Texts the record uses as markers.

@@ -29,7 +29,7 @@ struct AnwendungUmgebung {
         anwendung = std::make_unique<Anwendung>(*desktop, daten);
     }
 
-    Leisten &leisten() { return anwendung->Leisten(); }
+    Leisten &leisten() { return anwendung->LeistenFuerTests(); }
     void schreibe(const QByteArray &inhalt) { tmp.datei(QStringLiteral("start/KtFlinko.ini"), inhalt); }
     QByteArray datei() const { return tmp.lies(QStringLiteral("start/KtFlinko.ini")); }
 

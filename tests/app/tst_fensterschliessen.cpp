@@ -43,9 +43,9 @@ private slots:
         Umgebung u;
         QVERIFY(u.leiste().isVisible());
         if (!dialog.isEmpty())
-            u.anwendung->Einstellungen().Oeffnen();
+            u.anwendung->DialogFuerTests().Form().Oeffnen();
         if (dialog == QLatin1String("back"))
-            u.anwendung->Einstellungen().Elemente().TasteUebernahme->click();
+            u.anwendung->DialogFuerTests().Form().Elemente().TasteUebernahme->click();
         u.desktop->protokoll.clear();
 
         // close() answers whether the window took the request and went.
@@ -57,7 +57,7 @@ private slots:
     void dialogBleibt()
     {
         Umgebung u;
-        EinstellForm &form = u.anwendung->Einstellungen();
+        EinstellForm &form = u.anwendung->DialogFuerTests().Form();
         form.Oeffnen();
         QVERIFY(!form.close());
         QVERIFY(form.isVisible());

@@ -74,9 +74,9 @@ private slots:
         QCOMPARE(gebaute(u.leisten()), QList<int>{2});
 
         u.leisten().Form(2).TasteEinstellung()->click();
-        const Steuerelemente &c = u.anwendung->Einstellungen().Elemente();
+        const Steuerelemente &c = u.anwendung->DialogFuerTests().Form().Elemente();
         c.Zusatz1->setChecked(true);
-        u.anwendung->Dialog().Tick();
+        u.anwendung->DialogFuerTests().Tick();
 
         QCOMPARE(sichtbareLeiste(u.leisten()), 3);
         const HauptForm &drei = u.leisten().Form(3);
@@ -89,7 +89,7 @@ private slots:
         drei.Programm(7)->click();
         QCOMPARE(u.desktop->gestartet, QStringList{QStringLiteral("Explorer")});
         drei.TasteEinstellung()->click();
-        QVERIFY(u.anwendung->Einstellungen().isVisible());
+        QVERIFY(u.anwendung->DialogFuerTests().Form().isVisible());
     }
 };
 

@@ -253,7 +253,7 @@ private slots:
         QVERIFY(!form.acceptDrops());
         QVERIFY(!ziehen(form.Programm(1), *daten).abgelegt);
 
-        u.anwendung->Dialog().Oeffnen();
+        u.anwendung->DialogFuerTests().Oeffnen();
         QTRY_VERIFY(!form.isEnabled());
         const Ergebnis offen = ziehen(form.Programm(1), *programm);
         QVERIFY(!offen.eintritt);
@@ -300,8 +300,8 @@ private slots:
         AnwendungUmgebung u(Einstellungstext::mit({{9, "C:\\ALT"}, {15, "Alt"}}));
         u.starten();
         ablagenAnlegen(u.tmp);
-        EinstellForm &dialog = u.anwendung->Einstellungen();
-        u.anwendung->Dialog().Oeffnen();
+        EinstellForm &dialog = u.anwendung->DialogFuerTests().Form();
+        u.anwendung->DialogFuerTests().Oeffnen();
         dialog.Elemente().EProgramm[2]->click();
         dialog.Elemente().Text1->setFocus();
         dialog.Elemente().TasteUebernahme->click();
@@ -313,7 +313,7 @@ private slots:
 
         QCOMPARE(dialog.Elemente().Label1->text(), QStringLiteral("C:\\PROGRAMME\\PROG"));
         QCOMPARE(dialog.Elemente().Text1->text(), QStringLiteral("prog"));
-        u.anwendung->Dialog().Oeffnen();
+        u.anwendung->DialogFuerTests().Oeffnen();
         dialog.Elemente().TasteUebernahme->setFocus();
         dialog.Elemente().TasteUebernahme->click();
         QCOMPARE(zeile(u.datei(), 15), QByteArray("prog"));

@@ -70,8 +70,8 @@ private slots:
         QTRY_COMPARE(sichtbareLeiste(u.leisten()), leiste);
         QCOMPARE(u.daten.LeistenNummer, QString::number(leiste));
         QCOMPARE(u.leisten().Form(leiste).Programm(1)->text(), QStringLiteral("Frei"));
-        QVERIFY(u.anwendung->EinstellungenGeladen());
-        QVERIFY(!u.anwendung->Dialog().Gebaut());
+        QVERIFY(u.anwendung->DialogFuerTests().Geladen());
+        QVERIFY(!u.anwendung->DialogFuerTests().Gebaut());
         QCOMPARE(laufendeTimer(u), QStringList());
     }
 
@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(sichtbareLeiste(u.leisten()), 1);
 
         u.leisten().Form(1).TasteEinstellung()->click();
-        const EinstellForm &dialog = u.anwendung->Einstellungen();
+        const EinstellForm &dialog = u.anwendung->DialogFuerTests().Form();
         const Steuerelemente &c = dialog.Elemente();
         QVERIFY(dialog.isVisible());
         QCOMPARE(laufendeTimer(u), QStringList{QStringLiteral("Timer1")});
@@ -148,13 +148,13 @@ private slots:
         u.anwendung->StartAblauf();
         QCOMPARE(u.desktop->meldungen.size(), 1);
         QCOMPARE(u.daten.FlipperWert, QStringLiteral("0"));
-        QVERIFY(!u.anwendung->Dialog().Gebaut());
+        QVERIFY(!u.anwendung->DialogFuerTests().Gebaut());
         // A launch entered another directory meanwhile.
         u.desktop->ChangeDirectory(QStringLiteral("C:\\anders"));
 
         u.leisten().Form(1).TasteEinstellung()->click();
 
-        const Steuerelemente &c = u.anwendung->Einstellungen().Elemente();
+        const Steuerelemente &c = u.anwendung->DialogFuerTests().Form().Elemente();
         QVERIFY(c.Flipper->isChecked());
         QCOMPARE(c.Combo1->Text(), QStringLiteral("Links unten +"));
         QCOMPARE(c.Directory->Pfad(), QStringLiteral("C:\\start"));

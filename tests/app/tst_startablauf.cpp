@@ -158,8 +158,8 @@ private slots:
         if (!dateiDa)
             QCOMPARE(desktop.meldungen[0].text, kNeu);
         QCOMPARE(tmp.lies(QStringLiteral("a\\b/KtFlinko.ini")), dateiDa ? mit({{13, "Editor"}}) : standard());
-        QCOMPARE(sichtbareLeiste(anwendung.Leisten()), 1);
-        QCOMPARE(anwendung.Leisten().Form(1).Programm(1)->text(), dateiDa ? QStringLiteral("Editor") : QStringLiteral("Frei"));
+        QCOMPARE(sichtbareLeiste(anwendung.LeistenFuerTests()), 1);
+        QCOMPARE(anwendung.LeistenFuerTests().Form(1).Programm(1)->text(), dateiDa ? QStringLiteral("Editor") : QStringLiteral("Frei"));
     }
 
     // A pipe where the settings file should be: start-up does not wait for a
@@ -215,8 +215,8 @@ private slots:
         u.schreibe(mit({{29, position}, {20, "1"}}));
         u.anwendung->StartAblauf();
 
-        QVERIFY(u.anwendung->EinstellungenGeladen());
-        EinstellForm &dialog = u.anwendung->Einstellungen();
+        QVERIFY(u.anwendung->DialogFuerTests().Geladen());
+        EinstellForm &dialog = u.anwendung->DialogFuerTests().Form();
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.Elemente().Combo1->Text(), text);
         QTEST(u.daten.PositionsIndex, "index");
@@ -231,12 +231,12 @@ private slots:
         Umgebung u;
         u.schreibe(mit({{29, "x"}}));
         u.anwendung->StartAblauf();
-        QVERIFY(!u.anwendung->EinstellungenGeladen());
+        QVERIFY(!u.anwendung->DialogFuerTests().Geladen());
 
         u.leisten().Form(1).TasteEinstellung()->click();
 
-        QVERIFY(u.anwendung->EinstellungenGeladen());
-        EinstellForm &dialog = u.anwendung->Einstellungen();
+        QVERIFY(u.anwendung->DialogFuerTests().Geladen());
+        EinstellForm &dialog = u.anwendung->DialogFuerTests().Form();
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.Elemente().Timer1->isActive());
         // Centred at Top 300 on the 9600 twips wide screen: the load step ran.
@@ -259,7 +259,7 @@ private slots:
         Umgebung u;
         u.schreibe(mit({{20, "1"}}));
         u.anwendung->StartAblauf();
-        EinstellForm &dialog = u.anwendung->Einstellungen();
+        EinstellForm &dialog = u.anwendung->DialogFuerTests().Form();
         // Unticked by the user: a second opening must not load again.
         dialog.Elemente().Flipper->setChecked(false);
 
@@ -267,7 +267,7 @@ private slots:
         QVERIFY(dialog.isVisible());
         QVERIFY(!dialog.isModal());
         QVERIFY(!dialog.Elemente().Flipper->isChecked());
-        QCOMPARE(&u.anwendung->Einstellungen(), &dialog);
+        QCOMPARE(&u.anwendung->DialogFuerTests().Form(), &dialog);
     }
 
     void beendenEndetSofortOhneSpeichern()

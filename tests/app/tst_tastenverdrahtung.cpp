@@ -39,7 +39,7 @@ private slots:
         }
         daten.FlipperWert = QStringLiteral("1");
         Anwendung anwendung(desktop, daten);
-        HauptForm &f = anwendung.Leisten().Form(form);
+        HauptForm &f = anwendung.LeistenFuerTests().Form(form);
         for (int n = 7; n <= 6 + f.Werkzeuge(); ++n)
             f.SetzeBeschriftung(n, QStringList{"Explorer", "Defrag", "ScanDisk"}[n - 7]);
 
@@ -48,7 +48,7 @@ private slots:
         QTEST(desktop.gestartet.value(0), "start");
         QCOMPARE(desktop.gestartet.size(), 1);
         for (int k = 1; k <= 5; ++k)
-            QCOMPARE(anwendung.Leisten().Form(k).isMinimized(), k == form);
+            QCOMPARE(anwendung.LeistenFuerTests().Form(k).isMinimized(), k == form);
     }
 };
 

@@ -22,6 +22,13 @@ QStringList fehler(int code, const QString &datei = kDatei)
             AufrufUmgebung::meldung(Symbol::Keins, QStringLiteral("Fehlercode: %1").arg(code))};
 }
 
+// The drive the launch changed to, "?" where it changed none.
+QString gewechseltesLaufwerk(const QStringList &protokoll)
+{
+    const QStringList wechsel = protokoll.filter(QRegularExpression(QStringLiteral("^ChangeDrive ")));
+    return wechsel.isEmpty() ? QStringLiteral("?") : wechsel.last().mid(QStringLiteral("ChangeDrive ").size());
+}
+
 QStringList gespeichert(EinstellDaten &d)
 {
     QStringList werte;
@@ -48,7 +55,7 @@ private slots:
         QTest::addColumn<int>("startFehler");
         QTest::addColumn<QString>("endCheck");
         QTest::addColumn<QStringList>("protokoll");
-        QTest::addColumn<QString>("startLaufwerk");  // "?" = left alone
+        QTest::addColumn<QString>("startLaufwerk");  // "?" = none
         QTest::addColumn<QString>("startIn");        // current directory at the start
 
         const auto zeile = [](const char *fall, const QString &datei, const QString &name, const QString &verzeichnis,
@@ -115,13 +122,12 @@ private slots:
         u.daten.EndCheckWert = endCheck;
         QFETCH(int, startFehler);
         u.desktop.startFehler = startFehler;
-        u.daten.StartLaufwerk = QStringLiteral("?");
         const QStringList vorher = gespeichert(u.daten);
 
         ProgrammAufrufen(u.daten, u.desktop, 1, u.leisten.Form(1));
 
         QTEST(u.desktop.protokoll, "protokoll");
-        QTEST(u.daten.StartLaufwerk, "startLaufwerk");
+        QTEST(gewechseltesLaufwerk(u.desktop.protokoll), "startLaufwerk");
         QCOMPARE(u.desktop.startVerzeichnisBeimStart, startIn);
         // The entered directory stays current after the launch.
         if (!startIn.isEmpty())

@@ -11,6 +11,13 @@ QString fehler(const QString &befehl)
     return AufrufUmgebung::meldung(Symbol::Information,
                                    QStringLiteral("Sie können das Programm > ") + befehl + QStringLiteral(" < nicht aufrufen!"));
 }
+
+// The command the last start was given.
+QString letzterStart(const QStringList &protokoll)
+{
+    const QStringList starts = protokoll.filter(QRegularExpression(QStringLiteral("^StartProgram ")));
+    return starts.isEmpty() ? QString() : starts.last().mid(QStringLiteral("StartProgram ").size());
+}
 }
 
 class TestWerkzeugAufrufen : public QObject {
@@ -82,7 +89,7 @@ private slots:
         WerkzeugAufrufen(u.daten, u.desktop, *form.Programm(7), form);
 
         QTEST(u.desktop.protokoll, "protokoll");
-        QTEST(u.daten.AufrufName, "aufrufName");
+        QTEST(letzterStart(u.desktop.protokoll), "aufrufName");
         QCOMPARE(form.Programm(7)->text(), beschriftung);
     }
 
@@ -104,7 +111,8 @@ private slots:
 
         QCOMPARE(u.desktop.protokoll, QStringList{"StartProgram Explorer"});
         QCOMPARE(u.desktop.startVerzeichnisBeimStart, QStringLiteral("D:\\Werk"));
-        QCOMPARE(u.daten.StartLaufwerk, QStringLiteral("D"));
+        // The slot launch's drive stays current.
+        QCOMPARE(u.desktop.Drives().AktuellesLaufwerk(), QChar(u'D'));
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -69,6 +70,8 @@ private slots:
     void nativUndDos_data();
     void nativUndDos();
     void nativAufKeinemLaufwerk();
+    void namenNichtUtf8_data();
+    void namenNichtUtf8();
     void systemQuelle();
     void stabileBuchstaben();
     void stabileBuchstabenImPfad();
@@ -384,6 +387,36 @@ void TestLaufwerke::nativAufKeinemLaufwerk()
     Laufwerke l(b.quelle(), b.t.pfad("c"));
 
     QCOMPARE(codeVon([&] { l.ZuDos(b.t.pfad("anderswo")); }), Fehlercode::KeinLaufwerk);
+}
+
+// Names on disk that no QString spells as they are: bytes that are not
+// UTF-8 ("\xe4rger" decodes to "\ufffdrger", which names another file) and a
+// leading byte order mark. The first is never taken for a typed name; the
+// second matches with its mark.
+void TestLaufwerke::namenNichtUtf8_data()
+{
+    QTest::addColumn<QString>("dos");
+    QTest::addColumn<QString>("nativ");  // below C:'s root
+    const QString ersatz(QChar(0xFFFD));
+    const QString marke(QChar(0xFEFF));
+    QTest::newRow("nicht UTF-8 passt auf nichts") << "C:\\" + ersatz + "RGER\\X" << ersatz + "RGER/X";
+    QTest::newRow("Ersatzzeichen im Namen auf der Platte") << "C:\\" + ersatz + "BER" << ersatz + "ber";
+    QTest::newRow("Byte-Order-Mark bleibt im Namen") << "C:\\" + marke + "MARKE\\DRIN" << marke + "Marke/drin";
+    QTest::newRow("ohne Byte-Order-Mark kein Treffer") << "C:\\MARKE" << "MARKE";
+}
+
+void TestLaufwerke::namenNichtUtf8()
+{
+    QFETCH(QString, dos);
+    QFETCH(QString, nativ);
+    TestVerzeichnis t;
+    const QByteArray c = QFile::encodeName(t.ordner("c"));
+    for (const QByteArray &name : {QByteArray("\xe4rger"), QByteArray("\xef\xbf\xbd" "ber"), QByteArray("\xef\xbb\xbf" "Marke"),
+                                   QByteArray("\xef\xbb\xbf" "Marke/drin")})
+        QVERIFY(::mkdir((c + '/' + name).constData(), 0755) == 0);
+    Laufwerke l([&] { return QList<Laufwerk>{{QChar(u'C'), t.pfad("c"), QString()}}; }, t.pfad("c"));
+
+    QCOMPARE(l.ZuNativ(dos), t.pfad("c") + u'/' + nativ);
 }
 
 void TestLaufwerke::systemQuelle()

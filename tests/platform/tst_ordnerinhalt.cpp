@@ -148,8 +148,11 @@ private slots:
         for (const QString &name : QDir(o).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
             if (Ordnerinhalt::Angeboten(QFile::encodeName(o + u'/' + name), Dateimuster(muster)))
                 einzeln << name;
-        std::sort(einzeln.begin(), einzeln.end(), ListenReihenfolge);
-        QTEST(einzeln, "erwartet");
+        // Compared as sets: the lists' order is the folder read's to give.
+        QFETCH(QStringList, erwartet);
+        einzeln.sort();
+        erwartet.sort();
+        QCOMPARE(einzeln, erwartet);
     }
 
     // A file that became executable after the folder was read is offered as
@@ -187,27 +190,32 @@ private slots:
 
         // Hidden entries, the dangling link and the pipe are not listed.
         QCOMPARE(inhalt.Ordner(), (QStringList{"alpha", "Unter", "verweis"}));
-        QCOMPARE(inhalt.AnzahlDateien(), 6);
+        QCOMPARE(inhalt.Dateinamen(Dateimuster(QStringLiteral("*"))).size(), std::size_t(6));
         QCOMPARE(dateien(inhalt, QStringLiteral("*.*")),
                  (QStringList{"A.exe", "a.exe", "b.exe", "kurz.exe", "Zeta.txt", QStringLiteral("ä.exe")}));
         QCOMPARE(dateien(inhalt, QStringLiteral("*.TXT")), QStringList{"Zeta.txt"});
     }
 
-    // The file list sorts names kept as bytes; it must give the order of
-    // ListenReihenfolge, which the directory list uses, for ASCII and other
-    // names side by side: case ties, prefixes, letters beyond ASCII that fold
-    // ("É" and "é"), and characters that sort between ASCII letters' cases.
-    void dateienWieListenReihenfolge()
+    // Both lists sort names kept as bytes, folded once where they are ASCII
+    // and decoded where they are not; ASCII and other names side by side
+    // must still come in one order: case ties, prefixes, letters beyond
+    // ASCII that fold ("É" and "é") or do not ("ß" is no "ss"), and
+    // characters that sort between ASCII letters' cases ("[" and "_" go
+    // before "b" only when "B" is folded to "b", not "b" to "B").
+    void reihenfolge()
     {
         TestVerzeichnis t;
         const QStringList namen{"b", "B", "a", "ab", "AB", "Ab", "a_", "a[", "A[", "Éa", "éa", "éB", "Eb", "e",
                                 "ß", "Straße", "STRASSE", "z", "Z~", "ä", "Ä", "ä1", "ü.exe", "Ü.EXE", "1", "~"};
-        for (const QString &name : namen)
-            t.datei(QStringLiteral("o/") + name);
-        QStringList erwartet = namen;
-        std::sort(erwartet.begin(), erwartet.end(), ListenReihenfolge);
+        for (const QString &name : namen) {
+            t.datei(QStringLiteral("dateien/") + name);
+            t.ordner(QStringLiteral("ordner/") + name);
+        }
+        const QStringList erwartet{"1", "a", "A[", "a[", "a_", "AB", "Ab", "ab", "B", "b", "e", "Eb", "STRASSE",
+                                   "Straße", "z", "Z~", "~", "ß", "Ä", "ä", "ä1", "Éa", "éa", "éB", "Ü.EXE", "ü.exe"};
 
-        QCOMPARE(dateien(Ordnerinhalt::Lesen(t.pfad("o")), QStringLiteral("*.*")), erwartet);
+        QCOMPARE(dateien(Ordnerinhalt::Lesen(t.pfad("dateien")), QStringLiteral("*.*")), erwartet);
+        QCOMPARE(Ordnerinhalt::Lesen(t.pfad("ordner")).Ordner(), erwartet);
     }
 
     void lesenScheitert_data()

@@ -406,6 +406,12 @@ private slots:
         QTest::newRow("nicht da") << "Defrag" << "a:b:c" << "";
         QTest::newRow("ein Pfad ist kein Wort") << "a/scandskw" << "a:." << "";
         QTest::newRow("leeres Wort") << "" << "a:b:c" << "";
+        // a/ holds "\xe4rger", not UTF-8: its text "\ufffdrger" would name
+        // another file, so the program found is b/'s, whose name on disk is
+        // that text.
+        QTest::newRow("Name nicht UTF-8 wird übergangen") << QString(QChar(0xFFFD)) + "rger" << "a:b" << "b/" + QString(QChar(0xFFFD)) + "RGER";
+        QTest::newRow("Byte-Order-Mark gehört zum Namen") << QString(QChar(0xFEFF)) + "MARKE" << "a" << "a/" + QString(QChar(0xFEFF)) + "marke";
+        QTest::newRow("ohne Byte-Order-Mark kein Treffer") << "marke" << "a" << "";
     }
     void suchPfad()
     {
@@ -416,6 +422,11 @@ private slots:
             ausfuehrbar(t, QString::fromLatin1(p), "#!/bin/sh\n");
         t.datei(QStringLiteral("a/Tool"), "#!/bin/sh\n");
         t.ordner(QStringLiteral("b/Ordner"));
+        for (const QByteArray &name : {QByteArray("a/\xe4rger"), QByteArray("b/\xef\xbf\xbd" "RGER"), QByteArray("a/\xef\xbb\xbf" "marke")}) {
+            const QByteArray pfad = QFile::encodeName(t.pfad()) + '/' + name;
+            const int fd = ::open(pfad.constData(), O_WRONLY | O_CREAT | O_EXCL, 0755);
+            QVERIFY(fd >= 0 && ::write(fd, "#!/bin/sh\n", 10) == 10 && ::close(fd) == 0);
+        }
         QDir::setCurrent(t.pfad());
 
         const QString gefunden = ProgrammStart::SucheImPfad(wort, suchPfad);

@@ -113,7 +113,7 @@ private slots:
     void standardDateiIstByteGenau()
     {
         Umgebung u;
-        u.daten.StartLaufwerk = QStringLiteral("X");  // run-time fields stay as they are
+        u.daten.WerkzeugName7 = QStringLiteral("X");  // run-time fields stay as they are
         EinstellungenNeuAnlegen(u.daten, *u.desktop);
         QCOMPARE(u.datei().size(), 458);
         QCOMPARE(u.datei(), kStandardDatei);
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(u.daten.TastenName[0], QStringLiteral("Frei"));
         QCOMPARE(u.daten.LeistenNummer, QStringLiteral("1"));
         QCOMPARE(u.daten.TaskleistenAbstand, QStringLiteral("450"));
-        QCOMPARE(u.daten.StartLaufwerk, QStringLiteral("X"));
+        QCOMPARE(u.daten.WerkzeugName7, QStringLiteral("X"));
         QVERIFY(!u.tmp.gibt(QStringLiteral("start/KtFlinko.ini.bak")));
     }
 
