@@ -27,8 +27,8 @@ public:
     EinstellDialog(EinstellDaten &daten, Desktop &desktop, Leisten &leisten);
     ~EinstellDialog() override;
 
-    bool Geladen() const { return geladen_; }
-    bool Gebaut() const { return form_ != nullptr; }
+    bool GeladenFuerTests() const { return geladen_; }
+    bool GebautFuerTests() const { return form_ != nullptr; }
     // On the screen (minimised counts as open).
     bool Offen() const;
 

@@ -70,8 +70,8 @@ private slots:
         QTRY_COMPARE(sichtbareLeiste(u.leisten()), leiste);
         QCOMPARE(u.daten.LeistenNummer, QString::number(leiste));
         QCOMPARE(u.leisten().Form(leiste).Programm(1)->text(), QStringLiteral("Frei"));
-        QVERIFY(u.anwendung->DialogFuerTests().Geladen());
-        QVERIFY(!u.anwendung->DialogFuerTests().Gebaut());
+        QVERIFY(u.anwendung->DialogFuerTests().GeladenFuerTests());
+        QVERIFY(!u.anwendung->DialogFuerTests().GebautFuerTests());
         QCOMPARE(laufendeTimer(u), QStringList());
     }
 
@@ -148,7 +148,7 @@ private slots:
         u.anwendung->StartAblauf();
         QCOMPARE(u.desktop->meldungen.size(), 1);
         QCOMPARE(u.daten.FlipperWert, QStringLiteral("0"));
-        QVERIFY(!u.anwendung->DialogFuerTests().Gebaut());
+        QVERIFY(!u.anwendung->DialogFuerTests().GebautFuerTests());
         // A launch entered another directory meanwhile.
         u.desktop->ChangeDirectory(QStringLiteral("C:\\anders"));
 

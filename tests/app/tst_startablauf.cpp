@@ -215,7 +215,7 @@ private slots:
         u.schreibe(mit({{29, position}, {20, "1"}}));
         u.anwendung->StartAblauf();
 
-        QVERIFY(u.anwendung->DialogFuerTests().Geladen());
+        QVERIFY(u.anwendung->DialogFuerTests().GeladenFuerTests());
         EinstellForm &dialog = u.anwendung->DialogFuerTests().Form();
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.Elemente().Combo1->Text(), text);
@@ -231,11 +231,11 @@ private slots:
         Umgebung u;
         u.schreibe(mit({{29, "x"}}));
         u.anwendung->StartAblauf();
-        QVERIFY(!u.anwendung->DialogFuerTests().Geladen());
+        QVERIFY(!u.anwendung->DialogFuerTests().GeladenFuerTests());
 
         u.leisten().Form(1).TasteEinstellung()->click();
 
-        QVERIFY(u.anwendung->DialogFuerTests().Geladen());
+        QVERIFY(u.anwendung->DialogFuerTests().GeladenFuerTests());
         EinstellForm &dialog = u.anwendung->DialogFuerTests().Form();
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.Elemente().Timer1->isActive());
