@@ -12,8 +12,31 @@ bash scripts/deps.sh
 
 # Configured with their options each time: a build/ that something else
 # configured without tests still builds and runs them.
-bash scripts/build.sh build -DBUILD_TESTING=ON -DKTF_BENCH=ON -DKTF_WERROR=ON
-bash scripts/build.sh build-asan -DBUILD_TESTING=ON -DKTF_SANITIZE=ON -DKTF_BENCH=OFF -DKTF_WERROR=ON
+# The three builds (the fuzz targets' as well) run side by side: each alone
+# leaves a core idle while it configures, waits for the precompiled header
+# and links its last programs. Each writes its own log, shown if it fails.
+protokolle="$(mktemp -d)"
+bash scripts/build.sh build -DBUILD_TESTING=ON -DKTF_BENCH=ON -DKTF_WERROR=ON >"$protokolle/build" 2>&1 &
+bau_normal=$!
+bash scripts/build.sh build-asan -DBUILD_TESTING=ON -DKTF_SANITIZE=ON -DKTF_BENCH=OFF -DKTF_WERROR=ON >"$protokolle/build-asan" 2>&1 &
+bau_asan=$!
+bash scripts/fuzz.sh --nur-bauen >"$protokolle/build-fuzz" 2>&1 &
+bau_fuzz=$!
+bau_fehler=0
+for bau in normal:$bau_normal asan:$bau_asan fuzz:$bau_fuzz; do
+  name="${bau%%:*}"
+  if wait "${bau#*:}"; then
+    echo "== build ($name) done"
+  else
+    bau_fehler=1
+    ordner=build
+    [ "$name" = normal ] || ordner="build-$name"
+    echo "== build ($name) failed:" >&2
+    cat "$protokolle/$ordner" >&2
+  fi
+done
+rm -rf "$protokolle"
+[ "$bau_fehler" = 0 ] || exit 1
 
 export QT_QPA_PLATFORM=offscreen
 # Qt wants a runtime folder; one made here goes again when the script ends,
