@@ -2,8 +2,8 @@
 # Installs what is missing, builds, and runs every test: unit and widget tests
 # on the offscreen platform, end-to-end tests under Xvfb without a window
 # manager and again with openbox, the unit and widget tests once more built
-# with AddressSanitizer and UBSan, the Debian package, and a minute and a half
-# of fuzzing the settings file, the drive mapping and application entries
+# with AddressSanitizer and UBSan, the Debian package, and 30 seconds each of
+# fuzzing the settings file, the drive mapping and application entries
 # (clang, libFuzzer).
 set -euo pipefail
 wurzel="$(cd "$(dirname "$0")/.." && pwd)"
