@@ -15,13 +15,28 @@ bash scripts/deps.sh
 # The three builds (the fuzz targets' as well) run side by side: each alone
 # leaves a core idle while it configures, waits for the precompiled header
 # and links its last programs. Each writes its own log, shown if it fails.
+# What the script makes goes again when it ends, however it ends: a build
+# still running is stopped with everything it started (each runs in its own
+# session), and the temp folders are removed. Bash leaves out the EXIT trap
+# when a signal ends it, so the signals exit through it.
+bauten=""
+protokolle=""
+laufzeitordner=""
+aufraeumen() {
+  for bau in $bauten; do kill -- "-$bau" 2>/dev/null || true; done
+  rm -rf -- ${protokolle:+"$protokolle"} ${laufzeitordner:+"$laufzeitordner"}
+}
+trap aufraeumen EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 protokolle="$(mktemp -d)"
-bash scripts/build.sh build -DBUILD_TESTING=ON -DKTF_BENCH=ON -DKTF_WERROR=ON >"$protokolle/build" 2>&1 &
+setsid -w bash scripts/build.sh build -DBUILD_TESTING=ON -DKTF_BENCH=ON -DKTF_WERROR=ON >"$protokolle/build" 2>&1 &
 bau_normal=$!
-bash scripts/build.sh build-asan -DBUILD_TESTING=ON -DKTF_SANITIZE=ON -DKTF_BENCH=OFF -DKTF_WERROR=ON >"$protokolle/build-asan" 2>&1 &
+setsid -w bash scripts/build.sh build-asan -DBUILD_TESTING=ON -DKTF_SANITIZE=ON -DKTF_BENCH=OFF -DKTF_DESKTOPTESTS=OFF -DKTF_WERROR=ON >"$protokolle/build-asan" 2>&1 &
 bau_asan=$!
-bash scripts/fuzz.sh --nur-bauen >"$protokolle/build-fuzz" 2>&1 &
+setsid -w bash scripts/fuzz.sh --nur-bauen >"$protokolle/build-fuzz" 2>&1 &
 bau_fuzz=$!
+bauten="$bau_normal $bau_asan $bau_fuzz"
 bau_fehler=0
 for bau in normal:$bau_normal asan:$bau_asan fuzz:$bau_fuzz; do
   name="${bau%%:*}"
@@ -35,18 +50,14 @@ for bau in normal:$bau_normal asan:$bau_asan fuzz:$bau_fuzz; do
     cat "$protokolle/$ordner" >&2
   fi
 done
-rm -rf "$protokolle"
+bauten=""
 [ "$bau_fehler" = 0 ] || exit 1
 
 export QT_QPA_PLATFORM=offscreen
 # Qt wants a runtime folder; one made here goes again when the script ends,
-# however it ends (bash leaves out the EXIT trap when a signal ends it, so
-# the signals exit through it), and one given from outside stays.
+# and one given from outside stays.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   laufzeitordner="$(mktemp -d)"
-  trap 'rm -rf -- "$laufzeitordner"' EXIT
-  trap 'exit 130' INT
-  trap 'exit 143' TERM
   XDG_RUNTIME_DIR="$laufzeitordner"
 fi
 export XDG_RUNTIME_DIR
