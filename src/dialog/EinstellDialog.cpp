@@ -49,6 +49,8 @@ void EinstellDialog::SetzePosition(const QString &text)
         form_->Zeigen();
         return;
     }
+    if (text == zustand_.Position)
+        return;
     zustand_.Position = text;
     Positionsregel(zustand_, daten_);
 }

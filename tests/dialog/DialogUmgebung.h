@@ -24,9 +24,9 @@
 #include <memory>
 
 // A loaded settings dialog, hidden, as start-up leaves it, and its window as
-// the first opening builds it. The drives are temp
-// folders: C: is <tmp>/c, D: ("daten") is <tmp>/d. The program was started in
-// C:\start, which holds the settings file given (defaults if none).
+// the first opening builds it. The drives are temp folders: C: is <tmp>/c,
+// D: ("daten") is <tmp>/d. The program was started in C:\start, which holds
+// the settings file given (defaults if none).
 struct DialogUmgebung {
     TestVerzeichnis tmp;
     std::unique_ptr<FakeDesktop> desktop;
@@ -52,7 +52,9 @@ struct DialogUmgebung {
         EinstellungenLaden(daten, *desktop);
         dialog = std::make_unique<EinstellDialog>(daten, *desktop, leisten);
         dialog->Laden();
-        // The start-up's position step: the entry the stored index names.
+        // The start-up's position step: the entry the stored index names
+        // (the fixtures store whole numbers 0 to 8 only; the program also
+        // rounds a fraction).
         const int index = daten.PositionsIndex.toInt();
         dialog->SetzePosition(Positionsname(index >= 0 && index <= 8 ? index : 0));
         form = &dialog->Form();

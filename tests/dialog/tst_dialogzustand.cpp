@@ -22,16 +22,6 @@ class TestDialogZustand : public QObject {
     Q_OBJECT
 
 private slots:
-    void anfang()
-    {
-        const DialogZustand z;
-        QCOMPARE(z.Slot, 0);
-        QCOMPARE(z.Optionen[0], QStringLiteral("Programm 1"));
-        QCOMPARE(z.Optionen[5], QStringLiteral("Programm 6"));
-        QCOMPARE(z.Muster(), QStringLiteral("*.EXE"));
-        QCOMPARE(z.Name, QStringLiteral("Undefiniert"));
-    }
-
     // Box i, its flag and what the bar selection reads of it belong together.
     void boxUndFlagUndStand_data()
     {

@@ -81,7 +81,7 @@ private slots:
         QVERIFY(u.zeigen());
         DialogUmgebung::klick(u.c().EProgramm[1]);
         QCOMPARE(u.daten.ProgrammVerzeichnis[1], QStringLiteral("C:\\"));
-        // The stored directory is now C:\, so the second time nothing falls back.
+        // The stored directory is now C:\, and the second click finds it there.
         DialogUmgebung::klick(u.c().EProgramm[1]);
         QCOMPARE(u.c().Directory->Pfad(), QStringLiteral("C:\\"));
         QCOMPARE(u.daten.ProgrammVerzeichnis[1], QStringLiteral("C:\\"));

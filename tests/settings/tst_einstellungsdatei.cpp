@@ -423,10 +423,12 @@ private slots:
     void rechteDerNeuenDatei()
     {
         Umgebung u;
+        // Not the usual 022, so that a mode taken from anywhere but the
+        // umask shows.
+        const mode_t vorher = ::umask(027);
         EinstellungenNeuAnlegen(u.daten, *u.desktop);
-        const mode_t maske = ::umask(0);
-        ::umask(maske);
-        QCOMPARE(u.modusVon(QStringLiteral("start/KtFlinko.ini")), mode_t(0666 & ~maske));
+        ::umask(vorher);
+        QCOMPARE(u.modusVon(QStringLiteral("start/KtFlinko.ini")), mode_t(0640));
         u.modus(QStringLiteral("start/KtFlinko.ini"), 0640);
         EinstellungenSpeichern(u.daten, *u.desktop);
         QCOMPARE(u.modusVon(QStringLiteral("start/KtFlinko.ini")), mode_t(0640));
