@@ -248,16 +248,28 @@ void EinstellForm::Zurueck()
     try {
         EinstellungenSpeichern(daten_, desktop_);
     } catch (const PlatformError &fehler) {
-        // The old file is still whole (a save replaces it in one step), and
-        // the dialog stays open with everything the user changed.
-        desktop_.Melden(Meldungen::NichtGespeichert(fehler.code()));
+        // The old file is still whole (a save replaces it in one step). The
+        // user may stay with every change and try again once the folder is
+        // back, or go back to the bar without saving: a dialog that cannot be
+        // left would hold the bars, "Beenden" with them, disabled for good.
+        if (desktop_.Fragen(Meldungen::NichtGespeichertWeiter(fehler.code())))
+            return;
+        ZurLeiste(false);
         return;
     }
+    ZurLeiste(true);
+}
+
+void EinstellForm::ZurLeiste(bool gespeichert)
+{
     leisten_.SetzeBedienbar(true);
     TastenBeschriften(daten_, leisten_);
     hide();
-    SchritteAusfuehren({[this] { EinstellungenLaden(daten_, desktop_); }},
-                       Melden(desktop_, Meldungen::NichtGelesen));
+    // Unsaved, the file still holds the old settings: reading it would take
+    // back what the running bar keeps until it ends.
+    if (gespeichert)
+        SchritteAusfuehren({[this] { EinstellungenLaden(daten_, desktop_); }},
+                           Melden(desktop_, Meldungen::NichtGelesen));
     SchritteAusfuehren({[this] { LeistenPositionieren(daten_, leisten_, desktop_); }},
                        Melden(desktop_, Meldungen::NichtPositioniert));
 }

@@ -56,6 +56,9 @@ protected:
 private:
     void Verbinden();
     void Zurueck();
+    // Back to the bar: the bars take clicks again, and the settings are read
+    // back if they were saved.
+    void ZurLeiste(bool gespeichert);
     void Hinweis();
 
     DialogZustand &zustand_;

@@ -37,6 +37,10 @@ public:
     // Modal, OK only, titled "KT-Flinko V1.0"; returns when closed.
     virtual void ShowMessage(const QString &text, Symbol symbol) = 0;
     void Melden(const Meldung &meldung) { ShowMessage(meldung.text, meldung.symbol); }
+    // Modal, with two buttons, titled as a message; whether the user chose
+    // the first one (Escape and the window's close choose the first too).
+    virtual bool ShowQuestion(const QString &text, Symbol symbol, const QString &erste, const QString &zweite) = 0;
+    bool Fragen(const Frage &frage) { return ShowQuestion(frage.text, frage.symbol, frage.erste, frage.zweite); }
     // Ends the system at once; programs it started keep running.
     virtual void EndProgram() = 0;
     // The primary screen, in twips: its size, and its top left corner on the

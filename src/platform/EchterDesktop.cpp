@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <cerrno>
 #include <climits>
@@ -106,9 +107,11 @@ QByteArray EchterDesktop::CurrentNativeDirectory()
     }
 }
 
-void EchterDesktop::ShowMessage(const QString &text, Symbol symbol)
+namespace {
+
+// A box titled and drawn as every message of the system is.
+void Einrichten(QMessageBox &box, const QString &text, Symbol symbol)
 {
-    QMessageBox box;
     box.setWindowTitle(kTitel);
     // Plain text: program paths hold '<' and '>' and must show as typed.
     box.setTextFormat(Qt::PlainText);
@@ -118,8 +121,29 @@ void EchterDesktop::ShowMessage(const QString &text, Symbol symbol)
     case Symbol::Warnung: box.setIcon(QMessageBox::Warning); break;
     case Symbol::Information: box.setIcon(QMessageBox::Information); break;
     }
+}
+
+}
+
+void EchterDesktop::ShowMessage(const QString &text, Symbol symbol)
+{
+    QMessageBox box;
+    Einrichten(box, text, symbol);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
+}
+
+bool EchterDesktop::ShowQuestion(const QString &text, Symbol symbol, const QString &erste, const QString &zweite)
+{
+    QMessageBox box;
+    Einrichten(box, text, symbol);
+    QPushButton *ersterKnopf = box.addButton(erste, QMessageBox::AcceptRole);
+    QPushButton *zweiterKnopf = box.addButton(zweite, QMessageBox::RejectRole);
+    box.setDefaultButton(ersterKnopf);
+    // Escape or the frame's close keep the user where they are.
+    box.setEscapeButton(ersterKnopf);
+    box.exec();
+    return box.clickedButton() != zweiterKnopf;
 }
 
 void EchterDesktop::EndProgram()

@@ -18,6 +18,7 @@ public:
     QString CurrentDirectory() override;
     QByteArray CurrentNativeDirectory() override;
     void ShowMessage(const QString &text, Symbol symbol) override;
+    bool ShowQuestion(const QString &text, Symbol symbol, const QString &erste, const QString &zweite) override;
     [[noreturn]] void EndProgram() override;
     double ScreenWidth() override;
     double ScreenHeight() override;

@@ -25,6 +25,15 @@ struct Meldung {
     Symbol symbol;
 };
 
+// A message box that asks: its text, its look, and the captions of its two
+// buttons; the first one is the default.
+struct Frage {
+    QString text;
+    Symbol symbol;
+    QString erste;
+    QString zweite;
+};
+
 // Everything the system says to the user in a message box, in the user's
 // words. A message about a failure takes the failure's code.
 namespace Meldungen {
@@ -75,6 +84,14 @@ inline Meldung WerkzeugNichtAufrufbar(const QString &befehl)
 inline Meldung NichtGespeichert(int code)
 {
     return {MitCode(QStringLiteral("KtFlinko.ini konnte nicht gespeichert werden!"), code), Symbol::Warnung};
+}
+// A failed save at the return: the user keeps editing (and may try again)
+// or goes back to the bar with what the running bar holds, unsaved.
+inline Frage NichtGespeichertWeiter(int code)
+{
+    return {MitCode(QStringLiteral("KtFlinko.ini konnte nicht gespeichert werden!"), code)
+                + QStringLiteral("\nDie Datei behält ihren zuletzt gespeicherten Inhalt. Ihre Änderungen gelten nur, bis KT-Flinko beendet wird."),
+            Symbol::Warnung, QStringLiteral("Weiter bearbeiten"), QStringLiteral("Ohne Speichern zurück")};
 }
 inline Meldung NichtGelesen(int code)
 {

@@ -23,6 +23,8 @@ private:
     std::function<void()> f_;
 };
 
+enum class Sperre { OrdnerWeg, NurLesbar, PlatteVoll };
+
 QPointF stelle(const HauptForm &f)
 {
     return {f.Left(), f.Top()};
@@ -94,39 +96,89 @@ private slots:
         QVERIFY(!u.form->isVisible());
     }
 
+    // What makes a save fail, and how the folder comes back.
+    void speichernScheitert_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<int>("code");
+        QTest::newRow("Ordner weg") << int(Sperre::OrdnerWeg) << 2;
+        QTest::newRow("nur lesbar") << int(Sperre::NurLesbar) << 13;
+        // As a full disk fails, for root too.
+        QTest::newRow("Platte voll") << int(Sperre::PlatteVoll) << 27;
+    }
+
     void speichernScheitert()
     {
+        QFETCH(int, art);
+        QFETCH(int, code);
         DialogUmgebung u;
         QVERIFY(u.zeigen());
         DialogUmgebung::klick(u.c().EProgramm[1]);
         u.tippen(QStringLiteral("Editor"));
+        // Taken from the name box as the user leaves it for the return.
+        DialogUmgebung::klick(u.c().Flipper);
         for (int k = 1; k <= 5; ++k)
             u.leisten.Form(k).setEnabled(false);
-        // A read-only folder with a read-only file: no way to write.
-        const QByteArray ordner = QFile::encodeName(u.tmp.pfad(QStringLiteral("c/start")));
-        ::chmod((ordner + "/KtFlinko.ini").constData(), 0444);
-        ::chmod(ordner.constData(), 0555);
-        {
-            OhneDateiRechte gesperrt;
-            DialogUmgebung::klick(u.c().TasteUebernahme);
-        }
+        const QString ordner = u.tmp.pfad(QStringLiteral("c/start"));
+        const QString beiseite = u.tmp.pfad(QStringLiteral("c/beiseite"));
+        const auto zurueck = [&] {
+            const Sperre sperre = Sperre(art);
+            if (sperre == Sperre::OrdnerWeg) {
+                QVERIFY(QDir().rename(ordner, beiseite));
+                DialogUmgebung::klick(u.c().TasteUebernahme);
+                QVERIFY(QDir().rename(beiseite, ordner));
+            } else if (sperre == Sperre::NurLesbar) {
+                // A read-only folder with a read-only file: no way to write.
+                const QByteArray nativ = QFile::encodeName(ordner);
+                ::chmod((nativ + "/KtFlinko.ini").constData(), 0444);
+                ::chmod(nativ.constData(), 0555);
+                {
+                    OhneDateiRechte gesperrt;
+                    DialogUmgebung::klick(u.c().TasteUebernahme);
+                }
+                ::chmod(nativ.constData(), 0755);
+                ::chmod((nativ + "/KtFlinko.ini").constData(), 0644);
+            } else {
+                DateiGroesseBegrenzt voll(64);
+                DialogUmgebung::klick(u.c().TasteUebernahme);
+            }
+        };
+        const QString frage = QStringLiteral("KtFlinko.ini konnte nicht gespeichert werden!\nFehlercode: %1\n"
+                                             "Die Datei behält ihren zuletzt gespeicherten Inhalt. Ihre Änderungen gelten nur, "
+                                             "bis KT-Flinko beendet wird.").arg(code);
 
-        QCOMPARE(u.desktop->meldungen.size(), 1);
-        QCOMPARE(u.desktop->meldungen[0].text, QStringLiteral("KtFlinko.ini konnte nicht gespeichert werden!\nFehlercode: 13"));
+        // The user stays to edit on: nothing lost, the dialog is open with
+        // every change, the bars wait.
+        u.desktop->antworten = {true};
+        zurueck();
+        QCOMPARE(u.meldungen(), QStringList{frage});
         QCOMPARE(u.desktop->meldungen[0].symbol, Symbol::Warnung);
+        QCOMPARE(u.desktop->fragen, QStringList{QStringLiteral("Weiter bearbeiten|Ohne Speichern zurück")});
         QCOMPARE(u.datei(), standard());
-        // Nothing lost: the dialog is open with every change, the bars wait.
         QVERIFY(u.form->isVisible());
         QCOMPARE(u.daten.TastenName[1], QStringLiteral("Editor"));
         QCOMPARE(u.c().Text1->text(), QStringLiteral("Editor"));
         QVERIFY(u.c().EProgramm[1]->isChecked());
         QVERIFY(!u.leisten.Form(1).isEnabled());
 
-        // Once the way is free the same click saves.
-        ::chmod(ordner.constData(), 0755);
+        // Then goes back without saving: the bar is the user's again, with
+        // the changes, and the file as it was.
+        u.desktop->antworten = {false};
+        zurueck();
+        QCOMPARE(u.meldungen(), (QStringList{frage, frage}));
+        QVERIFY(!u.form->isVisible());
+        for (int k = 1; k <= 5; ++k)
+            QVERIFY(u.leisten.Form(k).isEnabled());
+        QCOMPARE(u.daten.TastenName[1], QStringLiteral("Editor"));
+        QCOMPARE(u.daten.FlipperWert, QStringLiteral("1"));
+        QCOMPARE(u.leisten.Form(1).Programm(2)->text(), QStringLiteral("Editor"));
+        QCOMPARE(u.datei(), standard());
+
+        // With the folder back, the next return saves it all.
+        QVERIFY(u.zeigen());
         DialogUmgebung::klick(u.c().TasteUebernahme);
-        QCOMPARE(u.desktop->meldungen.size(), 1);
-        QCOMPARE(zeile(u.datei(), 14), QByteArray("Editor"));
+        QCOMPARE(u.meldungen().size(), 2);
+        QCOMPARE(u.datei(), mit({{2, "C:\\"}, {14, "Editor"}, {20, "1"}}));
         QVERIFY(!u.form->isVisible());
     }
 

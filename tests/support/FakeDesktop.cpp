@@ -52,6 +52,16 @@ void FakeDesktop::ShowMessage(const QString &text, Symbol symbol)
         beiMeldung(meldungen.last());
 }
 
+bool FakeDesktop::ShowQuestion(const QString &text, Symbol symbol, const QString &erste, const QString &zweite)
+{
+    protokoll << QStringLiteral("ShowQuestion %1 %2").arg(int(symbol)).arg(text);
+    meldungen << Meldung{text, symbol};
+    fragen << erste + u'|' + zweite;
+    if (beiMeldung)
+        beiMeldung(meldungen.last());
+    return antworten.isEmpty() || antworten.takeFirst();
+}
+
 void FakeDesktop::EndProgram()
 {
     protokoll << QStringLiteral("EndProgram");

@@ -30,6 +30,8 @@ public:
     QString CurrentDirectory() override;
     QByteArray CurrentNativeDirectory() override { return nativesVerzeichnis; }
     void ShowMessage(const QString &text, Symbol symbol) override;
+    // Recorded as a message, with "?" in the log; answered from antworten.
+    bool ShowQuestion(const QString &text, Symbol symbol, const QString &erste, const QString &zweite) override;
     void EndProgram() override;
     double ScreenWidth() override { return bildschirmBreite; }
     double ScreenHeight() override { return bildschirmHoehe; }
@@ -44,6 +46,12 @@ public:
     QStringList gestartet;
     bool beendet = false;
     QString startVerzeichnisBeimStart;  // DOS cwd at the last StartProgram
+
+    // The buttons of each question asked, "erste|zweite".
+    QStringList fragen;
+    // The answers to the next questions, in turn: true for the first button.
+    // With none left, the first button is chosen.
+    QList<bool> antworten;
 
     int startFehler = 0;  // non-zero: StartProgram throws this code
     double bildschirmBreite = 9600;

@@ -19,7 +19,11 @@ void Meldungsfenster::beantworten()
     if (!box || !box->isVisible())
         return;
     gesehen << Gesehen{box->windowTitle(), box->text(), box->icon()};
-    box->button(QMessageBox::Ok)->click();
+    // A box that asks has no OK: its default button answers.
+    if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+        ok->click();
+    else if (box->defaultButton())
+        box->defaultButton()->click();
 }
 
 void echteMeldungZeigen(const QString &text, Symbol symbol)
