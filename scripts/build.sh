@@ -8,7 +8,14 @@ cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 ziel="${1:-build}"
 shift || true
-# Configured each time with the options given: a folder that an earlier
-# command configured otherwise (tests off, say) builds what this one asks for.
-cmake -S . -B "$ziel" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+# Configured with the options given: a folder that an earlier command
+# configured otherwise (tests off, say) builds what this one asks for. A
+# folder already configured with the same options is not configured again;
+# Ninja runs CMake itself when a CMakeLists.txt has changed.
+optionen="-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $*"
+if [ ! -f "$ziel/build.ninja" ] || [ "$(cat "$ziel/.ktf-optionen" 2>/dev/null)" != "$optionen" ]; then
+  rm -f "$ziel/.ktf-optionen"
+  cmake -S . -B "$ziel" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  printf '%s\n' "$optionen" >"$ziel/.ktf-optionen"
+fi
 cmake --build "$ziel" -j "$(nproc)"
