@@ -11,11 +11,11 @@ class Leisten;
 class QMimeData;
 struct EinstellDaten;
 
-// What a drag carries, if it is one local file that the dialog's lists would
-// offer as a program with all three type boxes on, and its settings fit in
-// one line each and lead back to that very file. Anything else (several
-// files, a folder, a pipe, a device, a URL that is no local file, a line
-// break in a name) is nothing to drop.
+// What a drag carries, if it is one local file that can be a slot's program
+// (SlotProgramm) as the dialog's lists offer it with all three type boxes
+// on. Anything else (several files, a folder, a pipe, a device, a URL that is
+// no local file, a path the settings file cannot give back) is nothing to
+// drop.
 std::optional<Ablage> AblageAus(const QMimeData &daten, const Laufwerksmodell &laufwerke);
 
 // Makes the dropped program slot n's and saves at once, as the dialog's

@@ -2,10 +2,9 @@
 
 #include "bar/LeisteMinimieren.h"
 #include "platform/Desktop.h"
-#include "platform/Laufwerksmodell.h"
 #include "platform/PlatformError.h"
-#include "platform/ProgrammStart.h"
 #include "platform/Schritte.h"
+#include "platform/Startziel.h"
 #include "settings/EinstellDaten.h"
 
 void ProgrammAufrufen(EinstellDaten &daten, Desktop &desktop, int n, HauptForm &form)
@@ -45,12 +44,10 @@ QString StartDatei(const EinstellDaten &daten, const Laufwerksmodell &laufwerke,
     const QString &datei = daten.ProgrammDatei.at(n - 1);
     if (datei.isEmpty() || datei == Einstellung::KeinProgramm)
         return Einstellung::KeinProgramm;
-    if (!IstPfad(datei)) {
-        const QString gefunden = ProgrammStart::SucheImPfad(datei, qEnvironmentVariable("PATH"));
-        return gefunden.isEmpty() ? datei : gefunden;
-    }
     try {
-        return laufwerke.ZuNativ(datei);
+        const Startziel ziel =
+            StartzielAufloesen(datei, daten.ProgrammVerzeichnis.at(n - 1), laufwerke, qEnvironmentVariable("PATH"));
+        return ziel.pfad.isEmpty() ? datei : ziel.pfad;
     } catch (const PlatformError &) {
         return datei;
     }

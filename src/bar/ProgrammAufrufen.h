@@ -15,7 +15,9 @@ struct EinstellDaten;
 void ProgrammAufrufen(EinstellDaten &daten, Desktop &desktop, int n, HauptForm &form);
 
 // The file a click on slot n would start, as the file system names it
-// ("Kein Start-Programm definiert!" for a slot without a program): a DOS
-// path's native path, a bare command word's program on the search path, and
-// as it stands what leads nowhere (a word not found, a drive that is gone).
+// ("Kein Start-Programm definiert!" for a slot without a program): read as
+// the launch reads it in the slot's directory, a DOS path's native path (an
+// application entry's own), a bare command word's program on the search
+// path, and as it stands what leads nowhere (a word not found, a drive
+// letter that names no drive).
 QString StartDatei(const EinstellDaten &daten, const Laufwerksmodell &laufwerke, int n);

@@ -1,12 +1,13 @@
 #include "dialog/DateiAuswahl.h"
 
+#include "bar/SlotProgramm.h"
 #include "dialog/DateiListe.h"
 #include "dialog/DialogZustand.h"
 #include "dialog/LaufwerkListe.h"
 #include "dialog/Steuerelemente.h"
 #include "dialog/VerzeichnisListe.h"
 #include "platform/Desktop.h"
-#include "platform/Grossschrift.h"
+#include "platform/Desktopeintrag.h"
 #include "platform/PlatformError.h"
 #include "settings/EinstellDaten.h"
 #include "settings/Einstellungsdatei.h"
@@ -25,10 +26,11 @@ void DateiAuswahl::VerzeichnisGeaendert()
 {
     zustand_.Verzeichnis = c_.Directory->Pfad();
     c_.Dateien->SetzePfad(c_.Directory->Pfad(), c_.Directory->Lesung());
-    // A folder on a path that cannot be stored is browsed all the same; the
+    // A folder on a path that the settings file cannot give back (a line
+    // break, a character its code page has not) is browsed all the same; the
     // slot keeps the folder of its program, and a file chosen there is
     // refused with a message.
-    if (!PasstInEineZeile(c_.Directory->Pfad()))
+    if (!KommtUnveraendertZurueck(c_.Directory->Pfad()))
         return;
     if (const int n = zustand_.Slot)
         daten_.ProgrammVerzeichnis[n - 1] = c_.Directory->Pfad();
@@ -47,13 +49,27 @@ bool DateiAuswahl::DateiGeklickt()
         desktop_.Melden(Meldungen::PfadMitZeilenumbruch());
         return false;
     }
-    QString pfad = c_.Directory->Pfad();
-    // A root such as "C:\" ends in a backslash already.
-    if (pfad.size() > 3)
-        pfad += u'\\';
-    zustand_.Label = Grossbuchstaben(pfad + c_.Dateien->Dateiname());
-    if (const int n = zustand_.Slot)
-        daten_.ProgrammDatei[n - 1] = zustand_.Label;
+    // What a drop refuses, the click refuses: a path that would read back
+    // as another file, or as none.
+    const std::optional<Ablage> wahl = SlotProgramm(c_.Dateien->NativerPfad(), desktop_.Drives(),
+                                                    Dateimuster(c_.Dateien->Muster()), c_.Directory->Pfad());
+    if (!wahl) {
+        desktop_.Melden(Meldungen::DateiNichtGenau(c_.Dateien->Dateiname()));
+        return false;
+    }
+    zustand_.Label = wahl->datei;
+    const int n = zustand_.Slot;
+    if (n == 0)
+        return true;
+    daten_.ProgrammDatei[n - 1] = zustand_.Label;
+    // An application entry brings its name, as a drop does, but only to a
+    // slot that has none: a name the user gave stays.
+    QString &name = daten_.TastenName[n - 1];
+    if (Desktopeintrag::IstEintrag(wahl->datei) && (name.isEmpty() || name == Einstellung::Frei)) {
+        name = wahl->name;
+        zustand_.Name = name;
+        SlotBeschriften(zustand_, daten_, n);
+    }
     return true;
 }
 

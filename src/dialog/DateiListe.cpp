@@ -44,6 +44,12 @@ QString DateiListe::Dateiname() const
     return index.isValid() && selectionModel()->isSelected(index) ? index.data().toString() : QString();
 }
 
+QByteArray DateiListe::NativerPfad() const
+{
+    const QModelIndex index = currentIndex();
+    return index.isValid() && selectionModel()->isSelected(index) ? modell_->NativerPfad(index.row()) : QByteArray();
+}
+
 QStringList DateiListe::EintraegeFuerTests() const
 {
     return modell_->EintraegeFuerTests();

@@ -23,6 +23,8 @@ public:
 
     // The name alone of the file last chosen; empty while none is.
     QString Dateiname() const;
+    // Its path on disk, by the bytes of its name; empty while none is chosen.
+    QByteArray NativerPfad() const;
 
     // The rows as they read.
     QStringList EintraegeFuerTests() const;

@@ -21,6 +21,16 @@ QStringList DateiModell::EintraegeFuerTests() const
     return liste;
 }
 
+QByteArray DateiModell::NativerPfad(int zeile) const
+{
+    if (!lesung_ || zeile < 0 || zeile >= int(namen_.size()))
+        return {};
+    QByteArray pfad = QFile::encodeName(lesung_->NativPfad());
+    if (!pfad.endsWith('/'))
+        pfad += '/';
+    return pfad + namen_[std::size_t(zeile)].toByteArray();
+}
+
 int DateiModell::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(namen_.size());

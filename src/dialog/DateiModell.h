@@ -17,6 +17,9 @@ public:
     // The names point into the read, which the model keeps while it shows them.
     void Setzen(std::shared_ptr<Ordnerlesung> lesung, std::vector<QByteArrayView> namen);
     QStringList EintraegeFuerTests() const;
+    // The file of row zeile on disk, by the bytes of its name: its text may
+    // not lead back to it.
+    QByteArray NativerPfad(int zeile) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

@@ -13,6 +13,8 @@ class Ordnerlesung {
 public:
     explicit Ordnerlesung(QString nativPfad) : nativPfad_(std::move(nativPfad)) {}
 
+    const QString &NativPfad() const { return nativPfad_; }
+
     // A folder that cannot be read (gone or locked since it was chosen) shows
     // as empty.
     const Ordnerinhalt &Inhalt();

@@ -3,6 +3,7 @@
 #include "platform/Desktopeintrag.h"
 #include "platform/PlatformError.h"
 #include "platform/ProgrammStart.h"
+#include "platform/Startziel.h"
 #include "platform/Twips.h"
 
 #include <QDir>
@@ -36,31 +37,24 @@ EchterDesktop::~EchterDesktop() = default;
 
 void EchterDesktop::StartProgram(const QString &befehl)
 {
-    if (IstPfad(befehl)) {
-        // A full path names one file; nothing is searched for it. An
-        // application entry is started as a menu starts it.
-        const QString nativ = laufwerke_->ZuNativ(befehl);
-        // The part before a zero byte would be another file.
-        if (nativ.contains(QChar(0)))
-            throw PlatformError(ENOENT, befehl);
-        if (Desktopeintrag::IstEintrag(nativ)) {
-            const Desktopeintrag::Aufruf aufruf = Desktopeintrag::Auswerten(
-                Desktopeintrag::Lesen(QFile::encodeName(nativ)), nativ, qEnvironmentVariable("PATH"));
-            ProgrammStart::StarteDatei(aufruf.programm, aufruf.argumente, aufruf.arbeitsverzeichnis);
-            return;
-        }
-        ProgrammStart::StarteDatei(nativ);
+    const QString suchPfad = qEnvironmentVariable("PATH");
+    // A slot's launch has entered the slot's directory: read from there, the
+    // command names what the slot button's tooltip named.
+    const Startziel ziel = StartzielAufloesen(befehl, laufwerke_->AktuellesVerzeichnis(), *laufwerke_, suchPfad);
+    if (ziel.eintrag) {
+        const Desktopeintrag::Aufruf aufruf =
+            Desktopeintrag::Auswerten(Desktopeintrag::Lesen(QFile::encodeName(ziel.pfad)), ziel.pfad, suchPfad);
+        ProgrammStart::StarteDatei(aufruf.programm, aufruf.argumente, aufruf.arbeitsverzeichnis);
         return;
     }
-    const QString gefunden = ProgrammStart::SucheImPfad(befehl, qEnvironmentVariable("PATH"));
-    if (!gefunden.isEmpty()) {
-        ProgrammStart::StarteDatei(gefunden);
+    if (!ziel.pfad.isEmpty()) {
+        ProgrammStart::StarteDatei(ziel.pfad);
         return;
     }
     if (befehl == QLatin1String("Explorer")) {
         // No program of that name here: the desktop's file manager stands in,
         // opened on the current directory.
-        const QString xdgOpen = ProgrammStart::SucheImPfad(QStringLiteral("xdg-open"), qEnvironmentVariable("PATH"));
+        const QString xdgOpen = ProgrammStart::SucheImPfad(QStringLiteral("xdg-open"), suchPfad);
         if (!xdgOpen.isEmpty()) {
             ProgrammStart::StarteDatei(xdgOpen, {QDir::currentPath()});
             return;

@@ -367,6 +367,22 @@ QString Laufwerke::ZuNativ(const QString &dosPfad) const
     return Verbinde(l->wurzel, Aufloesen(l->wurzel, z.teile));
 }
 
+QString Laufwerke::ZuNativIn(const QString &verzeichnis, const QString &dosPfad) const
+{
+    // The launch's two changes, made on a copy: each drive's current
+    // directory is part of what a relative path reads.
+    Laufwerke eingetreten(*this);
+    try {
+        eingetreten.WechsleLaufwerk(verzeichnis.left(1));
+    } catch (const PlatformError &) {
+    }
+    try {
+        eingetreten.WechsleVerzeichnis(verzeichnis);
+    } catch (const PlatformError &) {
+    }
+    return eingetreten.ZuNativ(dosPfad);
+}
+
 QString Laufwerke::ZuDos(const QString &nativPfad) const
 {
     const auto f = DraufLiegend(quelle_(), nativPfad);

@@ -58,6 +58,7 @@ public:
     QString Verzeichnis(const QString &dosPfad) const override;
     QString LesbaresVerzeichnis(const QString &dosPfad) const override;
     QString ZuNativ(const QString &dosPfad) const override;
+    QString ZuNativIn(const QString &verzeichnis, const QString &dosPfad) const override;
     QString ZuDos(const QString &nativPfad) const override;
 
 private:

@@ -42,6 +42,12 @@ public:
     // Native path for a DOS path. Throws only for a drive letter that names
     // no drive.
     virtual QString ZuNativ(const QString &dosPfad) const = 0;
+    // Native path for a DOS path as it reads once the directory verzeichnis
+    // has been entered the way a slot's launch enters it: first the drive its
+    // first character names, then the directory. A change that would fail
+    // changes nothing, as the launch goes on after it all the same. Nothing
+    // current changes here. Throws only for a drive letter that names no drive.
+    virtual QString ZuNativIn(const QString &verzeichnis, const QString &dosPfad) const = 0;
     // DOS path for a native absolute path: the drive with the longest mount
     // prefix, backslashes, names as on disk.
     virtual QString ZuDos(const QString &nativPfad) const = 0;

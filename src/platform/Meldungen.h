@@ -121,6 +121,11 @@ inline Meldung PfadMitZeilenumbruch()
 {
     return {QStringLiteral("Der Pfad enthält einen Zeilenumbruch und kann nicht gespeichert werden!"), Symbol::Warnung};
 }
+inline Meldung DateiNichtGenau(const QString &datei)
+{
+    return {QStringLiteral("Die Datei %1 kann in KtFlinko.ini nicht genau gespeichert und deshalb nicht gewählt werden!").arg(datei),
+            Symbol::Warnung};
+}
 inline Meldung TastennameMitZeilenumbruch()
 {
     return {QStringLiteral("Der Tastenname enthält einen Zeilenumbruch und kann nicht gespeichert werden!"), Symbol::Warnung};

@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Einstellungstext;
 
 class TestDateiauswahl : public QObject {
@@ -22,8 +26,6 @@ private slots:
         QTest::newRow("zwei Ebenen, anderes Laufwerk") << "d/Spiele/Neu/Flip.Exe" << QByteArray("D:\\Spiele\\Neu") << "D:\\SPIELE\\NEU\\FLIP.EXE";
         QTest::newRow("Wurzel eines anderen Laufwerks") << "d/x.exe" << QByteArray("D:\\") << "D:\\X.EXE";
         QTest::newRow("Umlaute") << "c/Grüße/über.exe" << QByteArray("C:\\Gr\xfc\xdf" "e") << "C:\\GRÜßE\\ÜBER.EXE";
-        // Not in Windows-1252: shown and taken all the same.
-        QTest::newRow("jenseits der Codepage") << "c/Tools/Ωmega.exe" << QByteArray("C:\\Tools") << "C:\\TOOLS\\ΩMEGA.EXE";
         QTest::newRow("Leerzeichen und Punkte") << "c/Meine Programme/v1.2 setup.exe" << QByteArray("C:\\Meine Programme") << "C:\\MEINE PROGRAMME\\V1.2 SETUP.EXE";
     }
     void dateiKlick()
@@ -48,6 +50,111 @@ private slots:
         QVERIFY(!c.Timer1->isActive());
         QCOMPARE(u.desktop->meldungen.size(), 0);
         QCOMPARE(u.daten.ProgrammDatei[0], QStringLiteral("Kein Start-Programm definiert!"));
+    }
+
+    // A click takes only what the settings file names exactly, as a drop
+    // does: anything else leaves the slot as it was (program, folder, name,
+    // label), and the user reads why. The slot's folder C:\Tools holds each
+    // file; "Omega" is a folder of it that the settings file cannot name.
+    void dateiKlickGenau_data()
+    {
+        QTest::addColumn<QString>("ordner");  // below C:\Tools, opened first; "" for none
+        QTest::addColumn<QString>("listenzeile");   // as the file list reads it
+        QTest::addColumn<QString>("pfad");    // taken; "" for refused
+
+        const QString nein;
+        QTest::newRow("von zweien, die sich nur in der Schreibung unterscheiden, der erste") << "" << "Prog" << "C:\\TOOLS\\PROG";
+        // Its DOS path leads to "Prog".
+        QTest::newRow("von zweien der zweite") << "" << "prog" << nein;
+        QTest::newRow("nicht in der Codepage") << "" << "Ω.sh" << nein;
+        // "µ" is in the code page, its capital, a Greek "Μ", is not.
+        QTest::newRow("groß nicht in der Codepage") << "" << "5µm.sh" << nein;
+        // Not UTF-8: the list shows "\ufffd" for the byte, a text that leads
+        // to no file.
+        QTest::newRow("Name nicht UTF-8") << "" << QStringLiteral("\uFFFDrger.sh") << nein;
+        // The DOS path reads it as a folder and a file.
+        QTest::newRow("Rückstrich im Namen") << "" << "rück\\strich.sh" << nein;
+        QTest::newRow("in einem Ordner jenseits der Codepage") << "Ωmega" << "x.sh" << nein;
+        QTest::newRow("Eintrag mit Zeilenumbruch im Namen") << "" << "umbruch.desktop" << nein;
+    }
+    void dateiKlickGenau()
+    {
+        QFETCH(QString, ordner);
+        QFETCH(QString, listenzeile);
+        QFETCH(QString, pfad);
+        DialogUmgebung u(mit({{4, "C:\\Tools"}, {10, "C:\\TOOLS\\ALT.EXE"}, {16, "Frei"}}), [](TestVerzeichnis &t) {
+            for (const char *name : {"Prog", "prog", "Ω.sh", "5µm.sh", "rück\\strich.sh", "Ωmega/x.sh"}) {
+                const QString datei = t.datei(QStringLiteral("c/Tools/") + QString::fromUtf8(name), "#!/bin/sh\n");
+                QVERIFY(::chmod(QFile::encodeName(datei).constData(), 0755) == 0);
+            }
+            const QByteArray roh = QFile::encodeName(t.pfad(QStringLiteral("c/Tools/"))) + "\xe4rger.sh";
+            const int fd = ::open(roh.constData(), O_WRONLY | O_CREAT | O_EXCL, 0755);
+            QVERIFY(fd >= 0 && ::close(fd) == 0);
+            t.datei(QStringLiteral("c/Tools/umbruch.desktop"), "[Desktop Entry]\nType=Application\nName=Zwei\\nZeilen\nExec=x\n");
+        });
+        QVERIFY(u.zeigen());
+        const Steuerelemente &c = u.c();
+        DialogUmgebung::klick(c.EProgramm[3]);
+        const QStringList vorher{u.daten.ProgrammDatei[3], u.daten.ProgrammVerzeichnis[3], u.daten.TastenName[3], c.Label1->text()};
+        if (!ordner.isEmpty()) {
+            QVERIFY(DialogUmgebung::klickAufZeile(c.Directory, ordner, true));
+            QCOMPARE(c.Directory->Pfad(), QStringLiteral("C:\\Tools\\") + ordner);
+        }
+
+        QVERIFY(DialogUmgebung::klickAufZeile(c.Dateien, listenzeile));
+
+        if (!pfad.isEmpty()) {
+            QCOMPARE(u.daten.ProgrammDatei[3], pfad);
+            QCOMPARE(c.Label1->text(), pfad);
+            QCOMPARE(QApplication::focusWidget(), c.Text1);
+            QVERIFY(u.meldungen().isEmpty());
+            return;
+        }
+        QCOMPARE(u.meldungen(), QStringList{QStringLiteral("Die Datei ") + listenzeile
+                                            + QStringLiteral(" kann in KtFlinko.ini nicht genau gespeichert und deshalb "
+                                                             "nicht gewählt werden!")});
+        QCOMPARE(u.desktop->meldungen[0].symbol, Symbol::Warnung);
+        QCOMPARE((QStringList{u.daten.ProgrammDatei[3], u.daten.ProgrammVerzeichnis[3], u.daten.TastenName[3], c.Label1->text()}),
+                 vorher);
+    }
+
+    // An application entry offers its German name to a slot that has none,
+    // as a drop does; a slot with a name keeps it. What the name box shows
+    // is what the slot holds, on the dialog and in the file.
+    void eintragBringtNamen_data()
+    {
+        QTest::addColumn<QByteArray>("name");  // the slot's before
+        QTest::addColumn<QString>("eintrag");
+        QTest::addColumn<QString>("danach");
+        QTest::newRow("leer: Name[de]") << QByteArray("") << "Feuer.desktop" << "Feuerfuchs";
+        QTest::newRow("Frei: Name[de]") << QByteArray("Frei") << "Feuer.desktop" << "Feuerfuchs";
+        QTest::newRow("Frei: Name, wo Name[de] fehlt") << QByteArray("Frei") << "nur.desktop" << "Nur Name";
+        QTest::newRow("benannt bleibt") << QByteArray("Editor") << "Feuer.desktop" << "Editor";
+    }
+    void eintragBringtNamen()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, eintrag);
+        QFETCH(QString, danach);
+        DialogUmgebung u(mit({{4, "C:\\Tools"}, {16, name}}), [](TestVerzeichnis &t) {
+            t.datei(QStringLiteral("c/Tools/Feuer.desktop"),
+                    "[Desktop Entry]\nType=Application\nName=Fire\nName[de]=Feuerfuchs\nExec=feuer\n");
+            t.datei(QStringLiteral("c/Tools/nur.desktop"), "[Desktop Entry]\nType=Application\nName=Nur Name\nExec=nur\n");
+        });
+        QVERIFY(u.zeigen());
+        const Steuerelemente &c = u.c();
+        DialogUmgebung::klick(c.EProgramm[3]);
+
+        QVERIFY(DialogUmgebung::klickAufZeile(c.Dateien, eintrag));
+
+        QCOMPARE(u.daten.ProgrammDatei[3], QStringLiteral("C:\\TOOLS\\") + eintrag.toUpper());
+        QCOMPARE(QApplication::focusWidget(), c.Text1);
+        QCOMPARE(c.Text1->text(), danach);
+        QCOMPARE(c.Text1->selectedText(), danach);
+        QCOMPARE(c.EProgramm[3]->text(), danach);
+        QVERIFY(u.meldungen().isEmpty());
+        DialogUmgebung::klick(c.TasteUebernahme);
+        QCOMPARE(zeile(u.datei(), 16), danach.toUtf8());
     }
 
     void dateiKlickOhneSlot()
