@@ -14,8 +14,8 @@ namespace {
 // Qt's X11 back end makes a window anew, destroying the old one itself, when
 // a flag that X11 takes only at creation changes; it does so for every
 // tooltip at its first show, as it makes tooltips stay on top. Taken for a
-// window destroyed from outside, the tooltip came back at once, to be made
-// anew and destroyed again, over and over while it was to show.
+// window destroyed from outside, a tooltip would come back at once, to be
+// made anew and destroyed again, over and over while it is to show.
 quint32 NativesFenster(const QWidget *widget)
 {
     // Asked only where a platform window exists: winId() would make one.
