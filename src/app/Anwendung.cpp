@@ -76,7 +76,7 @@ void Anwendung::StartAblauf()
         [this] { LeistenPositionieren(daten_, leisten_, desktop_); },
         [this] {
             if (HauptForm *form = leisten_.Benannt(daten_.LeistenNummer))
-                form->show();
+                form->Zeigen();
         },
         [this] { TastenBeschriften(daten_, leisten_); },
     }, fehlerPfad);

@@ -4,10 +4,12 @@
 #include "platform/Befehlstaste.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QColor>
 #include <QTextDocument>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -47,6 +49,9 @@ HauptForm::HauptForm(int nummer)
     // then the slots, with the settings button between slot 3 and 4 on the
     // bars without tools and after the tools on the others.
     beenden_ = taste(QStringLiteral("TasteBeenden"), QStringLiteral("Beenden"));
+    // The bar's focus from the start, for when the user first comes to it,
+    // not only once it is shown active.
+    beenden_->setFocus();
     const bool einstellungMitten = nummer <= 2;
     for (int n = 1; n <= 6; ++n) {
         programm_[n - 1] = taste(QStringLiteral("Programm%1").arg(n), QStringLiteral("Programm %1").arg(n));
@@ -81,9 +86,14 @@ HauptForm::HauptForm(int nummer)
         beenden_->setGeometry(Aussehen::Rechteck(0, kZeile * zeile, kTasteBreite, kTasteHoehe));
     }
 
+    // Qt shows tooltips only in the active window unless asked; the user
+    // points at the bar while working in another program. A tooltip stays
+    // until the pointer leaves its button, not just a few seconds.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     for (int n = 1; n <= 6; ++n) {
         connect(programm_[n - 1], &QPushButton::clicked, this, [this, n] { emit ProgrammGeklickt(n); });
         programm_[n - 1]->setAcceptDrops(true);
+        programm_[n - 1]->setToolTipDuration(std::numeric_limits<int>::max());
         programm_[n - 1]->installEventFilter(this);
     }
     for (int n = 7; n < 7 + Werkzeuge(); ++n) {
@@ -122,6 +132,12 @@ void HauptForm::SetzePosition(double top, double left)
     top_ = top;
     left_ = left;
     Bewegen();
+}
+
+void HauptForm::Zeigen()
+{
+    setAttribute(Qt::WA_ShowWithoutActivating, !QApplication::activeWindow());
+    show();
 }
 
 void HauptForm::Bewegen()

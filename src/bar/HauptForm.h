@@ -35,6 +35,10 @@ public:
     double Left() const { return left_; }
     // Top, then Left, in one move of the window.
     void SetzePosition(double top, double left);
+    // Shows the bar. It takes the focus only from a window of ours, never
+    // from the program the user works in: started at log-in or from a
+    // terminal, the next Return typed there must not press "Beenden".
+    void Zeigen();
 
     // Sets a program or tool button's caption if it differs.
     void SetzeBeschriftung(int n, const QString &text);
@@ -45,7 +49,9 @@ public:
     // The file slot n's launch would start, for its button's tooltip and
     // its description for screen readers. Asked each time the
     // tooltip is about to show or the button gets the focus, so it follows
-    // the settings and the disk without any cost while nobody looks.
+    // the settings and the disk without any cost while nobody looks. The
+    // tooltip shows also while another program is active, and stays until
+    // the pointer leaves the button.
     using Hinweisgeber = std::function<QString(int slot)>;
     void SetzeHinweisgeber(Hinweisgeber geber) { hinweisgeber_ = std::move(geber); }
 

@@ -4,8 +4,6 @@
 #include "bar/TastenBeschriften.h"
 #include "settings/EinstellDaten.h"
 
-#include <QApplication>
-
 namespace {
 
 QString AlsFlag(bool an)
@@ -48,20 +46,13 @@ void LeisteAuswaehlen(EinstellDaten &daten, Leisten &leisten, const DialogStand 
     // a form already in the wanted state is left alone (this runs twice a
     // second while the dialog is open).
     HauptForm *gezeigt = leisten.Benannt(daten.LeistenNummer);
-    bool ersetzt = false;
     for (int k = 1; k <= 5; ++k) {
         HauptForm *form = leisten.Gebaut(k);
-        if (form && form != gezeigt && form->isVisible()) {
+        if (form && form != gezeigt && form->isVisible())
             form->hide();
-            ersetzt = true;
-        }
     }
-    if (gezeigt && !gezeigt->isVisible()) {
-        // A bar that takes the place of another takes the focus only from
-        // our own windows, never from the program the user works in.
-        gezeigt->setAttribute(Qt::WA_ShowWithoutActivating, ersetzt && !QApplication::activeWindow());
-        gezeigt->show();
-    }
+    if (gezeigt && !gezeigt->isVisible())
+        gezeigt->Zeigen();
 
     TastenBeschriften(daten, leisten);
 }

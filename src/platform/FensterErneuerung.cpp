@@ -9,6 +9,20 @@
 
 namespace {
 
+// The X window that stands for the widget now; 0 while it has none. Not
+// QWidget::internalWinId(): that keeps the first window the widget had, and
+// Qt's X11 back end makes a window anew, destroying the old one itself, when
+// a flag that X11 takes only at creation changes; it does so for every
+// tooltip at its first show, as it makes tooltips stay on top. Taken for a
+// window destroyed from outside, a tooltip would come back at once, to be
+// made anew and destroyed again, over and over while it is to show.
+quint32 NativesFenster(const QWidget *widget)
+{
+    // Asked only where a platform window exists: winId() would make one.
+    const QWindow *fenster = widget->windowHandle();
+    return fenster && fenster->handle() ? quint32(fenster->winId()) : 0;
+}
+
 void Erneuern(QWidget *widget)
 {
     const bool sichtbar = widget->isVisible();
@@ -37,8 +51,7 @@ bool FensterErneuerung::nativeEventFilter(const QByteArray &typ, void *nachricht
         return false;
     const xcb_window_t fenster = reinterpret_cast<const xcb_destroy_notify_event_t *>(ereignis)->window;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        // A window Qt destroyed itself no longer belongs to its widget.
-        if (!widget->testAttribute(Qt::WA_WState_Created) || widget->internalWinId() != fenster)
+        if (NativesFenster(widget) != fenster)
             continue;
         zerstoert_.insert(fenster);
         // After Qt has seen the event through.

@@ -55,7 +55,7 @@ private slots:
     }
 
     // Button rectangles in pixels (15 twips a pixel at 96 DPI) and the focus
-    // chain from TasteBeenden on.
+    // chain, TasteBeenden first.
     void tastenUndTabReihenfolge_data()
     {
         QTest::addColumn<int>("form");
@@ -93,6 +93,10 @@ private slots:
         for (int i = 0; i < tabFolge.size(); ++i, w = w->nextInFocusChain())
             folge << w->objectName();
         QCOMPARE(folge, tabFolge);
+        // Quit first from the window on, and the bar's focus before it was
+        // ever shown or active: Return on a bar the user comes to presses it.
+        QCOMPARE(f.nextInFocusChain(), f.TasteBeenden());
+        QCOMPARE(f.focusWidget(), f.TasteBeenden());
 
         QList<QRect> ist;
         for (int n = 1; n <= 6 + f.Werkzeuge(); ++n)

@@ -1,11 +1,24 @@
 #include "Desktophilfen.h"
 #include "Einstellungstext.h"
+#include "Rohdatei.h"
 #include "Schirmlage.h"
 #include "X11Fenster.h"
 
 #include <QtTest>
 
 using namespace Desktophilfen;
+
+namespace {
+
+// The window has the keyboard focus and, where a window manager runs, is
+// the active window.
+bool hatFokus(const QString &fenster)
+{
+    return X11::xdotool({QStringLiteral("getwindowfocus")}) == fenster
+        && (!X11::fenstermanagerDa() || X11::xdotool({QStringLiteral("getactivewindow")}) == fenster);
+}
+
+}
 
 class TestE2eStart : public QObject {
     Q_OBJECT
@@ -48,6 +61,61 @@ private slots:
         QVERIFY(flinko.warteAufEnde());
         QCOMPARE(flinko.prozess().exitCode(), 0);
         QCOMPARE(flinko.lies(QStringLiteral("KtFlinko.ini")), datei);
+    }
+
+    // Started from a terminal or at log-in, the bar leaves the focus with
+    // the program the user works in: a Return typed there reaches that
+    // program, not "Beenden". When the user comes to the bar, "Beenden" has
+    // its focus, and Return presses it.
+    void startNimmtKeinenFokus_data()
+    {
+        QTest::addColumn<QByteArray>("einstellungen");
+        QTest::newRow("gespeicherte Leiste") << Einstellungstext::standard();
+        // No bar named: the first refresh tick shows the one it chooses.
+        QTest::newRow("Leiste vom ersten Takt") << Einstellungstext::mit({{24, "7"}});
+    }
+    void startNimmtKeinenFokus()
+    {
+        QFETCH(QByteArray, einstellungen);
+        Flinko flinko;
+        const QString getippt = QDir(flinko.verzeichnis()).filePath(QStringLiteral("getippt"));
+        FremdesProgramm fremd(X11::hauptbildschirm().center(), getippt);
+        QVERIFY2(!fremd.fenster.isEmpty(), "xterm did not come up");
+        QVERIFY(X11::fokussiere(fremd.fenster));
+
+        const QString leiste = starteMit(flinko, einstellungen);
+        QVERIFY2(!leiste.isEmpty(), "no bar");
+        QVERIFY2(bleibtSo([&] { return hatFokus(fremd.fenster); }, 1000), "the bar took the focus");
+        X11::xdotool({QStringLiteral("type"), QStringLiteral("weiter")});
+        X11::xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        QTRY_COMPARE_WITH_TIMEOUT(dateiLesen(QFile::encodeName(getippt)), QByteArray("weiter\n"), 3000);
+        QCOMPARE(flinko.prozess().state(), QProcess::Running);
+        QVERIFY(hatFokus(fremd.fenster));
+
+        X11::taste(leiste, QStringLiteral("Return"));
+        QVERIFY2(flinko.warteAufEnde(), "Return on the bar did not press \"Beenden\"");
+        QCOMPARE(flinko.prozess().exitCode(), 0);
+    }
+
+    // The notice of a new settings file must be answered: it comes to the
+    // front and takes the focus from the program the user works in, so that
+    // Return answers it.
+    void meldungNimmtFokus()
+    {
+        Flinko flinko;
+        const QString getippt = QDir(flinko.verzeichnis()).filePath(QStringLiteral("getippt"));
+        FremdesProgramm fremd(X11::hauptbildschirm().center(), getippt);
+        QVERIFY2(!fremd.fenster.isEmpty(), "xterm did not come up");
+        QVERIFY(X11::fokussiere(fremd.fenster));
+
+        const QString meldung = flinko.starteBisFenster(kMeldung);
+        QVERIFY2(!meldung.isEmpty(), "no message box");
+        QVERIFY2(warteBis([&] { return hatFokus(meldung); }, 3000), "the message box did not take the focus");
+        X11::xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        QVERIFY2(!X11::warteAufFenster(kLeiste).isEmpty(), "no bar after the message");
+        QVERIFY(X11::fensterMitTitel(kMeldung).isEmpty());
+        QCOMPARE(dateiLesen(QFile::encodeName(getippt)), QByteArray());
+        flinko.prozess().kill();
     }
 
     void gespeichertePositionUndLeiste()

@@ -1,5 +1,6 @@
 #include "Desktophilfen.h"
 #include "Einstellungstext.h"
+#include "Rechenzeit.h"
 #include "X11Fenster.h"
 
 #include <QRegularExpression>
@@ -30,25 +31,6 @@ QString aktivesFenster()
 {
     return X11::xdotool({QStringLiteral("getactivewindow")});
 }
-
-// A program of someone else's that takes the keyboard: xterm, reading
-// nothing but its keys, its corner at ecke.
-struct FremdesProgramm {
-    QProcess proc;
-    QString fenster;
-    explicit FremdesProgramm(const QPoint &ecke)
-    {
-        const QString geometrie = QStringLiteral("60x20+%1+%2").arg(ecke.x()).arg(ecke.y());
-        proc.start(QStringLiteral("xterm"), {QStringLiteral("-geometry"), geometrie, QStringLiteral("-title"),
-                                              QStringLiteral("Fremdes Programm"), QStringLiteral("-e"), QStringLiteral("cat")});
-        fenster = X11::warteAufFenster(QStringLiteral("Fremdes Programm"));
-    }
-    ~FremdesProgramm()
-    {
-        proc.kill();
-        proc.waitForFinished();
-    }
-};
 
 }
 
@@ -95,6 +77,66 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(X11::fensterMitTitel(kDialog).isEmpty(), 5000);
         // The blank did not reach "Flip".
         QCOMPARE(zeile(flinko, 20), QByteArray("0"));
+    }
+
+    // Resting the pointer on a slot shows its tooltip, also while another
+    // program is active, which is how a user points at the bar. It stays,
+    // one window, until the pointer leaves, and costs the bar nothing
+    // meanwhile.
+    void tooltipBleibtUndKostetNichts_data()
+    {
+        QTest::addColumn<bool>("leisteAktiv");
+        QTest::addColumn<int>("sichtbarMs");
+        // Once beyond the ten seconds after which Qt lets a tooltip go.
+        QTest::newRow("anderes Programm aktiv") << false << 11000;
+        QTest::newRow("Leiste aktiv") << true << 2000;
+    }
+    void tooltipBleibtUndKostetNichts()
+    {
+        QFETCH(bool, leisteAktiv);
+        QFETCH(int, sichtbarMs);
+        Flinko flinko;
+        const QString leiste = starteMit(flinko, mit(markeAlsProgramm1(flinko)));
+        QVERIFY2(!leiste.isEmpty(), "no bar");
+        FremdesProgramm fremd(X11::hauptbildschirm().center());
+        QVERIFY2(!fremd.fenster.isEmpty(), "xterm did not come up");
+        QVERIFY(X11::fokussiere(leisteAktiv ? leiste : fremd.fenster));
+        const qint64 pid = flinko.prozess().processId();
+
+        const QRect lage = X11::geometrie(leiste);
+        X11::zeiger(lage.x() + kProgramm1.x(), lage.y() + kProgramm1.y());
+        QString tooltip;
+        QVERIFY2(warteBis([&] { return !(tooltip = X11::tooltips(pid).value(0)).isEmpty(); }, 5000), "no tooltip");
+        // Below the pointer, on the screen.
+        const QRect tip = X11::geometrie(tooltip);
+        QVERIFY2(tip.top() > lage.y() + kProgramm1.y() && tip.top() < lage.y() + kProgramm1.y() + 40
+                     && qAbs(tip.left() - (lage.x() + kProgramm1.x())) < 40,
+                 qPrintable(QStringLiteral("tooltip at %1, %2").arg(tip.x()).arg(tip.y())));
+
+        // Watched for the first two seconds whatever happens, so that the
+        // processor time always covers the same span.
+        bool blieb = true;
+        const auto beobachten = [&](int ms) {
+            const QDeadlineTimer frist(ms);
+            warteBis([&] {
+                blieb = blieb && X11::tooltips(pid) == QStringList{tooltip};
+                return frist.hasExpired();
+            }, ms + 1000);
+        };
+        const qint64 vorher = rechenzeitMs(pid);
+        beobachten(2000);
+        const qint64 verbraucht = rechenzeitMs(pid) - vorher;
+        QVERIFY2(vorher >= 0 && verbraucht < 100, qPrintable(QStringLiteral("%1 ms in 2 s with the tooltip shown").arg(verbraucht)));
+        QVERIFY2(blieb, "the tooltip did not stay as it was");
+        QVERIFY2(bleibtSo([&] { return X11::tooltips(pid) == QStringList{tooltip}; }, sichtbarMs - 2000),
+                 "the tooltip went while the pointer rested on its button");
+        QCOMPARE(aktivesFenster(), leisteAktiv ? leiste : fremd.fenster);
+
+        // The pointer goes to the other program: the tooltip goes.
+        const QRect anderes = X11::geometrie(fremd.fenster);
+        X11::zeiger(anderes.center().x(), anderes.center().y());
+        QTRY_VERIFY_WITH_TIMEOUT(X11::tooltips(pid).isEmpty(), 3000);
+        flinko.prozess().kill();
     }
 
     // The window manager's close on the bar (what Alt+F4 and the task bar

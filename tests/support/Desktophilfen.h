@@ -97,6 +97,26 @@ inline bool warteAufLeiste(const QRect &soll, int timeoutMs = 3000)
     }, timeoutMs);
 }
 
+// A program of someone else's that takes the keyboard: xterm, its corner at
+// ecke, with tee in it, which writes each line typed there to the file
+// protokoll as soon as Return ends it.
+struct FremdesProgramm {
+    QProcess proc;
+    QString fenster;
+    explicit FremdesProgramm(const QPoint &ecke, const QString &protokoll = QStringLiteral("/dev/null"))
+    {
+        const QString geometrie = QStringLiteral("60x20+%1+%2").arg(ecke.x()).arg(ecke.y());
+        proc.start(QStringLiteral("xterm"), {QStringLiteral("-geometry"), geometrie, QStringLiteral("-title"),
+                                              QStringLiteral("Fremdes Programm"), QStringLiteral("-e"), QStringLiteral("tee"), protokoll});
+        fenster = X11::warteAufFenster(QStringLiteral("Fremdes Programm"));
+    }
+    ~FremdesProgramm()
+    {
+        proc.kill();
+        proc.waitForFinished();
+    }
+};
+
 // Opens the dialog with "Einstellungen" on the top bar; its window id.
 inline QString dialogOeffnen(const QString &leiste)
 {

@@ -132,6 +132,25 @@ void klick(int x, int y)
     xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
 }
 
+void zeiger(int x, int y)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+}
+
+QStringList tooltips(qint64 pid)
+{
+    QStringList gefunden;
+    const QStringList fenster = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                         QString::number(pid)}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &f : fenster) {
+        const QString typ = ausgabe(QStringLiteral("xprop"), {QStringLiteral("-id"), f, QStringLiteral("_NET_WM_WINDOW_TYPE")});
+        const QString info = ausgabe(QStringLiteral("xwininfo"), {QStringLiteral("-id"), f});
+        if (typ.contains(QLatin1String("_NET_WM_WINDOW_TYPE_TOOLTIP")) && info.contains(QLatin1String("Override Redirect State: yes")))
+            gefunden << f;
+    }
+    return gefunden;
+}
+
 bool fokussiere(const QString &fenster)
 {
     // Through the window manager where there is one: focus set behind its

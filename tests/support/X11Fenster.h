@@ -44,6 +44,11 @@ QRect geometrie(const QString &fenster);
 // With the window manager's frame, where there is one.
 QRect rahmen(const QString &fenster);
 void klick(int x, int y);
+// The pointer moved there, as a user moves the mouse, without a click.
+void zeiger(int x, int y);
+// The mapped tooltip windows of the process: windows of the tooltip type
+// that stand outside the window manager's care (override-redirect).
+QStringList tooltips(qint64 pid);
 // Gives the window the keyboard focus (through the window manager where
 // there is one) and waits until it has it; false if it never came.
 bool fokussiere(const QString &fenster);
