@@ -127,8 +127,10 @@ void HauptForm::SetzePosition(double top, double left)
 void HauptForm::Bewegen()
 {
     const QPoint ziel(Twips::ZuPixel(left_), Twips::ZuPixel(top_));
-    if (pos() != ziel)
-        move(ziel);
+    if (ziel_ == ziel)
+        return;
+    ziel_ = ziel;
+    move(ziel);
 }
 
 void HauptForm::closeEvent(QCloseEvent *event)

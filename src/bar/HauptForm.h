@@ -12,7 +12,7 @@ class QMimeData;
 
 // One of the five bar forms: number 1 is the horizontal top bar, 2 to 5 the
 // vertical bars with none to three tool buttons. Position and size are kept
-// in twips; the window only moves when its pixel position really changes.
+// in twips; the window only moves when the pixel position asked for changes.
 class HauptForm : public QWidget {
     Q_OBJECT
 public:
@@ -77,6 +77,10 @@ private:
     QPushButton *beenden_ = nullptr;
     double top_ = 345;
     double left_ = 60;
+    // The pixel position last asked for, not where the window stands: a
+    // window manager may have put it elsewhere (out of a panel's way), and
+    // asking again for the same place would only make it jump.
+    std::optional<QPoint> ziel_;
     Ablageregel ablageregel_;
     Hinweisgeber hinweisgeber_;
     // What the drag over a slot button carries, taken when it entered.
