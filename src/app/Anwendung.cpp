@@ -36,6 +36,9 @@ Anwendung::Anwendung(Desktop &desktop, EinstellDaten &daten)
     leisten_.FuerJedeForm(this, [this](HauptForm *form) {
         connect(form, &HauptForm::EinstellungGeklickt, this, [this] { dialog_.Oeffnen(); });
         connect(form, &HauptForm::BeendenGeklickt, this, [this] { desktop_.EndProgram(); });
+        // A minimised dialog leaves the bar waiting for it; a click on the
+        // bar brings it back.
+        connect(form, &HauptForm::GesperrtGeklickt, this, [this] { dialog_.Hervorholen(); });
         // Closing a bar ends the program as "Beenden" does; while the
         // dialog is open the bars take no input, and this is input too.
         connect(form, &HauptForm::SchliessenVerlangt, this, [this] {

@@ -58,6 +58,9 @@ signals:
     // "close"). The bar itself stays; what the request means is the
     // program's to decide.
     void SchliessenVerlangt();
+    // A click on the bar while it takes no input (the settings dialog is
+    // open): the user is looking for the dialog.
+    void GesperrtGeklickt();
     // A program dropped on slot button n (1 … 6), taken by the rule; sent
     // once the drop itself has ended.
     void ProgrammAbgelegt(int slot, const Ablage &ablage);

@@ -85,6 +85,12 @@ void EinstellDialog::Oeffnen()
         Tick();
 }
 
+void EinstellDialog::Hervorholen()
+{
+    if (Offen())
+        form_->Hervorholen();
+}
+
 void EinstellDialog::SlotNeuZeigen(int n)
 {
     if (form_)

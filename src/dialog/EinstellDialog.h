@@ -43,6 +43,9 @@ public:
     EinstellForm &Form();
     // From the bar's settings button: shown, not modal.
     void Oeffnen();
+    // From a click on the bar while the dialog is open: the dialog comes to
+    // the front, restored if it was minimised.
+    void Hervorholen();
 
     // Slot n changed outside the dialog: if the dialog shows it, it shows
     // what the slot holds now.

@@ -13,6 +13,7 @@
 #include "dialog/VerzeichnisListe.h"
 #include "platform/Aussehen.h"
 #include "platform/Desktop.h"
+#include "platform/Fensterrahmen.h"
 #include "platform/PlatformError.h"
 #include "platform/Schritte.h"
 #include "platform/Twips.h"
@@ -28,7 +29,9 @@
 namespace {
 
 // A fixed dialog frame with a title and nothing else: no system menu, no
-// close, minimise or maximise button.
+// close, minimise or maximise button. On X11 Qt turns these flags into a
+// hint that still allows resizing and says nothing of the window menu, and
+// the frame hint is written anew once the window exists.
 constexpr Qt::WindowFlags kRahmen = Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
 FehlerPfad Melden(Desktop &desktop, Meldung (*meldung)(int code))
@@ -211,6 +214,14 @@ void EinstellForm::Oeffnen()
     activateWindow();
 }
 
+void EinstellForm::Hervorholen()
+{
+    // Minimised by the window manager or from a task bar, it is still open.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    Oeffnen();
+}
+
 void EinstellForm::NachVornUnterUns()
 {
     // Only while one of our own windows has the focus (a click on a bar,
@@ -219,6 +230,17 @@ void EinstellForm::NachVornUnterUns()
     // stays in front until it is closed.
     if (QApplication::activeWindow() && !QApplication::activeModalWidget())
         Oeffnen();
+}
+
+bool EinstellForm::event(QEvent *event)
+{
+    const bool ergebnis = QWidget::event(event);
+    // Sent once Qt has made the native window and written its own hints:
+    // at the first opening, and again for a window that another program
+    // destroyed and that comes back.
+    if (event->type() == QEvent::WinIdChange)
+        FesterDialograhmen(windowHandle());
+    return ergebnis;
 }
 
 void EinstellForm::closeEvent(QCloseEvent *event)
