@@ -64,9 +64,23 @@ Anwendung::Anwendung(Desktop &desktop, EinstellDaten &daten)
             dialog_.Anstossen();
         });
     });
+    desktop_.BeiSchirmwechsel([this] { SchirmGewechselt(); });
 }
 
-Anwendung::~Anwendung() = default;
+Anwendung::~Anwendung()
+{
+    desktop_.BeiSchirmwechsel({});
+}
+
+void Anwendung::SchirmGewechselt()
+{
+    // The bars by their position rule on the new primary screen, and the
+    // dialog where it opens. A task bar gap that is no number leaves the
+    // bars where they are, as on each tick of the open dialog; the start-up
+    // and the return say so.
+    SchritteAusfuehren({[this] { LeistenPositionieren(daten_, leisten_, desktop_); }}, [](const PlatformError &) {});
+    dialog_.SchirmGewechselt();
+}
 
 void Anwendung::StartAblauf()
 {

@@ -91,6 +91,12 @@ void EinstellDialog::Hervorholen()
         form_->Hervorholen();
 }
 
+void EinstellDialog::SchirmGewechselt()
+{
+    if (form_)
+        form_->Platzieren();
+}
+
 void EinstellDialog::SlotNeuZeigen(int n)
 {
     if (form_)

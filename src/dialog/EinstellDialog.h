@@ -47,6 +47,10 @@ public:
     // the front, restored if it was minimised.
     void Hervorholen();
 
+    // The screen changed: the dialog's window, once built, stands where it
+    // opens first on the new primary screen, shown or hidden.
+    void SchirmGewechselt();
+
     // Slot n changed outside the dialog: if the dialog shows it, it shows
     // what the slot holds now.
     void SlotNeuZeigen(int n);

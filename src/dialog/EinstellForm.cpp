@@ -60,10 +60,7 @@ EinstellForm::EinstellForm(DialogZustand &zustand, EinstellDaten &daten, Desktop
     // The controls are laid out in twips from the top left of the form, and
     // the design's margins (90 twips left and right) fill the full width.
     setFixedSize(Twips::ZuPixel(Breite), Twips::ZuPixel(Hoehe));
-    // On the primary screen, wherever it stands on the desktop.
-    top_ = desktop_.ScreenTop() + 300;
-    left_ = desktop_.ScreenLeft() + (desktop_.ScreenWidth() - Breite) / 2;
-    move(Twips::ZuPixel(left_), Twips::ZuPixel(top_));
+    Platzieren();
 
     // The position's rule ran on the state already.
     c_.Combo1->SetzeTextStill(zustand_.Position);
@@ -205,6 +202,14 @@ void EinstellForm::SlotNeuZeigen(int n)
 void EinstellForm::Positionieren()
 {
     positionsWahl_.PositionGeaendert(zustand_.Position);
+}
+
+void EinstellForm::Platzieren()
+{
+    // On the primary screen, wherever it stands on the desktop.
+    top_ = desktop_.ScreenTop() + 300;
+    left_ = desktop_.ScreenLeft() + (desktop_.ScreenWidth() - Breite) / 2;
+    move(Twips::ZuPixel(left_), Twips::ZuPixel(top_));
 }
 
 void EinstellForm::Oeffnen()

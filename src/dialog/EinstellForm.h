@@ -45,6 +45,9 @@ public:
     void SlotNeuZeigen(int n);
     // The open dialog's position rule, as each tick runs it.
     void Positionieren();
+    // Top 300 twips, centred on the primary screen: where it opens first,
+    // and where it goes when the screen changes.
+    void Platzieren();
 
     const Steuerelemente &Elemente() const { return c_; }
     double Top() const { return top_; }

@@ -3,6 +3,7 @@
 #include "platform/Desktopeintrag.h"
 #include "platform/PlatformError.h"
 #include "platform/ProgrammStart.h"
+#include "platform/Schirmwechsel.h"
 #include "platform/Twips.h"
 
 #include <QDir>
@@ -155,4 +156,11 @@ double EchterDesktop::ScreenLeft()
 double EchterDesktop::ScreenTop()
 {
     return Twips::AusPixel(Bildschirm().y(), Twips::BildschirmDpi());
+}
+
+void EchterDesktop::BeiSchirmwechsel(std::function<void()> folge)
+{
+    schirmwechsel_.reset();
+    if (folge)
+        schirmwechsel_ = std::make_unique<Schirmwechsel>(std::move(folge));
 }
