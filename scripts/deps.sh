@@ -11,7 +11,7 @@ pakete=(
   dpkg-dev file lintian desktop-file-utils appstream
   clang libclang-rt-dev libglib2.0-dev
   x11-xserver-utils libxcb1-dev openbox wmctrl xterm
-  xfwm4 xfce4-panel dbus-daemon dbus-x11
+  xfwm4 xfce4-panel dbus-daemon
 )
 fehlt=()
 for p in "${pakete[@]}"; do
