@@ -17,8 +17,9 @@ laufen=(
   fonts-dejavu-core fonts-liberation2 xdg-utils
 )
 testen=(
-  "to run the tests (X server, window manager, xdotool, sanitizers, fuzzing, package checks)"
+  "to run the tests (X server, window managers and a panel, xdotool, sanitizers, fuzzing, package checks)"
   libx11-dev xvfb xauth xdotool x11-utils x11-xserver-utils libxcb1-dev openbox wmctrl xterm
+  xfwm4 xfce4-panel dbus-daemon
   dpkg-dev file lintian desktop-file-utils appstream clang libclang-rt-dev
 )
 gruppen=(bauen laufen)

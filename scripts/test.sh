@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: unit and widget tests
 # on the offscreen platform, end-to-end tests under Xvfb without a window
-# manager and again with openbox, the unit and widget tests once more built
+# manager, again with openbox, and those of the window frame and the bar's
+# place with xfwm4 and xfce4-panel, the unit and widget tests once more built
 # with AddressSanitizer and UBSan, the Debian package, and 30 seconds each of
 # fuzzing the settings file, the drive mapping and application entries
 # (clang, libFuzzer).
@@ -89,6 +90,11 @@ mit_xvfb bash -c 'cd build && ctest -L e2e --no-tests=error --output-on-failure'
 
 echo "== end-to-end tests under Xvfb with openbox, and those that need a window manager"
 mit_xvfb bash scripts/mit-openbox.sh bash -c 'cd build && ctest -L "e2e|wm" --no-tests=error --output-on-failure'
+
+# Only the tests of the dialog's frame and the bar's place (label xfwm4): what
+# a panel along the top edge and another window manager's rules change.
+echo "== end-to-end tests under Xvfb with xfwm4 and xfce4-panel, those of the frame and the bar's place"
+mit_xvfb bash scripts/mit-xfwm4.sh bash -c 'cd build && ctest -L xfwm4 --no-tests=error --output-on-failure'
 
 echo "== Debian package: contents, validators, install, start from the menu entry, remove"
 mit_xvfb bash -c 'cd build && ctest -L package --no-tests=error --output-on-failure'

@@ -36,6 +36,9 @@ Anwendung::Anwendung(Desktop &desktop, EinstellDaten &daten)
     leisten_.FuerJedeForm(this, [this](HauptForm *form) {
         connect(form, &HauptForm::EinstellungGeklickt, this, [this] { dialog_.Oeffnen(); });
         connect(form, &HauptForm::BeendenGeklickt, this, [this] { desktop_.EndProgram(); });
+        // A minimised dialog leaves the bar waiting for it; a click on the
+        // bar brings it back.
+        connect(form, &HauptForm::GesperrtGeklickt, this, [this] { dialog_.Hervorholen(); });
         // Closing a bar ends the program as "Beenden" does; while the
         // dialog is open the bars take no input, and this is input too.
         connect(form, &HauptForm::SchliessenVerlangt, this, [this] {
@@ -61,9 +64,23 @@ Anwendung::Anwendung(Desktop &desktop, EinstellDaten &daten)
             dialog_.Anstossen();
         });
     });
+    desktop_.BeiSchirmwechsel([this] { SchirmGewechselt(); });
 }
 
-Anwendung::~Anwendung() = default;
+Anwendung::~Anwendung()
+{
+    desktop_.BeiSchirmwechsel({});
+}
+
+void Anwendung::SchirmGewechselt()
+{
+    // The bars by their position rule on the new primary screen, and the
+    // dialog where it opens. A task bar gap that is no number leaves the
+    // bars where they are, as on each tick of the open dialog; the start-up
+    // and the return say so.
+    SchritteAusfuehren({[this] { LeistenPositionieren(daten_, leisten_, desktop_); }}, [](const PlatformError &) {});
+    dialog_.SchirmGewechselt();
+}
 
 void Anwendung::StartAblauf()
 {

@@ -30,6 +30,7 @@ public:
 
 private:
     void Positionsschritt();
+    void SchirmGewechselt();
     void FehlerBeimStart(const PlatformError &fehler);
 
     Desktop &desktop_;

@@ -100,6 +100,12 @@ HauptForm::HauptForm(int nummer)
         QPushButton *t = programm_[n - 1];
         connect(t, &QPushButton::clicked, this, [this, t] { emit WerkzeugGeklickt(t); });
     }
+    // A disabled widget gets no mouse events in its handlers, and a disabled
+    // button keeps them from its form; its filters see them all the same.
+    installEventFilter(this);
+    for (QPushButton *t : findChildren<QPushButton *>())
+        if (SlotVon(t) == 0)
+            t->installEventFilter(this);
     connect(einstellung_, &QPushButton::clicked, this, &HauptForm::EinstellungGeklickt);
     connect(beenden_, &QPushButton::clicked, this, &HauptForm::BeendenGeklickt);
 
@@ -143,8 +149,10 @@ void HauptForm::Zeigen()
 void HauptForm::Bewegen()
 {
     const QPoint ziel(Twips::ZuPixel(left_), Twips::ZuPixel(top_));
-    if (pos() != ziel)
-        move(ziel);
+    if (ziel_ == ziel)
+        return;
+    ziel_ = ziel;
+    move(ziel);
 }
 
 void HauptForm::closeEvent(QCloseEvent *event)
@@ -172,6 +180,8 @@ int HauptForm::SlotVon(const QObject *taste) const
 
 bool HauptForm::eventFilter(QObject *objekt, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress && !isEnabled())
+        emit GesperrtGeklickt();
     const int slot = SlotVon(objekt);
     if (!slot)
         return QWidget::eventFilter(objekt, event);

@@ -12,7 +12,7 @@ class QMimeData;
 
 // One of the five bar forms: number 1 is the horizontal top bar, 2 to 5 the
 // vertical bars with none to three tool buttons. Position and size are kept
-// in twips; the window only moves when its pixel position really changes.
+// in twips; the window only moves when the pixel position asked for changes.
 class HauptForm : public QWidget {
     Q_OBJECT
 public:
@@ -64,6 +64,9 @@ signals:
     // "close"). The bar itself stays; what the request means is the
     // program's to decide.
     void SchliessenVerlangt();
+    // A click on the bar while it takes no input (the settings dialog is
+    // open): the user is looking for the dialog.
+    void GesperrtGeklickt();
     // A program dropped on slot button n (1 … 6), taken by the rule; sent
     // once the drop itself has ended.
     void ProgrammAbgelegt(int slot, const Ablage &ablage);
@@ -83,6 +86,10 @@ private:
     QPushButton *beenden_ = nullptr;
     double top_ = 345;
     double left_ = 60;
+    // The pixel position last asked for, not where the window stands: a
+    // window manager may have put it elsewhere (out of a panel's way), and
+    // asking again for the same place would only make it jump.
+    std::optional<QPoint> ziel_;
     Ablageregel ablageregel_;
     Hinweisgeber hinweisgeber_;
     // What the drag over a slot button carries, taken when it entered.

@@ -85,6 +85,18 @@ void EinstellDialog::Oeffnen()
         Tick();
 }
 
+void EinstellDialog::Hervorholen()
+{
+    if (Offen())
+        form_->Hervorholen();
+}
+
+void EinstellDialog::SchirmGewechselt()
+{
+    if (form_)
+        form_->Platzieren();
+}
+
 void EinstellDialog::SlotNeuZeigen(int n)
 {
     if (form_)

@@ -43,6 +43,13 @@ public:
     EinstellForm &Form();
     // From the bar's settings button: shown, not modal.
     void Oeffnen();
+    // From a click on the bar while the dialog is open: the dialog comes to
+    // the front, restored if it was minimised.
+    void Hervorholen();
+
+    // The screen changed: the dialog's window, once built, stands where it
+    // opens first on the new primary screen, shown or hidden.
+    void SchirmGewechselt();
 
     // Slot n changed outside the dialog: if the dialog shows it, it shows
     // what the slot holds now.

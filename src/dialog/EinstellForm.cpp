@@ -13,6 +13,7 @@
 #include "dialog/VerzeichnisListe.h"
 #include "platform/Aussehen.h"
 #include "platform/Desktop.h"
+#include "platform/Fensterrahmen.h"
 #include "platform/PlatformError.h"
 #include "platform/Schritte.h"
 #include "platform/Twips.h"
@@ -28,7 +29,9 @@
 namespace {
 
 // A fixed dialog frame with a title and nothing else: no system menu, no
-// close, minimise or maximise button.
+// close, minimise or maximise button. On X11 Qt turns these flags into a
+// hint that still allows resizing and says nothing of the window menu, and
+// the frame hint is written anew once the window exists.
 constexpr Qt::WindowFlags kRahmen = Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
 FehlerPfad Melden(Desktop &desktop, Meldung (*meldung)(int code))
@@ -57,10 +60,7 @@ EinstellForm::EinstellForm(DialogZustand &zustand, EinstellDaten &daten, Desktop
     // The controls are laid out in twips from the top left of the form, and
     // the design's margins (90 twips left and right) fill the full width.
     setFixedSize(Twips::ZuPixel(Breite), Twips::ZuPixel(Hoehe));
-    // On the primary screen, wherever it stands on the desktop.
-    top_ = desktop_.ScreenTop() + 300;
-    left_ = desktop_.ScreenLeft() + (desktop_.ScreenWidth() - Breite) / 2;
-    move(Twips::ZuPixel(left_), Twips::ZuPixel(top_));
+    Platzieren();
 
     // The position's rule ran on the state already.
     c_.Combo1->SetzeTextStill(zustand_.Position);
@@ -204,11 +204,27 @@ void EinstellForm::Positionieren()
     positionsWahl_.PositionGeaendert(zustand_.Position);
 }
 
+void EinstellForm::Platzieren()
+{
+    // On the primary screen, wherever it stands on the desktop.
+    top_ = desktop_.ScreenTop() + 300;
+    left_ = desktop_.ScreenLeft() + (desktop_.ScreenWidth() - Breite) / 2;
+    move(Twips::ZuPixel(left_), Twips::ZuPixel(top_));
+}
+
 void EinstellForm::Oeffnen()
 {
     show();
     raise();
     activateWindow();
+}
+
+void EinstellForm::Hervorholen()
+{
+    // Minimised by the window manager or from a task bar, it is still open.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    Oeffnen();
 }
 
 void EinstellForm::NachVornUnterUns()
@@ -219,6 +235,17 @@ void EinstellForm::NachVornUnterUns()
     // stays in front until it is closed.
     if (QApplication::activeWindow() && !QApplication::activeModalWidget())
         Oeffnen();
+}
+
+bool EinstellForm::event(QEvent *event)
+{
+    const bool ergebnis = QWidget::event(event);
+    // Sent once Qt has made the native window and written its own hints:
+    // at the first opening, and again for a window that another program
+    // destroyed and that comes back.
+    if (event->type() == QEvent::WinIdChange)
+        FesterDialograhmen(windowHandle());
+    return ergebnis;
 }
 
 void EinstellForm::closeEvent(QCloseEvent *event)

@@ -34,6 +34,9 @@ public:
     // Brought in front of the bars, but only while one of our own windows has
     // the focus: a window of another program is never covered.
     void NachVornUnterUns();
+    // Restored if it was minimised, raised and given the focus: the user
+    // clicked the bar, which waits for the dialog.
+    void Hervorholen();
 
     // The controls show the state; only what differs is set, so an idle tick
     // moves, repaints and relayouts nothing.
@@ -42,12 +45,17 @@ public:
     void SlotNeuZeigen(int n);
     // The open dialog's position rule, as each tick runs it.
     void Positionieren();
+    // Top 300 twips, centred on the primary screen: where it opens first,
+    // and where it goes when the screen changes.
+    void Platzieren();
 
     const Steuerelemente &Elemente() const { return c_; }
     double Top() const { return top_; }
     double Left() const { return left_; }
 
 protected:
+    // Each native window Qt makes for the dialog gets the fixed frame.
+    bool event(QEvent *event) override;
     // There is no close box; the return button is the only way out.
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;

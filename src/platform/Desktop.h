@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 // A command with a drive or a separator names one file; only a bare word is
 // looked up on the search path. DOS takes '/' as a separator as well as '\\',
@@ -45,12 +46,15 @@ public:
     virtual void EndProgram() = 0;
     // The primary screen, in twips: its size, and its top left corner on the
     // desktop (not at the origin where another monitor stands left of it or
-    // above it). Read afresh each time, so a screen added, removed or resized
-    // counts from the next placement on.
+    // above it). Read afresh each time.
     virtual double ScreenWidth() = 0;
     virtual double ScreenHeight() = 0;
     virtual double ScreenLeft() = 0;
     virtual double ScreenTop() = 0;
+    // folge runs after each change of the screen while the program runs:
+    // the primary screen's size or place, a monitor added or removed, another
+    // one made primary. The last one given counts; an empty one ends it.
+    virtual void BeiSchirmwechsel(std::function<void()> folge) = 0;
 
     // The drive model behind the DOS paths (current drive and directories,
     // DOS to native path mapping), to read: only the operations above change

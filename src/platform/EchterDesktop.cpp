@@ -3,6 +3,7 @@
 #include "platform/Desktopeintrag.h"
 #include "platform/PlatformError.h"
 #include "platform/ProgrammStart.h"
+#include "platform/Schirmwechsel.h"
 #include "platform/Startziel.h"
 #include "platform/Twips.h"
 
@@ -173,4 +174,11 @@ double EchterDesktop::ScreenLeft()
 double EchterDesktop::ScreenTop()
 {
     return Twips::AusPixel(Bildschirm().y(), Twips::BildschirmDpi());
+}
+
+void EchterDesktop::BeiSchirmwechsel(std::function<void()> folge)
+{
+    schirmwechsel_.reset();
+    if (folge)
+        schirmwechsel_ = std::make_unique<Schirmwechsel>(std::move(folge));
 }

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class Schirmwechsel;
+
 // The desktop as it really is: Qt message boxes, POSIX program start and
 // working directory, the primary screen.
 class EchterDesktop : public Desktop {
@@ -24,10 +26,12 @@ public:
     double ScreenHeight() override;
     double ScreenLeft() override;
     double ScreenTop() override;
+    void BeiSchirmwechsel(std::function<void()> folge) override;
     const Laufwerksmodell &Drives() override { return *laufwerke_; }
 
 private:
     void FolgeAktuellemVerzeichnis();
 
     std::unique_ptr<Laufwerke> laufwerke_;
+    std::unique_ptr<Schirmwechsel> schirmwechsel_;
 };

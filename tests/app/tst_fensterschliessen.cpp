@@ -69,6 +69,36 @@ private slots:
             QVERIFY(!(flags & kein));
         QVERIFY(flags & Qt::CustomizeWindowHint);
     }
+
+    // Minimised all the same (a window manager's key, a task bar), the
+    // dialog leaves the bar disabled: a click anywhere on the bar, on a
+    // button or beside them, brings the dialog back.
+    void minimierterDialogKommtZurueck_data()
+    {
+        QTest::addColumn<QString>("ziel");
+        QTest::newRow("Programm 1") << "Programm1";
+        QTest::newRow("Beenden") << "TasteBeenden";
+        QTest::newRow("Einstellungen") << "TasteEinstellung";
+        QTest::newRow("die Leiste selbst") << "";
+    }
+    void minimierterDialogKommtZurueck()
+    {
+        QFETCH(QString, ziel);
+        Umgebung u;
+        u.anwendung->DialogFuerTests().Oeffnen();
+        EinstellForm &form = u.anwendung->DialogFuerTests().Form();
+        QVERIFY(!u.leiste().isEnabled());
+        form.showMinimized();
+        QVERIFY(form.isMinimized());
+
+        QWidget *w = ziel.isEmpty() ? static_cast<QWidget *>(&u.leiste()) : u.leiste().findChild<QPushButton *>(ziel);
+        QVERIFY(w);
+        QTest::mouseClick(w, Qt::LeftButton);
+        QVERIFY(!form.isMinimized());
+        QVERIFY(form.isVisible());
+        // Nothing of the click reached the bar.
+        QCOMPARE(u.desktop->protokoll, QStringList{});
+    }
 };
 
 QTEST_MAIN(TestFensterSchliessen)

@@ -247,6 +247,27 @@ private slots:
         QCOMPARE(QPointF(u.leisten.Form(3).Left(), u.leisten.Form(3).Top()), QPointF(23220, 3465));
     }
 
+    // A window manager that keeps the top edge free for its panel puts the
+    // bar below it. Placing it again at the same place leaves it there (it
+    // would only jump); a place that differs moves it.
+    void gleicheStelleBewegtNicht()
+    {
+        Umgebung u;
+        u.daten.PositionsIndex = QStringLiteral("0");
+        LeistenPositionieren(u.daten, u.leisten, u.desktop);
+        HauptForm &form = u.leisten.Form(1);
+        const QPoint verlangt = form.pos();
+        QCOMPARE(verlangt, QPoint(2, 0));
+        const QPoint unterPanel = verlangt + QPoint(0, 27);
+        form.move(unterPanel);  // as the window manager does
+        LeistenPositionieren(u.daten, u.leisten, u.desktop);
+        QCOMPARE(form.pos(), unterPanel);
+
+        u.daten.PositionsIndex = QStringLiteral("8");
+        LeistenPositionieren(u.daten, u.leisten, u.desktop);
+        QCOMPARE(form.pos(), QPoint(2, 231));
+    }
+
     void beschriftungen_data()
     {
         QTest::addColumn<QString>("nummer");

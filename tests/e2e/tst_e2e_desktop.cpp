@@ -175,8 +175,7 @@ private slots:
         QCOMPARE(X11::rahmen(dialog).topLeft(), Schirmlage::dialogEcke(schirm));
 
         // The primary moves below the other monitor while the program runs:
-        // the next placement (the open dialog places the bars every tick)
-        // follows it.
+        // the bar and the open dialog follow it.
         const QRect obereHaelfte(ganz.x(), ganz.y(), ganz.width(), ganz.height() / 2);
         const QRect untereHaelfte(ganz.x(), ganz.y() + obereHaelfte.height(), ganz.width(), ganz.height() - obereHaelfte.height());
         QVERIFY(monitore.setze({QStringLiteral("oben:") + monitor(obereHaelfte), QStringLiteral("*unten:") + monitor(untereHaelfte)}));
@@ -184,6 +183,56 @@ private slots:
         QCOMPARE(unten.pixel, untereHaelfte);
         QTRY_COMPARE_WITH_TIMEOUT(X11::geometrie(fenster),
                                   Schirmlage::leiste(unten, 0, 0, Schirmlage::kLeisteBreite, Schirmlage::kLeisteHoehe), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(X11::rahmen(dialog).topLeft(), Schirmlage::dialogEcke(unten), 5000);
+    }
+
+    // The screen gets smaller while the program runs with the dialog closed
+    // (a laptop leaves its dock, xrandr sets a smaller mode): the bar goes
+    // where its position puts it on the smaller screen, wholly on it.
+    void kleinererBildschirm()
+    {
+        const Schirmlage::Schirm vorher = Schirmlage::gefunden();
+        QVERIFY2(!vorher.pixel.isEmpty(), "the X server lists no monitor");
+        Flinko flinko;
+        const QString fenster = starteMit(flinko, mit({{24, "2"}, {29, "5"}}));  // "Rechts unten"
+        QVERIFY2(!fenster.isEmpty(), "no bar");
+        const double hoehe = Schirmlage::spaltenHoehe(0);
+        QTRY_COMPARE_WITH_TIMEOUT(X11::geometrie(fenster), Schirmlage::leiste(vorher, 5, 450, Schirmlage::kSpalteBreite, hoehe), 3000);
+
+        X11::Modus modus(vorher.pixel.size() * 3 / 4);
+        QVERIFY2(modus.ok(), "xrandr could not set a smaller mode");
+        const Schirmlage::Schirm kleiner = Schirmlage::gefunden();
+        QCOMPARE(kleiner.pixel.size(), vorher.pixel.size() * 3 / 4);
+        const QRect soll = Schirmlage::leiste(kleiner, 5, 450, Schirmlage::kSpalteBreite, hoehe);
+        QVERIFY(kleiner.pixel.contains(soll));
+        QTRY_COMPARE_WITH_TIMEOUT(X11::geometrie(fenster), soll, 5000);
+    }
+
+    // The primary of two monitors is unplugged while the program runs with
+    // the dialog closed: the bar goes to the monitor that is primary now,
+    // where its position puts it there.
+    void monitorEntfernt()
+    {
+        const QRect ganz = X11::hauptbildschirm();
+        QVERIFY2(!ganz.isEmpty(), "the X server lists no monitor");
+        const int halb = ganz.width() / 2;
+        const QRect links(ganz.x(), ganz.y(), halb, ganz.height());
+        const QRect rechts(ganz.x() + halb, ganz.y(), ganz.width() - halb, ganz.height() * 3 / 4);
+        X11::Monitore monitore({QStringLiteral("links:") + monitor(links), QStringLiteral("*rechts:") + monitor(rechts)});
+        QVERIFY2(monitore.ok(), "xrandr could not split the screen");
+        Flinko flinko;
+        const QString fenster = starteMit(flinko, mit({{24, "2"}, {29, "5"}}));  // "Rechts unten"
+        QVERIFY2(!fenster.isEmpty(), "no bar");
+        const double hoehe = Schirmlage::spaltenHoehe(0);
+        QTRY_COMPARE_WITH_TIMEOUT(X11::geometrie(fenster),
+                                  Schirmlage::leiste(Schirmlage::gefunden(), 5, 450, Schirmlage::kSpalteBreite, hoehe), 3000);
+
+        QVERIFY(monitore.entferne(QStringLiteral("rechts")));
+        const Schirmlage::Schirm danach = Schirmlage::gefunden();
+        QCOMPARE(danach.pixel, links);
+        const QRect soll = Schirmlage::leiste(danach, 5, 450, Schirmlage::kSpalteBreite, hoehe);
+        QVERIFY(links.contains(soll));
+        QTRY_COMPARE_WITH_TIMEOUT(X11::geometrie(fenster), soll, 5000);
     }
 
 private:

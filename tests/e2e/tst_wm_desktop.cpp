@@ -35,8 +35,8 @@ QString aktivesFenster()
 }
 
 // What only a window manager shows: whose window is active and on top,
-// the window manager's own close, the buttons it draws, the task bar's list
-// and minimising. The test command runs these with openbox.
+// the window manager's own close, the task bar's list and minimising (the
+// dialog's frame: tst_wm_rahmen). The test command runs these with openbox.
 class TestWmDesktop : public QObject {
     Q_OBJECT
 
@@ -149,30 +149,6 @@ private slots:
         X11::ausgabe(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), leiste});
         QVERIFY(flinko.warteAufEnde());
         QCOMPARE(flinko.prozess().exitCode(), 0);
-    }
-
-    // The dialog asks for a title bar with no close, minimise or maximise
-    // (Motif hints: functions without them); openbox honours the maximise
-    // part, as the dialog cannot be resized.
-    void dialogOhneKnoepfe()
-    {
-        Flinko flinko;
-        const QString leiste = starteMit(flinko);
-        QVERIFY2(!leiste.isEmpty(), "no bar");
-        const QString dialog = dialogOeffnen(leiste);
-        QVERIFY2(!dialog.isEmpty(), "no settings dialog");
-
-        const QString hinweise = xprop({QStringLiteral("-id"), dialog, QStringLiteral("_MOTIF_WM_HINTS")});
-        const QStringList werte = hinweise.mid(hinweise.indexOf(u'=') + 1).split(u',');
-        QCOMPARE(werte.size(), 5);
-        const uint flags = werte[0].trimmed().toUInt(nullptr, 16);
-        const uint funktionen = werte[1].trimmed().toUInt(nullptr, 16);
-        QVERIFY(flags & 0x1);              // functions given
-        QCOMPARE(funktionen & 0x1, 0u);    // not "all but these"
-        QCOMPARE(funktionen & 0x38, 0u);   // minimise 0x8, maximise 0x10, close 0x20
-        const QString erlaubt = xprop({QStringLiteral("-id"), dialog, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
-        QVERIFY2(!erlaubt.contains(QLatin1String("MAXIMIZE")), qPrintable(erlaubt));
-        flinko.prozess().kill();
     }
 
     // The bar is in the task bar's list, with its title and the program's

@@ -67,3 +67,13 @@ void FakeDesktop::EndProgram()
     protokoll << QStringLiteral("EndProgram");
     beendet = true;
 }
+
+void FakeDesktop::SchirmWechseln(double breite, double hoehe, double left, double top)
+{
+    bildschirmBreite = breite;
+    bildschirmHoehe = hoehe;
+    bildschirmLeft = left;
+    bildschirmTop = top;
+    if (schirmwechsel_)
+        schirmwechsel_();
+}

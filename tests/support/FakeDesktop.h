@@ -37,6 +37,10 @@ public:
     double ScreenHeight() override { return bildschirmHoehe; }
     double ScreenLeft() override { return bildschirmLeft; }
     double ScreenTop() override { return bildschirmTop; }
+    void BeiSchirmwechsel(std::function<void()> folge) override { schirmwechsel_ = std::move(folge); }
+    // The primary screen becomes this one (twips), and the program hears of
+    // it as the real desktop tells it.
+    void SchirmWechseln(double breite, double hoehe, double left = 0, double top = 0);
     Laufwerke &Drives() override { return *laufwerke_; }
 
     // Every operation in call order, e.g. "ChangeDrive K", "StartProgram X",
@@ -74,4 +78,5 @@ private:
     void Folgen();
 
     std::unique_ptr<Laufwerke> laufwerke_;
+    std::function<void()> schirmwechsel_;
 };

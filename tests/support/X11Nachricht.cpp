@@ -2,6 +2,8 @@
 
 #include "X11Fenster.h"
 
+#include <QRegularExpression>
+
 // After the Qt headers: Xlib defines names (Bool, None, Status) that clash.
 #include <X11/Xlib.h>
 
@@ -73,6 +75,49 @@ bool Monitore::setze(const QStringList &monitore)
         namen_ << QString(teile[0]).remove(QLatin1Char('*'));
     }
     return true;
+}
+
+bool Monitore::entferne(const QString &name)
+{
+    if (!namen_.removeOne(name))
+        return false;
+    return xrandr({QStringLiteral("--delmonitor"), name});
+}
+
+Modus::Modus(const QSize &groesse)
+    : anzeige_(XOpenDisplay(nullptr))
+{
+    // "screen connected 1280x1024+0+0 ..." and below it the modes, the one
+    // in use marked "*".
+    static const QRegularExpression ausgang(QStringLiteral(R"(^(\S+) connected)"));
+    static const QRegularExpression modus(QStringLiteral(R"(^\s+(\S+)\s+.*\*)"));
+    for (const QString &zeile : ausgabe(QStringLiteral("xrandr"), {}).split(QLatin1Char('\n'))) {
+        if (const auto m = ausgang.match(zeile); m.hasMatch() && ausgang_.isEmpty())
+            ausgang_ = m.captured(1);
+        else if (const auto m = modus.match(zeile); m.hasMatch() && !ausgang_.isEmpty() && vorher_.isEmpty())
+            vorher_ = m.captured(1);
+    }
+    if (!anzeige_ || ausgang_.isEmpty() || vorher_.isEmpty()) {
+        qWarning("xrandr names no output with a mode in use");
+        return;
+    }
+    const QString w = QString::number(groesse.width()), h = QString::number(groesse.height());
+    name_ = QStringLiteral("ktf_%1x%2").arg(w, h);
+    // The timings do not matter to Xvfb; the size does.
+    ok_ = xrandr({QStringLiteral("--newmode"), name_, QStringLiteral("10"), w, w, w, w, h, h, h, h})
+        && xrandr({QStringLiteral("--addmode"), ausgang_, name_})
+        && xrandr({QStringLiteral("--output"), ausgang_, QStringLiteral("--mode"), name_});
+}
+
+Modus::~Modus()
+{
+    if (!name_.isEmpty()) {
+        xrandr({QStringLiteral("--output"), ausgang_, QStringLiteral("--mode"), vorher_});
+        xrandr({QStringLiteral("--delmode"), ausgang_, name_});
+        xrandr({QStringLiteral("--rmmode"), name_});
+    }
+    if (anzeige_)
+        XCloseDisplay(static_cast<Display *>(anzeige_));
 }
 
 }

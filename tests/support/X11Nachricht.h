@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -24,12 +25,33 @@ public:
     bool ok() const { return ok_; }
     // Replaces the monitors.
     bool setze(const QStringList &monitore);
+    // Removes one of them, as when it is unplugged.
+    bool entferne(const QString &name);
 
 private:
     void loeschen();
 
     void *anzeige_ = nullptr;
     QStringList namen_;
+    bool ok_ = false;
+};
+
+// The screen's output set to a smaller mode of its own, as when a laptop
+// leaves its dock; put back as it was when the object goes. Keeps a
+// connection open, as Monitore does.
+class Modus {
+public:
+    explicit Modus(const QSize &groesse);
+    ~Modus();
+    Modus(const Modus &) = delete;
+    Modus &operator=(const Modus &) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    void *anzeige_ = nullptr;
+    QString ausgang_;
+    QString vorher_;
+    QString name_;
     bool ok_ = false;
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QScreen;
+
+// Hears from Qt when the screen changes while the program runs: the primary
+// screen's size or place, a monitor added or removed, another one made
+// primary. What follows runs once for each such change, however many of
+// Qt's signals it takes, once Qt has seen it through. Only Qt's signals wake
+// it: nothing is polled.
+class Schirmwechsel : public QObject {
+    Q_OBJECT
+public:
+    explicit Schirmwechsel(std::function<void()> folge);
+
+private:
+    void Beobachten(QScreen *schirm);
+    void Melden();
+
+    std::function<void()> folge_;
+    bool angestossen_ = false;
+};
