@@ -6,6 +6,7 @@
 #include "bar/TastenBeschriften.h"
 #include "bar/WerkzeugAufrufen.h"
 #include "dialog/DialogZustand.h"
+#include "dialog/EinstellForm.h"
 #include "platform/Desktop.h"
 #include "platform/PlatformError.h"
 #include "platform/Runden.h"
@@ -83,6 +84,20 @@ void Anwendung::StartAblauf()
     // The first tick chooses the bar form from the dialog, once the event
     // loop runs.
     dialog_.Anstossen();
+}
+
+void Anwendung::Vorholen()
+{
+    // Raised, not activated: the keys the user types go where they went.
+    const auto nachVorn = [](QWidget &fenster) {
+        fenster.setWindowState(fenster.windowState() & ~Qt::WindowMinimized);
+        fenster.show();
+        fenster.raise();
+    };
+    if (HauptForm *form = leisten_.Benannt(daten_.LeistenNummer))
+        nachVorn(*form);
+    if (dialog_.Offen())
+        nachVorn(dialog_.Form());
 }
 
 void Anwendung::Positionsschritt()
