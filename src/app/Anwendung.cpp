@@ -14,6 +14,8 @@
 #include "settings/EinstellDaten.h"
 #include "settings/Einstellungsdatei.h"
 
+#include <QGuiApplication>
+
 namespace {
 
 // The list entry a number from the settings file names: a fraction rounds
@@ -98,6 +100,10 @@ void Anwendung::Vorholen()
         nachVorn(*form);
     if (dialog_.Offen())
         nachVorn(dialog_.Form());
+    // The call comes through a socket, not from the window system, and
+    // nothing from there may follow for a long time: without this the
+    // requests would wait in the connection's buffer until it does.
+    QGuiApplication::sync();
 }
 
 void Anwendung::Positionsschritt()
