@@ -44,15 +44,19 @@ QByteArray Benutzername()
 // The copy that holds the lock file is gone although the process it names
 // runs: its number went to another program of the same name. Qt's lock
 // holds an flock on the file for as long as its holder lives, taken before
-// the file gets its content; a file with content and no flock on it is
-// left over.
-bool HalterFort(const QString &datei)
+// the file gets its content: a file with content and no flock on it is left
+// over, and goes. It goes only while this holds its flock and the name still
+// leads to it, so that a copy that has just made a new one keeps it.
+bool VerwaisteSperreEntfernen(const QString &datei)
 {
-    const int fd = ::open(QFile::encodeName(datei).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    const QByteArray name = QFile::encodeName(datei);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
-        return false;  // gone already: the next attempt takes the lock
-    struct stat st;
-    const bool fort = ::fstat(fd, &st) == 0 && st.st_size > 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        return false;
+    struct stat offen, benannt;
+    const bool fort = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &offen) == 0 && offen.st_size > 0
+        && ::lstat(name.constData(), &benannt) == 0 && benannt.st_dev == offen.st_dev
+        && benannt.st_ino == offen.st_ino && ::unlink(name.constData()) == 0;
     ::close(fd);
     return fort;
 }
@@ -132,7 +136,7 @@ bool EinzigeKopie::Beanspruchen()
         }
         if (Rufen())
             return false;
-        if (HalterFort(sperrdatei) && sperre_->removeStaleLockFile())
+        if (VerwaisteSperreEntfernen(sperrdatei))
             continue;
         if (frist.hasExpired())
             return false;

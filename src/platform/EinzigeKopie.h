@@ -40,8 +40,6 @@ public:
     // before this as well: the copy decides when it is ready to answer.
     void Annehmen();
 
-    QString OrtFuerTests() const { return ort_; }
-
 signals:
     void Gerufen();
 
