@@ -139,6 +139,7 @@ echo "| --- | ---: | ---: |"
 row "dynamic linking before \`main\` (\`_dl_start\`)" '_dl_start$'
 row "\`QApplication\`" 'QApplication::QApplication\(int&, char\*\*, int\)$'
 row "the bar's own start-up (\`StartAblauf\`)" 'Anwendung::StartAblauf\(\)$'
+row "one copy per folder: lock file and socket (\`EinzigeKopie::Beanspruchen\`)" 'EinzigeKopie::Beanspruchen\(\)$'
 row "fontconfig's configuration (\`FcInitLoadConfigAndFonts\`)" ':FcInitLoadConfigAndFonts$'
 row "Qt's font database (\`populateFontDatabase\`)" 'QFontconfigDatabase::populateFontDatabase\(\)$'
 row "the font engine (\`QFontDatabasePrivate::loadEngine\`)" 'QFontDatabasePrivate::loadEngine\(int,'

@@ -61,6 +61,9 @@ bench_cleanup() {
     if [[ -n $BENCH_TMP && -d $BENCH_TMP ]]; then
         rm -rf -- "$BENCH_TMP"
     fi
+    if [[ -n ${BENCH_RUNTIME-} && -d $BENCH_RUNTIME ]]; then
+        rm -rf -- "$BENCH_RUNTIME"
+    fi
 }
 
 bench_init() {
@@ -69,8 +72,14 @@ bench_init() {
     trap 'exit 130' INT
     trap 'exit 143' TERM
     # Qt complains on every start without it; give both programs the same one.
-    export XDG_RUNTIME_DIR=$BENCH_TMP/xdg
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # On a desktop it is a tmpfs (/run/user/<uid>), where the lock file that
+    # ktflinko syncs at its start costs nothing; on a disk the sync waits for
+    # the disk. So a tmpfs here too where the machine has one.
+    local ort=$BENCH_TMP
+    [[ $(stat -f -c %T /dev/shm 2>/dev/null) == tmpfs ]] && ort=/dev/shm
+    BENCH_RUNTIME=$(mktemp -d "$ort/ktf-bench-xdg.XXXXXX")
+    chmod 700 "$BENCH_RUNTIME"
+    export XDG_RUNTIME_DIR=$BENCH_RUNTIME
 }
 
 bench_display_free() {

@@ -6,12 +6,15 @@
 #include "bar/TastenBeschriften.h"
 #include "bar/WerkzeugAufrufen.h"
 #include "dialog/DialogZustand.h"
+#include "dialog/EinstellForm.h"
 #include "platform/Desktop.h"
 #include "platform/PlatformError.h"
 #include "platform/Runden.h"
 #include "platform/Schritte.h"
 #include "settings/EinstellDaten.h"
 #include "settings/Einstellungsdatei.h"
+
+#include <QGuiApplication>
 
 namespace {
 
@@ -100,6 +103,24 @@ void Anwendung::StartAblauf()
     // The first tick chooses the bar form from the dialog, once the event
     // loop runs.
     dialog_.Anstossen();
+}
+
+void Anwendung::Vorholen()
+{
+    // Raised, not activated: the keys the user types go where they went.
+    const auto nachVorn = [](QWidget &fenster) {
+        fenster.setWindowState(fenster.windowState() & ~Qt::WindowMinimized);
+        fenster.show();
+        fenster.raise();
+    };
+    if (HauptForm *form = leisten_.Benannt(daten_.LeistenNummer))
+        nachVorn(*form);
+    if (dialog_.Offen())
+        nachVorn(dialog_.Form());
+    // The call comes through a socket, not from the window system, and
+    // nothing from there may follow for a long time: without this the
+    // requests would wait in the connection's buffer until it does.
+    QGuiApplication::sync();
 }
 
 void Anwendung::Positionsschritt()

@@ -21,6 +21,9 @@ public:
     // list, places the bars, shows the stored bar and captions it. A step that
     // fails writes the defaults, tells the user, and the sequence goes on.
     void StartAblauf();
+    // The user started the bar again in this folder: the bar comes back from
+    // the task bar and to the front, and an open dialog in front of it.
+    void Vorholen();
 
     // For tests, which have no other way to the bars and the dialog: the
     // five bar forms, and the settings dialog (its window is built at its

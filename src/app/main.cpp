@@ -1,5 +1,6 @@
 #include "app/Anwendung.h"
 #include "platform/EchterDesktop.h"
+#include "platform/EinzigeKopie.h"
 #include "platform/FensterErneuerung.h"
 #include "platform/Sitzung.h"
 #include "settings/EinstellDaten.h"
@@ -27,6 +28,12 @@ int main(int argc, char *argv[])
     argumente.push_back(nullptr);
 
     QApplication app(anzahl, argumente.data());
+    // Decided before the settings are read: a second copy in this folder
+    // only tells the first one to show its bar, and ends having written
+    // nothing.
+    EinzigeKopie kopie;
+    if (!kopie.Beanspruchen())
+        return 0;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     // The bar ends only by its own buttons; a hidden dialog is no reason to quit.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -37,5 +44,7 @@ int main(int argc, char *argv[])
     EinstellDaten daten;
     Anwendung anwendung(desktop, daten);
     anwendung.StartAblauf();
+    QObject::connect(&kopie, &EinzigeKopie::Gerufen, &anwendung, &Anwendung::Vorholen);
+    kopie.Annehmen();
     return app.exec();
 }

@@ -185,6 +185,42 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(X11::geometrie(leiste), lage, 3000);
         flinko.prozess().kill();
     }
+
+    // A second start in the bar's folder brings the bar back: in front of
+    // the program that covers it, and out of the task bar when minimised.
+    void zweiterStartHoltLeisteVor()
+    {
+        Flinko flinko;
+        const QString leiste = starteMit(flinko);
+        QVERIFY2(!leiste.isEmpty(), "no bar");
+        FremdesProgramm fremd(X11::rahmen(leiste).topLeft());
+        QVERIFY2(!fremd.fenster.isEmpty(), "xterm did not come up");
+        const auto leisteVorn = [&] {
+            const QList<quint64> stapel = fensterListe(QStringLiteral("_NET_CLIENT_LIST_STACKING"));
+            return stapel.indexOf(leiste.toULongLong()) > stapel.indexOf(fremd.fenster.toULongLong());
+        };
+        const auto zustand = [&] { return xprop({QStringLiteral("-id"), leiste, QStringLiteral("WM_STATE")}); };
+        const auto zweiterStart = [&] {
+            Flinko zweite;
+            zweite.imPfad(flinko.verzeichnis());
+            zweite.starte();
+            return zweite.warteAufEnde() && zweite.prozess().exitStatus() == QProcess::NormalExit
+                && zweite.prozess().exitCode() == 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!leisteVorn(), 3000);
+
+        QVERIFY(zweiterStart());
+        QTRY_VERIFY_WITH_TIMEOUT(leisteVorn(), 3000);
+
+        X11::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), fremd.fenster});
+        QTRY_VERIFY_WITH_TIMEOUT(!leisteVorn(), 3000);
+        X11::xdotool({QStringLiteral("windowminimize"), leiste});
+        QTRY_VERIFY_WITH_TIMEOUT(zustand().contains(QLatin1String("Iconic")), 5000);
+        QVERIFY(zweiterStart());
+        QTRY_VERIFY_WITH_TIMEOUT(zustand().contains(QLatin1String("Normal")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(leisteVorn(), 3000);
+        QCOMPARE(X11::fensterMitTitel(kLeiste), QStringList{leiste});
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWmDesktop)

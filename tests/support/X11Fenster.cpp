@@ -223,6 +223,11 @@ void Flinko::inOrdner(const QByteArray &name)
     });
 }
 
+void Flinko::imPfad(const QString &pfad)
+{
+    proc_.setWorkingDirectory(pfad);
+}
+
 void Flinko::datei(const QString &name, const QByteArray &inhalt)
 {
     const QByteArray pfad = ort() + '/' + QFile::encodeName(name);

@@ -69,6 +69,9 @@ public:
     // From now on the program starts in a new folder below the temp folder,
     // named in bytes (the name need not be UTF-8); datei and lies work there.
     void inOrdner(const QByteArray &name);
+    // From now on the program starts in the folder that pfad leads to, as
+    // written (a link, a ".."); datei and lies stay where they were.
+    void imPfad(const QString &pfad);
     void datei(const QString &name, const QByteArray &inhalt);
     QByteArray lies(const QString &name) const;
     void starte();

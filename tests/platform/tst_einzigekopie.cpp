@@ -1,0 +1,294 @@
+#include "platform/EinzigeKopie.h"
+
+#include "TestVerzeichnis.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QSysInfo>
+#include <QtTest>
+
+#include <cstring>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+// Where copies of the bar meet, and how they meet there: two objects of this
+// process stand for two copies, which is what the lock file and the socket
+// see of them too. The end-to-end tests run real copies.
+namespace {
+
+int modus(const QString &pfad)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+QString eigenerName()
+{
+    const struct passwd *p = ::getpwuid(::geteuid());
+    return p ? QString::fromLocal8Bit(p->pw_name) : QString::number(::geteuid());
+}
+
+// A socket file whose listener is gone, as a killed copy leaves it.
+bool verwaisterSocket(const QString &pfad)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(pfad);
+    std::memcpy(adresse.sun_path, name.constData(), size_t(name.size()));
+    const bool ok = ::bind(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) == 0 && ::listen(fd, 1) == 0;
+    ::close(fd);
+    return ok && QFileInfo::exists(pfad);
+}
+
+// A lock file as Qt writes it, for the process pid, with nobody holding its
+// flock.
+void sperrdatei(const QString &pfad, qint64 pid)
+{
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::number(pid) + '\n' + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
+            + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n'
+            + QSysInfo::bootUniqueId() + '\n');
+}
+
+}
+
+class TestEinzigeKopie : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Some tests enter their temp folder; each leaves where it began.
+    void init() { anfang_ = QDir::currentPath(); }
+    void cleanup() { QDir::setCurrent(anfang_); }
+
+    // Two spellings of one folder give one key; two folders two.
+    void ordnerschluessel_data()
+    {
+        QTest::addColumn<QString>("eins");
+        QTest::addColumn<QString>("zwei");
+        QTest::addColumn<bool>("gleich");
+        QTest::newRow("derselbe Pfad") << "b" << "b" << true;
+        QTest::newRow("über eine Verknüpfung") << "b" << "l" << true;
+        QTest::newRow("über a/../b") << "b" << "a/../b" << true;
+        QTest::newRow("mit ./ und Schrägstrich am Ende") << "b" << "./b/" << true;
+        QTest::newRow("Nachbarordner") << "a" << "b" << false;
+        QTest::newRow("anders geschrieben, ein anderer Ordner") << "b" << "B" << false;
+        QTest::newRow("Unterordner") << "b" << "b/c" << false;
+    }
+    void ordnerschluessel()
+    {
+        QFETCH(QString, eins);
+        QFETCH(QString, zwei);
+        QFETCH(bool, gleich);
+        TestVerzeichnis t;
+        for (const char *ordner : {"a", "b", "b/c", "B"})
+            t.ordner(QString::fromLatin1(ordner));
+        QVERIFY(QFile::link(t.pfad("b"), t.pfad("l")));
+        const QString s1 = Kopienort::Ordnerschluessel(QFile::encodeName(t.pfad(eins)));
+        const QString s2 = Kopienort::Ordnerschluessel(QFile::encodeName(t.pfad(zwei)));
+        QVERIFY(!s1.isEmpty());
+        QVERIFY(!s2.isEmpty());
+        QCOMPARE(s1 == s2, gleich);
+    }
+
+    void keinSchluesselOhneOrdner()
+    {
+        TestVerzeichnis t;
+        QVERIFY(Kopienort::Ordnerschluessel(QFile::encodeName(t.pfad("fehlt"))).isEmpty());
+        QVERIFY(Kopienort::Ordnerschluessel(QFile::encodeName(t.datei("datei"))).isEmpty());
+        QVERIFY(Kopienort::Ordnerschluessel({}).isEmpty());
+    }
+
+    // XDG_RUNTIME_DIR only when it is the user's own and closed to others;
+    // otherwise runtime-<user> in the temp folder, on the same terms.
+    void laufzeitordner_data()
+    {
+        QTest::addColumn<QString>("xdg");  // relative to the test folder; "-" unset
+        QTest::addColumn<bool>("genommen");
+        QTest::newRow("eigener Ordner, 0700") << "rt" << true;
+        QTest::newRow("ungesetzt") << "-" << false;
+        QTest::newRow("für andere lesbar, 0755") << "offen" << false;
+        QTest::newRow("für die Gruppe schreibbar, 0730") << "gruppe" << false;
+        QTest::newRow("Verknüpfung auf einen eigenen 0700-Ordner") << "link" << false;
+        QTest::newRow("fehlt") << "fehlt" << false;
+        QTest::newRow("eine Datei") << "datei" << false;
+        QTest::newRow("relativ") << "relativ" << false;
+        QTest::newRow("eines anderen Benutzers") << "fremd" << false;
+    }
+    void laufzeitordner()
+    {
+        QFETCH(QString, xdg);
+        QFETCH(bool, genommen);
+        TestVerzeichnis t;
+        QDir::setCurrent(t.pfad());
+        const QString temp = t.ordner(QStringLiteral("tmp"));
+        for (const auto &[name, m] : {std::pair{"rt", 0700}, {"offen", 0755}, {"gruppe", 0730}, {"fremd", 0700}}) {
+            t.ordner(QString::fromLatin1(name));
+            QVERIFY(::chmod(QFile::encodeName(t.pfad(QString::fromLatin1(name))).constData(), mode_t(m)) == 0);
+        }
+        QVERIFY(QFile::link(t.pfad("rt"), t.pfad("link")));
+        t.datei(QStringLiteral("datei"));
+        if (xdg == QLatin1String("fremd")) {
+            if (::geteuid() != 0)
+                QSKIP("needs root to give a folder to another user");
+            QVERIFY(::chown(QFile::encodeName(t.pfad("fremd")).constData(), 65534, 65534) == 0);
+        }
+        const QByteArray wert = xdg == QLatin1String("-") ? QByteArray()
+            : xdg == QLatin1String("relativ")             ? QByteArray("relativ")
+                                                          : QFile::encodeName(t.pfad(xdg));
+        const Kopienort::Umgebung umgebung = [&](const char *name) {
+            return qstrcmp(name, "XDG_RUNTIME_DIR") == 0 ? wert : qstrcmp(name, "TMPDIR") == 0 ? QFile::encodeName(temp) : QByteArray();
+        };
+
+        const QString ordner = Kopienort::Laufzeitordner(umgebung);
+        const QString ersatz = temp + QStringLiteral("/runtime-") + eigenerName();
+        QCOMPARE(ordner, genommen ? t.pfad(xdg) : ersatz);
+        QCOMPARE(modus(ordner), 0700);
+        // Nothing is made where the variable points, nor in the current folder.
+        QVERIFY(!t.gibt(QStringLiteral("fehlt")));
+        QVERIFY(!t.gibt(QStringLiteral("relativ")));
+        QCOMPARE(QFileInfo::exists(ersatz), !genommen);
+    }
+
+    // The folder in the temp folder will not do either: no runtime folder.
+    void keinLaufzeitordner_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("für andere offen") << "offen";
+        QTest::newRow("eine Verknüpfung auf einen eigenen Ordner") << "link";
+        QTest::newRow("eine Datei") << "datei";
+        QTest::newRow("eines anderen Benutzers") << "fremd";
+        QTest::newRow("Temp-Ordner fehlt") << "fehlt";
+    }
+    void keinLaufzeitordner()
+    {
+        QFETCH(QString, art);
+        TestVerzeichnis t;
+        const QString temp = art == QLatin1String("fehlt") ? t.pfad("fehlt") : t.ordner(QStringLiteral("tmp"));
+        const QString ersatz = temp + QStringLiteral("/runtime-") + eigenerName();
+        if (art == QLatin1String("offen")) {
+            t.ordner(QStringLiteral("tmp/runtime-") + eigenerName());
+            QVERIFY(::chmod(QFile::encodeName(ersatz).constData(), 0755) == 0);
+        } else if (art == QLatin1String("link")) {
+            QVERIFY(::chmod(QFile::encodeName(t.ordner(QStringLiteral("privat"))).constData(), 0700) == 0);
+            QVERIFY(QFile::link(t.pfad("privat"), ersatz));
+        } else if (art == QLatin1String("datei")) {
+            t.datei(QStringLiteral("tmp/runtime-") + eigenerName());
+        } else if (art == QLatin1String("fremd")) {
+            if (::geteuid() != 0)
+                QSKIP("needs root to give a folder to another user");
+            t.ordner(QStringLiteral("tmp/runtime-") + eigenerName());
+            QVERIFY(::chmod(QFile::encodeName(ersatz).constData(), 0700) == 0);
+            QVERIFY(::chown(QFile::encodeName(ersatz).constData(), 65534, 65534) == 0);
+        }
+        const Kopienort::Umgebung umgebung = [&](const char *name) {
+            return qstrcmp(name, "TMPDIR") == 0 ? QFile::encodeName(temp) : QByteArray();
+        };
+        QCOMPARE(Kopienort::Laufzeitordner(umgebung), QString());
+    }
+
+    void ortPasstInEinenSocket()
+    {
+        QCOMPARE(Kopienort::Ort(QStringLiteral("/run/user/1000"), QStringLiteral("803-1a")),
+                 QStringLiteral("/run/user/1000/ktflinko-803-1a"));
+        QVERIFY(Kopienort::Ort(QStringLiteral("/") + QString(100, u'x'), QStringLiteral("803-1a")).isEmpty());
+        QVERIFY(Kopienort::Ort({}, QStringLiteral("803-1a")).isEmpty());
+        QVERIFY(Kopienort::Ort(QStringLiteral("/run/user/1000"), {}).isEmpty());
+    }
+
+    // The first copy holds the folder; a second one calls it and does not
+    // run. The call waits until the first is ready to answer.
+    void zweiteKopieRuftErste()
+    {
+        TestVerzeichnis t;
+        const QString ort = t.pfad("ktflinko-1-2");
+        EinzigeKopie erste(ort);
+        QVERIFY(erste.Beanspruchen());
+        QSignalSpy gerufen(&erste, &EinzigeKopie::Gerufen);
+
+        EinzigeKopie zweite(ort);
+        QElapsedTimer uhr;
+        uhr.start();
+        QVERIFY(!zweite.Beanspruchen());
+        QVERIFY2(uhr.elapsed() < 1000, qPrintable(QString::number(uhr.elapsed())));
+        QTest::qWait(100);
+        QCOMPARE(gerufen.count(), 0);
+        erste.Annehmen();
+        QCOMPARE(gerufen.count(), 1);
+
+        EinzigeKopie dritte(ort);
+        QVERIFY(!dritte.Beanspruchen());
+        QTRY_COMPARE(gerufen.count(), 2);
+    }
+
+    // A killed copy's lock file and socket never keep the next copy waiting:
+    // its process is gone, or its number now belongs to another process of
+    // the same name, which holds no lock on the file.
+    void zurueckgelasseneDateien_data()
+    {
+        QTest::addColumn<bool>("nummerLebt");
+        QTest::newRow("Prozess fort") << false;
+        QTest::newRow("Nummer an einen gleichnamigen Prozess vergeben") << true;
+    }
+    void zurueckgelasseneDateien()
+    {
+        QFETCH(bool, nummerLebt);
+        TestVerzeichnis t;
+        const QString ort = t.pfad("ktflinko-1-2");
+        qint64 pid = QCoreApplication::applicationPid();
+        if (!nummerLebt) {
+            QProcess ende;
+            ende.start(QStringLiteral("true"), {});
+            QVERIFY(ende.waitForStarted());
+            pid = ende.processId();
+            QVERIFY(ende.waitForFinished());
+        }
+        sperrdatei(ort + QStringLiteral(".lock"), pid);
+        QVERIFY(verwaisterSocket(ort));
+
+        EinzigeKopie neue(ort);
+        QElapsedTimer uhr;
+        uhr.start();
+        QVERIFY(neue.Beanspruchen());
+        QVERIFY2(uhr.elapsed() < 1000, qPrintable(QString::number(uhr.elapsed())));
+        // It holds the folder and answers there.
+        QSignalSpy gerufen(&neue, &EinzigeKopie::Gerufen);
+        neue.Annehmen();
+        EinzigeKopie spaetere(ort);
+        QVERIFY(!spaetere.Beanspruchen());
+        QTRY_COMPARE(gerufen.count(), 1);
+    }
+
+    // No place to meet: every copy runs, as before, and nothing is written.
+    void ohneOrtLaeuftJedeKopie_data()
+    {
+        QTest::addColumn<QString>("ort");
+        QTest::newRow("kein Laufzeitordner") << QString();
+        QTest::newRow("Laufzeitordner fehlt") << "fehlt/ktflinko-1-2";
+    }
+    void ohneOrtLaeuftJedeKopie()
+    {
+        QFETCH(QString, ort);
+        TestVerzeichnis t;
+        QDir::setCurrent(t.pfad());
+        const QString pfad = ort.isEmpty() ? QString() : t.pfad(ort);
+        EinzigeKopie erste(pfad);
+        EinzigeKopie zweite(pfad);
+        QVERIFY(erste.Beanspruchen());
+        QVERIFY(zweite.Beanspruchen());
+        erste.Annehmen();
+        QCOMPARE(QDir(t.pfad()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
+    }
+
+private:
+    QString anfang_;
+};
+
+QTEST_GUILESS_MAIN(TestEinzigeKopie)
+#include "tst_einzigekopie.moc"
