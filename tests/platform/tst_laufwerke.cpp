@@ -392,7 +392,8 @@ void TestLaufwerke::nativAufKeinemLaufwerk()
 // Names on disk that no QString spells as they are: bytes that are not
 // UTF-8 ("\xe4rger" decodes to "\ufffdrger", which names another file) and a
 // leading byte order mark. The first is never taken for a typed name; the
-// second matches with its mark.
+// second matches with its mark. And a name beyond ASCII that a name typed in
+// ASCII matches all the same.
 void TestLaufwerke::namenNichtUtf8_data()
 {
     QTest::addColumn<QString>("dos");
@@ -403,6 +404,11 @@ void TestLaufwerke::namenNichtUtf8_data()
     QTest::newRow("Ersatzzeichen im Namen auf der Platte") << "C:\\" + ersatz + "BER" << ersatz + "ber";
     QTest::newRow("Byte-Order-Mark bleibt im Namen") << "C:\\" + marke + "MARKE\\DRIN" << marke + "Marke/drin";
     QTest::newRow("ohne Byte-Order-Mark kein Treffer") << "C:\\MARKE" << "MARKE";
+    // The Kelvin sign folds to "k": a name on disk beyond ASCII can match
+    // one typed in ASCII, and ties still go by sorted order.
+    const QString kelvin(QChar(0x212A));
+    QTest::newRow("Kelvin-Zeichen wie k") << "C:\\KELVIN" << kelvin + "elvin";
+    QTest::newRow("ASCII vor Kelvin-Zeichen") << "C:\\KALT" << "kalt";
 }
 
 void TestLaufwerke::namenNichtUtf8()
@@ -412,7 +418,8 @@ void TestLaufwerke::namenNichtUtf8()
     TestVerzeichnis t;
     const QByteArray c = QFile::encodeName(t.ordner("c"));
     for (const QByteArray &name : {QByteArray("\xe4rger"), QByteArray("\xef\xbf\xbd" "ber"), QByteArray("\xef\xbb\xbf" "Marke"),
-                                   QByteArray("\xef\xbb\xbf" "Marke/drin")})
+                                   QByteArray("\xef\xbb\xbf" "Marke/drin"), QByteArray("\xe2\x84\xaa" "elvin"),
+                                   QByteArray("\xe2\x84\xaa" "alt"), QByteArray("kalt")})
         QVERIFY(::mkdir((c + '/' + name).constData(), 0755) == 0);
     Laufwerke l([&] { return QList<Laufwerk>{{QChar(u'C'), t.pfad("c"), QString()}}; }, t.pfad("c"));
 
