@@ -139,6 +139,12 @@ int main(int argc, char **argv)
     reihen.push_back({"posix_spawn, no attributes (baseline)", [&] { bloss(0); }, true, {}, {}});
     reihen.push_back({"posix_spawn, own session only", [&] { bloss(POSIX_SPAWN_SETSID); }, true, {}, {}});
     reihen.push_back({"ProgrammStart::StarteDatei (native path)", [&] { ProgrammStart::StarteDatei(skript); }, true, {}, {}});
+    // Two steps of the DOS path's start on their own, nothing started: the
+    // drive list (the mount table behind it) and the whole path mapping.
+    const QString hier = desktop.CurrentDirectory();
+    reihen.push_back({"  step: Laufwerke::Liste (drives, mount table)", [&] { desktop.Drives().Liste(); }, false, {}, {}});
+    reihen.push_back({"  step: Laufwerke::ZuNativIn (DOS path mapped)", [&] { desktop.Drives().ZuNativIn(hier, skriptDos); },
+                      false, {}, {}});
     reihen.push_back({"EchterDesktop::StartProgram (upper-case DOS path)", [&] { desktop.StartProgram(skriptDos); }, true, {}, {}});
     reihen.push_back({"EchterDesktop::StartProgram (\"WINZIG.SH\", last on PATH)",
                       [&] { desktop.StartProgram(QStringLiteral("WINZIG.SH")); }, true, {}, {}});

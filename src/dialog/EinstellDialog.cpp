@@ -94,7 +94,7 @@ void EinstellDialog::Hervorholen()
 void EinstellDialog::SchirmGewechselt()
 {
     if (form_)
-        form_->Platzieren();
+        form_->SchirmGewechselt();
 }
 
 void EinstellDialog::SlotNeuZeigen(int n)

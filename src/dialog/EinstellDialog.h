@@ -48,7 +48,8 @@ public:
     void Hervorholen();
 
     // The screen changed: the dialog's window, once built, stands where it
-    // opens first on the new primary screen, shown or hidden.
+    // opens first on the new primary screen, shown or hidden, and the next
+    // tick of the open dialog places the bars again.
     void SchirmGewechselt();
 
     // Slot n changed outside the dialog: if the dialog shows it, it shows

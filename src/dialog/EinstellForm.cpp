@@ -212,6 +212,12 @@ void EinstellForm::Platzieren()
     move(Twips::ZuPixel(left_), Twips::ZuPixel(top_));
 }
 
+void EinstellForm::SchirmGewechselt()
+{
+    Platzieren();
+    positionsWahl_.NeuPlatzieren();
+}
+
 void EinstellForm::Oeffnen()
 {
     show();
@@ -266,8 +272,10 @@ void EinstellForm::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     // Minimised it is still open. Hidden, no timer runs: the program sleeps.
-    if (!isVisible())
+    if (!isVisible()) {
         c_.Timer1->stop();
+        positionsWahl_.NeuPlatzieren();
+    }
 }
 
 void EinstellForm::Zurueck()

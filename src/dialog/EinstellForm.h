@@ -48,6 +48,9 @@ public:
     // Top 300 twips, centred on the primary screen: where it opens first,
     // and where it goes when the screen changes.
     void Platzieren();
+    // The primary screen changed: the dialog where it opens, and the next
+    // tick of the open dialog places the bars again.
+    void SchirmGewechselt();
 
     const Steuerelemente &Elemente() const { return c_; }
     double Top() const { return top_; }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <utility>
 
 class Desktop;
 class Leisten;
@@ -20,6 +22,10 @@ public:
     // open dialog: the position rule on text, the list showing what it made
     // of it; while the dialog is open the bars move at once.
     void PositionGeaendert(const QString &text);
+    // The next call places the bars whatever they were placed with: the
+    // screen changed, or the dialog was closed (elsewhere they are placed
+    // by other hands).
+    void NeuPlatzieren() { platziertMit_.reset(); }
 
 private:
     const QWidget &form_;
@@ -28,4 +34,7 @@ private:
     EinstellDaten &daten_;
     Desktop &desktop_;
     Leisten &leisten_;
+    // The position index and the task bar gap the bars were last placed
+    // with, since the dialog opened and the screen last changed.
+    std::optional<std::pair<QString, QString>> platziertMit_;
 };

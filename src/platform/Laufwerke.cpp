@@ -1,6 +1,7 @@
 #include "platform/Laufwerke.h"
 
 #include "platform/GleicheNamen.h"
+#include "platform/Mounttabelle.h"
 #include "platform/PlatformError.h"
 
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <cstdio>
 #include <iterator>
 #include <memory>
-#include <mntent.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,9 +23,6 @@
 namespace {
 
 constexpr QChar kDosTrenner = u'\\';
-
-// Where extra file systems get mounted on a desktop: USB sticks, CDs, shares.
-const char *const kMountOrte[] = {"/media", "/run/media", "/mnt"};
 
 // D: to Z: — DOS has no letter after Z, so further mounts get none.
 constexpr int kMaxZusatzLaufwerke = 'Z' - 'D' + 1;
@@ -180,47 +177,6 @@ QString Anzeige(QChar buchstabe, const QString &unterWurzel)
     return QString(buchstabe) + u':' + kDosTrenner + unterWurzel;
 }
 
-// The mount points under the places for extra file systems in the mount
-// table that tabelle reads, sorted, each once. getmntent decodes what the
-// kernel escapes in a path (space, tab, newline, backslash).
-QStringList Mountpunkte(std::FILE *tabelle)
-{
-    QStringList punkte;
-    // Room for a line of the longest paths, escaped; getmntent fills it, so
-    // it is not cleared first.
-    constexpr int kPuffer = 64 * 1024;
-    const auto puffer = std::make_unique_for_overwrite<char[]>(kPuffer);
-    mntent eintrag{};
-    while (::getmntent_r(tabelle, &eintrag, puffer.get(), kPuffer)) {
-        // A mount with an empty source starts its line with a blank, and
-        // getmntent then takes the mount point for the source and the type
-        // for the mount point. The kernel writes mount points absolute.
-        const char *mountpunkt = eintrag.mnt_dir[0] == '/' ? eintrag.mnt_dir : eintrag.mnt_fsname;
-        const QString punkt = QDir::cleanPath(QFile::decodeName(mountpunkt));
-        for (const char *ort : kMountOrte) {
-            QString rest;
-            if (LiegtUnter(QString::fromLatin1(ort), punkt, rest) && !rest.isEmpty()) {
-                punkte << punkt;
-                break;
-            }
-        }
-    }
-    punkte.sort();
-    // A file system mounted twice on the same place is still one drive.
-    punkte.removeDuplicates();
-    return punkte;
-}
-
-QStringList SystemMountpunkte()
-{
-    std::FILE *tabelle = ::setmntent("/proc/self/mounts", "re");
-    if (!tabelle)
-        return {};
-    const QStringList punkte = Mountpunkte(tabelle);
-    ::endmntent(tabelle);
-    return punkte;
-}
-
 }  // namespace
 
 Laufwerke::Laufwerke(Quelle quelle, const QString &nativesVerzeichnis)
@@ -244,47 +200,63 @@ QStringList Laufwerke::ZusatzMountpunkte(const QByteArray &mountTabelle)
     std::FILE *tabelle = ::fmemopen(text.data(), size_t(text.size()), "r");
     if (!tabelle)
         return {};
-    const QStringList punkte = Mountpunkte(tabelle);
+    const QStringList punkte = Mounttabelle::Mountpunkte(tabelle);
     std::fclose(tabelle);
     return punkte;
 }
 
 Laufwerke::Quelle Laufwerke::StabileBuchstaben(std::function<QStringList()> mountpunkte)
 {
-    // Mount point -> letter, for as long as it is mounted. Shared by every
-    // copy of the source, so the one drive list of the run keeps its letters.
-    auto vergeben = std::make_shared<QMap<QString, QChar>>();
-    return [mountpunkte = std::move(mountpunkte), vergeben] {
-        const QStringList punkte = mountpunkte();
+    // Mount point -> letter, for as long as it is mounted, and the list last
+    // made of it. Shared by every copy of the source, so the one drive list
+    // of the run keeps its letters.
+    struct Stand {
+        QMap<QString, QChar> vergeben;
+        QStringList punkte;
+        QList<Laufwerk> liste;
+        bool gemacht = false;
+    };
+    auto stand = std::make_shared<Stand>();
+    return [mountpunkte = std::move(mountpunkte), stand] {
+        QStringList punkte = mountpunkte();
+        // The same mounts give the same drives: nothing to hand out.
+        if (stand->gemacht && punkte == stand->punkte)
+            return stand->liste;
+        QMap<QString, QChar> &vergeben = stand->vergeben;
         // A mount that is gone gives its letter back.
-        for (auto it = vergeben->begin(); it != vergeben->end();)
-            it = punkte.contains(it.key()) ? std::next(it) : vergeben->erase(it);
+        for (auto it = vergeben.begin(); it != vergeben.end();)
+            it = punkte.contains(it.key()) ? std::next(it) : vergeben.erase(it);
         // A new mount takes the first free letter, in sorted order: at the
         // first look that is D:, E:, ... by name, as before; later a stick
         // plugged in never moves a drive the user already has.
-        for (const QString &punkt : punkte) {
-            if (vergeben->contains(punkt))
+        for (const QString &punkt : std::as_const(punkte)) {
+            if (vergeben.contains(punkt))
                 continue;
-            const QList<QChar> belegt = vergeben->values();
+            const QList<QChar> belegt = vergeben.values();
             for (char16_t b = u'D'; b < u'D' + kMaxZusatzLaufwerke; ++b) {
                 if (!belegt.contains(QChar(b))) {
-                    vergeben->insert(punkt, QChar(b));
+                    vergeben.insert(punkt, QChar(b));
                     break;
                 }
             }
         }
         QList<Laufwerk> liste;
-        for (auto it = vergeben->cbegin(); it != vergeben->cend(); ++it)
+        for (auto it = vergeben.cbegin(); it != vergeben.cend(); ++it)
             liste << Laufwerk{it.value(), it.key(), QFileInfo(it.key()).fileName()};
         std::sort(liste.begin(), liste.end(), [](const Laufwerk &a, const Laufwerk &b) { return a.buchstabe < b.buchstabe; });
         liste.prepend(Laufwerk{QChar(u'C'), QStringLiteral("/"), QString()});
+        stand->punkte = std::move(punkte);
+        stand->liste = liste;
+        stand->gemacht = true;
         return liste;
     };
 }
 
 Laufwerke::Quelle Laufwerke::SystemQuelle()
 {
-    return StabileBuchstaben(SystemMountpunkte);
+    // One table for the source and all its copies.
+    auto tabelle = std::make_shared<Mounttabelle>();
+    return StabileBuchstaben([tabelle] { return tabelle->Mountpunkte(); });
 }
 
 QList<Laufwerk> Laufwerke::Liste() const

@@ -29,7 +29,8 @@ public:
     Laufwerke(Quelle quelle, const QString &nativesVerzeichnis);
 
     // C: = "/", then the mounts under /media, /run/media and /mnt from D: on,
-    // read afresh from the mount table at every call.
+    // as the mount table has them at each call; it is read again only when it
+    // changed (Mounttabelle).
     static Quelle SystemQuelle();
     // C: = "/" and D: to Z: for the mount points mountpunkte gives at each
     // call. A mount keeps its letter for as long as it is mounted; a new one

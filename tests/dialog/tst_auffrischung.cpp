@@ -182,6 +182,51 @@ private slots:
         QCOMPARE(QPointF(u.leisten.Form(2).Left(), u.leisten.Form(2).Top()), QPointF(4020, 2145));
     }
 
+    // The open dialog's tick places the bars when what places them changed
+    // (the position, the task bar gap, the screen), and otherwise does not
+    // even read the screen.
+    void platzierungNurNachAenderung()
+    {
+        DialogUmgebung u(mit({{29, "6"}}));
+        QVERIFY(u.zeigen());
+        tick(u);
+        const HauptForm &leiste = u.leisten.Form(1);
+        const double oben = leiste.Top();
+        const auto gelesenNachTicks = [&](int ticks) {
+            const int vorher = u.desktop->bildschirmGelesen;
+            for (int i = 0; i < ticks; ++i)
+                tick(u);
+            return u.desktop->bildschirmGelesen - vorher;
+        };
+        QCOMPARE(gelesenNachTicks(4), 0);
+
+        u.daten.TaskleistenAbstand = QStringLiteral("900");
+        QVERIFY(gelesenNachTicks(1) > 0);
+        QCOMPARE(leiste.Top(), oben - 450);
+        QCOMPARE(gelesenNachTicks(4), 0);
+
+        u.desktop->SchirmWechseln(9600, 9000);
+        u.dialog->SchirmGewechselt();
+        QVERIFY(gelesenNachTicks(1) > 0);
+        QCOMPARE(leiste.Top(), oben - 450 + 1800);
+        QCOMPARE(gelesenNachTicks(4), 0);
+
+        // A position chosen in the list moves the bars at once; the ticks
+        // after it have nothing left to do.
+        u.c().Combo1->SetzeText(Positionsname(2));
+        QCOMPARE(QPointF(leiste.Left(), leiste.Top()), QPointF(0, 0));
+        QCOMPARE(gelesenNachTicks(4), 0);
+
+        // Closed and opened again: the opening places the bars, its ticks
+        // read nothing.
+        u.DialogUmgebung::klick(u.c().TasteUebernahme);
+        QVERIFY(!u.form->isVisible());
+        tick(u);
+        QVERIFY(u.zeigen());
+        QCOMPARE(QPointF(leiste.Left(), leiste.Top()), QPointF(0, 0));
+        QCOMPARE(gelesenNachTicks(4), 0);
+    }
+
     void keinTickWaehrendNamensEingabe()
     {
         DialogUmgebung u;

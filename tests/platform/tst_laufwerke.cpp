@@ -1,4 +1,5 @@
 #include "platform/Laufwerke.h"
+#include "platform/Mounttabelle.h"
 #include "platform/PlatformError.h"
 
 #include "Pruefhilfen.h"
@@ -9,6 +10,9 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <memory>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace {
@@ -77,6 +81,7 @@ private slots:
     void stabileBuchstabenImPfad();
     void mountTabelle_data();
     void mountTabelle();
+    void mountsKommenUndGehen();
 };
 
 // Resolution with C:\Programme as the current directory of the current drive
@@ -392,7 +397,8 @@ void TestLaufwerke::nativAufKeinemLaufwerk()
 // Names on disk that no QString spells as they are: bytes that are not
 // UTF-8 ("\xe4rger" decodes to "\ufffdrger", which names another file) and a
 // leading byte order mark. The first is never taken for a typed name; the
-// second matches with its mark.
+// second matches with its mark. And a name beyond ASCII that a name typed in
+// ASCII matches all the same.
 void TestLaufwerke::namenNichtUtf8_data()
 {
     QTest::addColumn<QString>("dos");
@@ -403,6 +409,11 @@ void TestLaufwerke::namenNichtUtf8_data()
     QTest::newRow("Ersatzzeichen im Namen auf der Platte") << "C:\\" + ersatz + "BER" << ersatz + "ber";
     QTest::newRow("Byte-Order-Mark bleibt im Namen") << "C:\\" + marke + "MARKE\\DRIN" << marke + "Marke/drin";
     QTest::newRow("ohne Byte-Order-Mark kein Treffer") << "C:\\MARKE" << "MARKE";
+    // The Kelvin sign folds to "k": a name on disk beyond ASCII can match
+    // one typed in ASCII, and ties still go by sorted order.
+    const QString kelvin(QChar(0x212A));
+    QTest::newRow("Kelvin-Zeichen wie k") << "C:\\KELVIN" << kelvin + "elvin";
+    QTest::newRow("ASCII vor Kelvin-Zeichen") << "C:\\KALT" << "kalt";
 }
 
 void TestLaufwerke::namenNichtUtf8()
@@ -412,7 +423,8 @@ void TestLaufwerke::namenNichtUtf8()
     TestVerzeichnis t;
     const QByteArray c = QFile::encodeName(t.ordner("c"));
     for (const QByteArray &name : {QByteArray("\xe4rger"), QByteArray("\xef\xbf\xbd" "ber"), QByteArray("\xef\xbb\xbf" "Marke"),
-                                   QByteArray("\xef\xbb\xbf" "Marke/drin")})
+                                   QByteArray("\xef\xbb\xbf" "Marke/drin"), QByteArray("\xe2\x84\xaa" "elvin"),
+                                   QByteArray("\xe2\x84\xaa" "alt"), QByteArray("kalt")})
         QVERIFY(::mkdir((c + '/' + name).constData(), 0755) == 0);
     Laufwerke l([&] { return QList<Laufwerk>{{QChar(u'C'), t.pfad("c"), QString()}}; }, t.pfad("c"));
 
@@ -519,6 +531,70 @@ void TestLaufwerke::mountTabelle()
 {
     QFETCH(QByteArray, tabelle);
     QTEST(Laufwerke::ZusatzMountpunkte(tabelle), "punkte");
+}
+
+// The system's drives while mounts come and go, in a mount namespace of the
+// test's own with an empty /mnt: the table is read again after each change
+// and only then, the first look after a mount sees it (no event loop runs
+// here), and a mount keeps its letter while others come and go.
+void TestLaufwerke::mountsKommenUndGehen()
+{
+    if (::unshare(CLONE_NEWNS) != 0)
+        QSKIP("no mount namespace of our own (needs CAP_SYS_ADMIN)");
+    // Nothing mounted here reaches the namespace the test was started in.
+    QVERIFY(::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0);
+    if (::mount("ktf", "/mnt", "tmpfs", 0, nullptr) != 0)
+        QSKIP("no tmpfs to mount on /mnt");
+    const auto aufraeumen = qScopeGuard([] { ::umount2("/mnt", MNT_DETACH); });
+    for (const char *ort : {"/mnt/alpha", "/mnt/beta"})
+        QVERIFY(::mkdir(ort, 0755) == 0);
+    const auto einhaengen = [](const char *ort) { return ::mount("ktf", ort, "tmpfs", 0, nullptr) == 0; };
+    const auto aushaengen = [](const char *ort) { return ::umount2(ort, MNT_DETACH) == 0; };
+    // Only our two places: the machine's own mounts below /mnt stay listed
+    // in the table, hidden under the empty /mnt.
+    const auto unsere = [](const QStringList &punkte) {
+        return punkte.filter(QRegularExpression(QStringLiteral("^/mnt/(alpha|beta)$")));
+    };
+
+    Mounttabelle tabelle;
+    QCOMPARE(unsere(tabelle.Mountpunkte()), QStringList());
+    QCOMPARE(tabelle.Lesungen(), 1);
+    tabelle.Mountpunkte();
+    tabelle.Mountpunkte();
+    QCOMPARE(tabelle.Lesungen(), 1);
+
+    QVERIFY(einhaengen("/mnt/beta"));
+    QCOMPARE(unsere(tabelle.Mountpunkte()), QStringList{"/mnt/beta"});
+    QCOMPARE(tabelle.Lesungen(), 2);
+    QCOMPARE(unsere(tabelle.Mountpunkte()), QStringList{"/mnt/beta"});
+    QCOMPARE(tabelle.Lesungen(), 2);
+
+    // The program's own source: beta takes the first free letter, alpha,
+    // sorted before it, the next one, and a path on beta stays on beta.
+    Laufwerke l(Laufwerke::SystemQuelle(), QStringLiteral("/"));
+    const auto buchstabe = [&](const QString &wurzel) {
+        for (const Laufwerk &lw : l.Liste())
+            if (lw.wurzel == wurzel)
+                return lw.buchstabe;
+        return QChar();
+    };
+    const QChar beta = buchstabe(QStringLiteral("/mnt/beta"));
+    QVERIFY(!beta.isNull());
+    const QString aufBeta = QString(beta) + QStringLiteral(":\\");
+    QCOMPARE(l.ZuNativ(aufBeta), QStringLiteral("/mnt/beta"));
+    QVERIFY(einhaengen("/mnt/alpha"));
+    QCOMPARE(buchstabe(QStringLiteral("/mnt/beta")), beta);
+    const QChar alpha = buchstabe(QStringLiteral("/mnt/alpha"));
+    QVERIFY(!alpha.isNull() && alpha > beta);
+    QCOMPARE(l.ZuNativ(aufBeta), QStringLiteral("/mnt/beta"));
+
+    // beta goes: its letter names no drive, alpha keeps its own.
+    QVERIFY(aushaengen("/mnt/beta"));
+    QCOMPARE(buchstabe(QStringLiteral("/mnt/beta")), QChar());
+    QCOMPARE(codeVon([&] { l.ZuNativ(aufBeta); }), Fehlercode::KeinLaufwerk);
+    QCOMPARE(buchstabe(QStringLiteral("/mnt/alpha")), alpha);
+    QCOMPARE(unsere(tabelle.Mountpunkte()), QStringList{"/mnt/alpha"});
+    QCOMPARE(tabelle.Lesungen(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestLaufwerke)

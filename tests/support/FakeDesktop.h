@@ -33,10 +33,26 @@ public:
     // Recorded as a message, with "?" in the log; answered from antworten.
     bool ShowQuestion(const QString &text, Symbol symbol, const QString &erste, const QString &zweite) override;
     void EndProgram() override;
-    double ScreenWidth() override { return bildschirmBreite; }
-    double ScreenHeight() override { return bildschirmHoehe; }
-    double ScreenLeft() override { return bildschirmLeft; }
-    double ScreenTop() override { return bildschirmTop; }
+    double ScreenWidth() override
+    {
+        ++bildschirmGelesen;
+        return bildschirmBreite;
+    }
+    double ScreenHeight() override
+    {
+        ++bildschirmGelesen;
+        return bildschirmHoehe;
+    }
+    double ScreenLeft() override
+    {
+        ++bildschirmGelesen;
+        return bildschirmLeft;
+    }
+    double ScreenTop() override
+    {
+        ++bildschirmGelesen;
+        return bildschirmTop;
+    }
     void BeiSchirmwechsel(std::function<void()> folge) override { schirmwechsel_ = std::move(folge); }
     // The primary screen becomes this one (twips), and the program hears of
     // it as the real desktop tells it.
@@ -63,6 +79,8 @@ public:
     // The primary screen's top left corner on the desktop.
     double bildschirmLeft = 0;
     double bildschirmTop = 0;
+    // How often the screen's size or place was asked for.
+    int bildschirmGelesen = 0;
     // Called while a message box is "open", e.g. to check what the user sees then.
     std::function<void(const Meldung &)> beiMeldung;
 
