@@ -14,6 +14,7 @@
 #include "settings/EinstellDaten.h"
 #include "settings/Einstellungsdatei.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 
 namespace {
@@ -109,7 +110,14 @@ void Anwendung::Vorholen()
 {
     // Raised, not activated: the keys the user types go where they went.
     const auto nachVorn = [](QWidget &fenster) {
-        fenster.setWindowState(fenster.windowState() & ~Qt::WindowMinimized);
+        if (fenster.windowState() & Qt::WindowMinimized) {
+            // A window manager gives the focus to a minimised window that is
+            // mapped again (openbox does); withdrawn first, it comes back as
+            // a new window, which asks for no focus.
+            fenster.hide();
+            fenster.setWindowState(fenster.windowState() & ~Qt::WindowMinimized);
+        }
+        fenster.setAttribute(Qt::WA_ShowWithoutActivating, !QApplication::activeWindow());
         fenster.show();
         fenster.raise();
     };

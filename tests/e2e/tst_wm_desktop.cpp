@@ -209,8 +209,14 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(!leisteVorn(), 3000);
 
+        // The bar comes to the front, but the keys typed next still go to
+        // the program the user works in.
+        const auto fremdAktiv = [&] { return X11::xdotool({QStringLiteral("getactivewindow")}) == fremd.fenster; };
+        X11::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), fremd.fenster});
+        QTRY_VERIFY_WITH_TIMEOUT(fremdAktiv(), 3000);
         QVERIFY(zweiterStart());
         QTRY_VERIFY_WITH_TIMEOUT(leisteVorn(), 3000);
+        QVERIFY(fremdAktiv());
 
         X11::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), fremd.fenster});
         QTRY_VERIFY_WITH_TIMEOUT(!leisteVorn(), 3000);
@@ -219,6 +225,9 @@ private slots:
         QVERIFY(zweiterStart());
         QTRY_VERIFY_WITH_TIMEOUT(zustand().contains(QLatin1String("Normal")), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(leisteVorn(), 3000);
+        // Give a wrong focus the time to arrive before looking.
+        QTest::qWait(300);
+        QVERIFY(fremdAktiv());
         QCOMPARE(X11::fensterMitTitel(kLeiste), QStringList{leiste});
     }
 };
