@@ -9,8 +9,8 @@ set -euo pipefail
 
 # Each group: why, then its packages.
 bauen=(
-  "to build the bar (compiler, CMake, Qt 6, GLib for application entries)"
-  cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libglib2.0-dev
+  "to build the bar (compiler, CMake, Qt 6, GLib for application entries, xcb for the dialog's frame)"
+  cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libglib2.0-dev libxcb1-dev
 )
 laufen=(
   "for the bar at run time (fonts, xdg-open for the Explorer button)"
@@ -18,7 +18,7 @@ laufen=(
 )
 testen=(
   "to run the tests (X server, window managers and a panel, xdotool, sanitizers, fuzzing, package checks)"
-  libx11-dev xvfb xauth xdotool x11-utils x11-xserver-utils libxcb1-dev openbox wmctrl xterm
+  libx11-dev xvfb xauth xdotool x11-utils x11-xserver-utils openbox wmctrl xterm
   xfwm4 xfce4-panel dbus-daemon
   dpkg-dev file lintian desktop-file-utils appstream clang libclang-rt-dev
 )

@@ -7,7 +7,8 @@
 # Both want a session bus (the panel and xfwm4 read their settings through
 # xfconfd, which the bus starts): a private one runs for them alone, and the
 # command runs without it, as under openbox. Their settings go to a temp
-# folder, never into the user's home.
+# folder, never into the user's home: the bus, and xfconfd that it starts,
+# get the temp folders as well.
 set -euo pipefail
 
 ordner="$(mktemp -d)"
@@ -49,7 +50,7 @@ warte_bis() {
 }
 
 : >"$ordner/protokoll"
-setsid dbus-daemon --session --nofork --nopidfile --address="unix:path=$ordner/bus" >>"$ordner/protokoll" 2>&1 &
+setsid "${helfer[@]}" dbus-daemon --session --nofork --nopidfile --address="unix:path=$ordner/bus" >>"$ordner/protokoll" 2>&1 &
 gruppen="$gruppen $!"
 warte_bis "the session bus" $! test -S "$ordner/bus"
 

@@ -6,6 +6,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QThread>
+#include <ctime>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -21,6 +22,8 @@ namespace {
 constexpr int kGeduldMs = 5000;
 constexpr int kVersuchMs = 200;
 constexpr int kPauseMs = 20;
+// How old an empty lock file without an flock must be to count as left over.
+constexpr int kLeerVerwaistS = 2;
 
 // A folder that only its owner, this user, can enter or change, and not a
 // link to one: another user could put a socket of the same name in any other.
@@ -45,8 +48,11 @@ QByteArray Benutzername()
 // runs: its number went to another program of the same name. Qt's lock
 // holds an flock on the file for as long as its holder lives, taken before
 // the file gets its content: a file with content and no flock on it is left
-// over, and goes. It goes only while this holds its flock and the name still
-// leads to it, so that a copy that has just made a new one keeps it.
+// over, and goes. So does an empty one that has stood for a while: its copy
+// was killed between making it and writing it (a younger one may belong to a
+// copy about to write it). It goes only while this holds its flock and the
+// name still leads to it, so that a copy that has just made a new one keeps
+// it.
 bool VerwaisteSperreEntfernen(const QString &datei)
 {
     const QByteArray name = QFile::encodeName(datei);
@@ -54,7 +60,8 @@ bool VerwaisteSperreEntfernen(const QString &datei)
     if (fd < 0)
         return false;
     struct stat offen, benannt;
-    const bool fort = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &offen) == 0 && offen.st_size > 0
+    const bool fort = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &offen) == 0
+        && (offen.st_size > 0 || ::time(nullptr) - offen.st_mtime >= kLeerVerwaistS)
         && ::lstat(name.constData(), &benannt) == 0 && benannt.st_dev == offen.st_dev
         && benannt.st_ino == offen.st_ino && ::unlink(name.constData()) == 0;
     ::close(fd);

@@ -217,7 +217,7 @@ private slots:
         uhr.start();
         QVERIFY(!zweite.Beanspruchen());
         QVERIFY2(uhr.elapsed() < 1000, qPrintable(QString::number(uhr.elapsed())));
-        QTest::qWait(100);
+        QCoreApplication::processEvents();
         QCOMPARE(gerufen.count(), 0);
         erste.Annehmen();
         QCOMPARE(gerufen.count(), 1);
@@ -230,26 +230,35 @@ private slots:
     // A killed copy's lock file and socket never keep the next copy waiting:
     // its process is gone, or its number now belongs to another process of
     // the same name, which holds no lock on the file.
+    // Or it was killed after making the lock file and before writing it,
+    // which leaves it empty.
     void zurueckgelasseneDateien_data()
     {
-        QTest::addColumn<bool>("nummerLebt");
-        QTest::newRow("Prozess fort") << false;
-        QTest::newRow("Nummer an einen gleichnamigen Prozess vergeben") << true;
+        QTest::addColumn<int>("art");
+        QTest::newRow("Prozess fort") << 0;
+        QTest::newRow("Nummer an einen gleichnamigen Prozess vergeben") << 1;
+        QTest::newRow("leer, vor dem Schreiben beendet") << 2;
     }
     void zurueckgelasseneDateien()
     {
-        QFETCH(bool, nummerLebt);
+        QFETCH(int, art);
         TestVerzeichnis t;
         const QString ort = t.pfad("ktflinko-1-2");
         qint64 pid = QCoreApplication::applicationPid();
-        if (!nummerLebt) {
+        if (art == 0) {
             QProcess ende;
             ende.start(QStringLiteral("true"), {});
             QVERIFY(ende.waitForStarted());
             pid = ende.processId();
             QVERIFY(ende.waitForFinished());
         }
-        sperrdatei(ort + QStringLiteral(".lock"), pid);
+        if (art == 2) {
+            QFile leer(ort + QStringLiteral(".lock"));
+            QVERIFY(leer.open(QIODevice::WriteOnly));
+            QVERIFY(leer.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+        } else {
+            sperrdatei(ort + QStringLiteral(".lock"), pid);
+        }
         QVERIFY(verwaisterSocket(ort));
 
         EinzigeKopie neue(ort);
