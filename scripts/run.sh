@@ -21,4 +21,5 @@ if [ -e KtFlinko.ini ]; then
 else
   echo "   Its settings: $hier/KtFlinko.ini (made now, with the defaults)"
 fi
+echo "   (If a bar already runs in this folder, that one comes to the front instead.)"
 exec "$wurzel/build-run/ktflinko"
