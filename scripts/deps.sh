@@ -9,16 +9,17 @@ set -euo pipefail
 
 # Each group: why, then its packages.
 bauen=(
-  "to build the bar (compiler, CMake, Qt 6, GLib for application entries)"
+  "to build the bar (compiler, CMake, Qt 6, GLib for application entries, XCB for the launch feedback)"
   cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libglib2.0-dev
+  libxcb1-dev
 )
 laufen=(
   "for the bar at run time (fonts, xdg-open for the Explorer button)"
   fonts-dejavu-core fonts-liberation2 xdg-utils
 )
 testen=(
-  "to run the tests (X server, window manager, xdotool, sanitizers, fuzzing, package checks)"
-  libx11-dev xvfb xauth xdotool x11-utils x11-xserver-utils libxcb1-dev openbox wmctrl xterm
+  "to run the tests (X server, window manager, xdotool, the pointer's shape, sanitizers, fuzzing, package checks)"
+  libx11-dev libxfixes-dev xvfb xauth xdotool x11-utils x11-xserver-utils openbox wmctrl xterm
   dpkg-dev file lintian desktop-file-utils appstream clang libclang-rt-dev
 )
 gruppen=(bauen laufen)

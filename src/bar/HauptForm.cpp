@@ -99,6 +99,7 @@ HauptForm::HauptForm(int nummer)
     for (int n = 7; n < 7 + Werkzeuge(); ++n) {
         QPushButton *t = programm_[n - 1];
         connect(t, &QPushButton::clicked, this, [this, t] { emit WerkzeugGeklickt(t); });
+        t->installEventFilter(this);
     }
     connect(einstellung_, &QPushButton::clicked, this, &HauptForm::EinstellungGeklickt);
     connect(beenden_, &QPushButton::clicked, this, &HauptForm::BeendenGeklickt);
@@ -170,8 +171,30 @@ int HauptForm::SlotVon(const QObject *taste) const
     return 0;
 }
 
+void HauptForm::StartBegonnen()
+{
+    if (startend_++ == 0)
+        setCursor(Qt::BusyCursor);
+}
+
+void HauptForm::StartBeendet()
+{
+    if (startend_ > 0 && --startend_ == 0)
+        unsetCursor();
+}
+
 bool HauptForm::eventFilter(QObject *objekt, QEvent *event)
 {
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        // Seen before the button acts on it: the click it makes is this one.
+        klickZeit_ = quint32(static_cast<QInputEvent *>(event)->timestamp());
+        break;
+    default:
+        break;
+    }
     const int slot = SlotVon(objekt);
     if (!slot)
         return QWidget::eventFilter(objekt, event);

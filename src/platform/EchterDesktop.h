@@ -5,6 +5,9 @@
 
 #include <memory>
 
+class Startbeobachtung;
+class Startmeldung;
+
 // The desktop as it really is: Qt message boxes, POSIX program start and
 // working directory, the primary screen.
 class EchterDesktop : public Desktop {
@@ -12,7 +15,7 @@ public:
     EchterDesktop();
     ~EchterDesktop() override;
 
-    void StartProgram(const QString &befehl) override;
+    void StartProgram(const QString &befehl, const Startanlass &anlass = {}) override;
     void ChangeDrive(const QString &text) override;
     void ChangeDirectory(const QString &pfad) override;
     QString CurrentDirectory() override;
@@ -28,6 +31,10 @@ public:
 
 private:
     void FolgeAktuellemVerzeichnis();
+    void Starten(const QString &programm, const QStringList &argumente, const QString &verzeichnis,
+                 const Startanlass &anlass, std::unique_ptr<Startmeldung> meldung = nullptr);
 
     std::unique_ptr<Laufwerke> laufwerke_;
+    // Made at the first start: a bar that starts nothing watches nothing.
+    std::unique_ptr<Startbeobachtung> beobachtung_;
 };
