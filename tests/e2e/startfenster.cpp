@@ -17,10 +17,11 @@ bool da(const std::string &pfad)
     return ::access(pfad.c_str(), F_OK) == 0;
 }
 
-// Up to 60 s: a test that failed half-way leaves nothing running for long.
-bool warteAuf(const std::string &pfad)
+// Up to 60 s, and only while the file it wrote is there: a test that ended
+// or failed half-way leaves nothing running for long.
+bool warteAuf(const std::string &pfad, const std::string &ausgabe)
 {
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 3000 && da(ausgabe); ++i) {
         if (da(pfad))
             return true;
         ::usleep(20000);
@@ -40,7 +41,7 @@ int main(int argc, char *argv[])
         std::fclose(f);
         std::rename((ausgabe + ".neu").c_str(), ausgabe.c_str());
     }
-    if (!warteAuf(ausgabe + ".zeigen"))
+    if (!warteAuf(ausgabe + ".zeigen", ausgabe))
         return 1;
     Display *d = XOpenDisplay(nullptr);
     if (!d)
@@ -52,7 +53,7 @@ int main(int argc, char *argv[])
                     reinterpret_cast<const unsigned char *>(&pid), 1);
     XMapWindow(d, w);
     XSync(d, False);
-    warteAuf(ausgabe + ".ende");
+    warteAuf(ausgabe + ".ende", ausgabe);
     XCloseDisplay(d);
     return 0;
 }
