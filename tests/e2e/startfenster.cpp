@@ -46,6 +46,24 @@ int main(int argc, char *argv[])
     Display *d = XOpenDisplay(nullptr);
     if (!d)
         return 1;
+    if (argc > 2 && std::string(argv[2]) == "meldet" && id) {
+        // The id as it came: the tests' ids need no quoting.
+        const std::string text = std::string("remove: ID=") + id;
+        const Window von = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+        for (std::size_t ab = 0; ab <= text.size(); ab += 20) {
+            XEvent e{};
+            e.xclient.type = ClientMessage;
+            e.xclient.window = von;
+            e.xclient.format = 8;
+            e.xclient.message_type = XInternAtom(d, ab == 0 ? "_NET_STARTUP_INFO_BEGIN" : "_NET_STARTUP_INFO", False);
+            text.copy(e.xclient.data.b, 20, ab);
+            XSendEvent(d, DefaultRootWindow(d), False, PropertyChangeMask, &e);
+        }
+        XSync(d, False);
+        warteAuf(ausgabe + ".ende", ausgabe);
+        XCloseDisplay(d);
+        return 0;
+    }
     const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 50, 50, 200, 100, 0, 0, 0xffffff);
     XStoreName(d, w, "Startfenster");
     const long pid = ::getpid();

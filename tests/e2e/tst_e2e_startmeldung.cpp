@@ -100,12 +100,13 @@ class TestE2eStartmeldung : public QObject {
     static QString startfenster() { return QStringLiteral(KTF_STARTFENSTER); }
 
     // An application entry in "Programme" that starts startfenster.
-    static void eintrag(Flinko &flinko, const QByteArray &zeilen)
+    static void eintrag(Flinko &flinko, const QByteArray &zeilen, const QByteArray &argument = {})
     {
         QDir(flinko.verzeichnis()).mkpath(QStringLiteral("Programme"));
         flinko.datei(QStringLiteral("Programme/fenster.desktop"),
                      "[Desktop Entry]\nType=Application\nName=Fenster\nExec=\"" + QFile::encodeName(startfenster()) + "\" \""
-                         + QFile::encodeName(QDir(flinko.verzeichnis()).filePath(QStringLiteral("kind"))) + "\"\n" + zeilen);
+                         + QFile::encodeName(QDir(flinko.verzeichnis()).filePath(QStringLiteral("kind"))) + "\" " + argument + "\n"
+                         + zeilen);
     }
 
 private slots:
@@ -158,6 +159,53 @@ private slots:
         QVERIFY(!X11::fensterMitTitel(QStringLiteral("Startfenster")).isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(aktuellerZeiger() == a.normal, 5000);
         QVERIFY(X11::fensterMitTitel(kMeldung).isEmpty());
+    }
+
+    // A program that ends its sequence itself: the bar's pointer is normal
+    // again, and the bar sends no second "remove:".
+    void programmBeendetSelbst()
+    {
+        Startlauscher lauscher;
+        QVERIFY(lauscher.ok());
+        Aufbau a;
+        eintrag(a.flinko, "StartupNotify=true\n", "meldet");
+        QVERIFY2(a.starte(QStringLiteral("Programme/fenster.desktop")), "no bar");
+        a.klicke();
+        QTRY_VERIFY_WITH_TIMEOUT(!a.kind().id.isEmpty(), 10000);
+        const Kind kind = a.kind();
+        QCOMPARE(mitId(lauscher, "new", kind.id).size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!(aktuellerZeiger() == a.normal), 5000);
+
+        a.zeigeFenster();
+        QTRY_COMPARE_WITH_TIMEOUT(mitId(lauscher, "remove", kind.id).size(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(aktuellerZeiger() == a.normal, 5000);
+        // The bar's own "remove:" would have come at once.
+        lauscher.serverzeit();
+        QCOMPARE(mitId(lauscher, "remove", kind.id).size(), 1);
+    }
+
+    // With "end after launch" the bar ends at once; its "new:" is out
+    // before, and the sequence is the program's and the window manager's.
+    void endeNachDemStart()
+    {
+        Startlauscher lauscher;
+        QVERIFY(lauscher.ok());
+        Aufbau a;
+        eintrag(a.flinko, "StartupNotify=true\n");
+        QDir(a.flinko.verzeichnis()).mkpath(QStringLiteral("Arbeit"));
+        a.flinko.datei(QStringLiteral("KtFlinko.ini"),
+                       Einstellungstext::mit({{1, alsDosGross(QDir(a.flinko.verzeichnis()).filePath(QStringLiteral("Arbeit")))},
+                                              {7, alsDosGross(QDir(a.flinko.verzeichnis()).filePath(QStringLiteral("Programme/fenster.desktop")))},
+                                              {13, "Fenster"},
+                                              {25, "1"}}));
+        a.leiste = a.flinko.starteBisFenster();
+        QVERIFY2(!a.leiste.isEmpty(), "no bar");
+        a.klicke();
+        QVERIFY(a.flinko.warteAufEnde());
+        QCOMPARE(a.flinko.prozess().exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!a.kind().id.isEmpty(), 10000);
+        QCOMPARE(mitId(lauscher, "new", a.kind().id).size(), 1);
+        QVERIFY(mitId(lauscher, "remove", a.kind().id).isEmpty());
     }
 
     // Everything else gets no sequence, only an id with the click's time;
