@@ -1,14 +1,20 @@
 #include "platform/Startbeobachtung.h"
 
 #include "platform/Startmeldung.h"
+#include "platform/Xcb.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <cstdlib>
 #include <cstring>
-#include <xcb/xcb.h>
 
 namespace {
+
+// Asked for only once XcbVerbindung() has answered.
+const Xcb &X()
+{
+    return *XcbVerbindung();
+}
+
 constexpr int kZeigerFrist = 10000; // ms: the bar's busy pointer
 constexpr int kMeldungFrist = 15000; // ms: the sequence's own end
 
@@ -23,7 +29,7 @@ Antwort *Ohne(Antwort *antwort, xcb_generic_error_t *fehler)
 
 xcb_atom_t Atom(xcb_connection_t *c, const char *name)
 {
-    xcb_intern_atom_reply_t *antwort = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t *antwort = X().xcb_intern_atom_reply(c, X().xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
     const xcb_atom_t atom = antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
     free(antwort);
     return atom;
@@ -50,7 +56,7 @@ struct Startbeobachtung::X11 {
     // may be gone already.
     void Waehlen(xcb_window_t fenster, uint32_t maske) const
     {
-        xcb_discard_reply(c, xcb_change_window_attributes_checked(c, fenster, XCB_CW_EVENT_MASK, &maske).sequence);
+        X().xcb_discard_reply(c, X().xcb_change_window_attributes_checked(c, fenster, XCB_CW_EVENT_MASK, &maske).sequence);
     }
 };
 
@@ -58,16 +64,15 @@ Startbeobachtung::Startbeobachtung()
 {
     uhr_.setSingleShot(true);
     uhr_.callOnTimeout([this] { Fristen(); });
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
+    if (!XcbVerbindung())
         return;
     x_ = std::make_unique<X11>();
-    x_->c = x11->connection();
-    const xcb_setup_t *setup = xcb_get_setup(x_->c);
+    x_->c = X().c;
+    const xcb_setup_t *setup = X().xcb_get_setup(x_->c);
     x_->eigeneBasis = setup->resource_id_base;
     x_->eigeneMaske = setup->resource_id_mask;
     // The first screen: the one Qt's windows and the programs' stand on.
-    x_->wurzel = xcb_setup_roots_iterator(setup).data->root;
+    x_->wurzel = X().xcb_setup_roots_iterator(setup).data->root;
     x_->pid = Atom(x_->c, "_NET_WM_PID");
     x_->beginn = Atom(x_->c, "_NET_STARTUP_INFO_BEGIN");
     x_->weiter = Atom(x_->c, "_NET_STARTUP_INFO");
@@ -112,7 +117,7 @@ void Startbeobachtung::Verfolgen(pid_t pid, std::unique_ptr<Startmeldung> meldun
 bool Startbeobachtung::Beginnen()
 {
     xcb_get_window_attributes_reply_t *attribute =
-        xcb_get_window_attributes_reply(x_->c, xcb_get_window_attributes(x_->c, x_->wurzel), nullptr);
+        X().xcb_get_window_attributes_reply(x_->c, X().xcb_get_window_attributes(x_->c, x_->wurzel), nullptr);
     if (!attribute)
         return false;
     x_->wurzelMaske = attribute->your_event_mask;
@@ -120,7 +125,7 @@ bool Startbeobachtung::Beginnen()
     // New windows, their maps and the sequences' messages (sent with
     // PropertyChange to the root) reach the bar only now.
     x_->Waehlen(x_->wurzel, x_->wurzelMaske | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE);
-    xcb_flush(x_->c);
+    X().xcb_flush(x_->c);
     QCoreApplication::instance()->installNativeEventFilter(this);
     aktiv_ = true;
     return true;
@@ -136,7 +141,7 @@ void Startbeobachtung::Aufhoeren()
     for (const quint32 fenster : std::as_const(fenster_))
         x_->Waehlen(fenster, XCB_EVENT_MASK_NO_EVENT);
     fenster_.clear();
-    xcb_flush(x_->c);
+    X().xcb_flush(x_->c);
 }
 
 bool Startbeobachtung::nativeEventFilter(const QByteArray &typ, void *nachricht, qintptr *)
@@ -194,16 +199,16 @@ void Startbeobachtung::FensterPruefen(quint32 fenster)
 {
     xcb_generic_error_t *fehler = nullptr;
     xcb_get_window_attributes_reply_t *attribute =
-        Ohne(xcb_get_window_attributes_reply(x_->c, xcb_get_window_attributes(x_->c, fenster), &fehler), fehler);
+        Ohne(X().xcb_get_window_attributes_reply(x_->c, X().xcb_get_window_attributes(x_->c, fenster), &fehler), fehler);
     const bool abgebildet = attribute && attribute->map_state != XCB_MAP_STATE_UNMAPPED;
     free(attribute);
     if (!abgebildet)
         return;
     fehler = nullptr;
     xcb_get_property_reply_t *eigenschaft =
-        Ohne(xcb_get_property_reply(x_->c, xcb_get_property(x_->c, 0, fenster, x_->pid, XCB_ATOM_CARDINAL, 0, 1), &fehler), fehler);
-    const bool hatPid = eigenschaft && eigenschaft->format == 32 && xcb_get_property_value_length(eigenschaft) == 4;
-    const uint32_t pid = hatPid ? *static_cast<const uint32_t *>(xcb_get_property_value(eigenschaft)) : 0;
+        Ohne(X().xcb_get_property_reply(x_->c, X().xcb_get_property(x_->c, 0, fenster, x_->pid, XCB_ATOM_CARDINAL, 0, 1), &fehler), fehler);
+    const bool hatPid = eigenschaft && eigenschaft->format == 32 && X().xcb_get_property_value_length(eigenschaft) == 4;
+    const uint32_t pid = hatPid ? *static_cast<const uint32_t *>(X().xcb_get_property_value(eigenschaft)) : 0;
     free(eigenschaft);
     if (!hatPid)
         return;

@@ -1,15 +1,20 @@
 #include "platform/Startmeldung.h"
 
 #include "platform/Startnachricht.h"
+#include "platform/Xcb.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 namespace {
+
+// Asked for only once XcbVerbindung() has answered.
+const Xcb &X()
+{
+    return *XcbVerbindung();
+}
 
 // The connection the messages go out on, the toolkit's own, and the window
 // they are sent from: made at the first sequence, kept from then on.
@@ -23,7 +28,7 @@ struct Sender {
 xcb_atom_t Atom(xcb_connection_t *c, const char *name)
 {
     xcb_intern_atom_reply_t *antwort =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+        X().xcb_intern_atom_reply(c, X().xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
     const xcb_atom_t atom = antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(antwort);
     return atom;
@@ -33,19 +38,18 @@ xcb_atom_t Atom(xcb_connection_t *c, const char *name)
 const Sender *Verbinden()
 {
     static const Sender *sender = []() -> const Sender * {
-        const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-        if (!x11 || !x11->connection())
+        if (!XcbVerbindung())
             return nullptr;
         static Sender s;
-        s.c = x11->connection();
-        const xcb_screen_t *schirm = xcb_setup_roots_iterator(xcb_get_setup(s.c)).data;
+        s.c = X().c;
+        const xcb_screen_t *schirm = X().xcb_setup_roots_iterator(X().xcb_get_setup(s.c)).data;
         s.wurzel = schirm->root;
         s.beginn = Atom(s.c, "_NET_STARTUP_INFO_BEGIN");
         s.weiter = Atom(s.c, "_NET_STARTUP_INFO");
         // A window no one sees, only to send from: the messages name it.
-        s.fenster = xcb_generate_id(s.c);
+        s.fenster = X().xcb_generate_id(s.c);
         const uint32_t werte[] = {1};
-        xcb_create_window(s.c, XCB_COPY_FROM_PARENT, s.fenster, s.wurzel, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+        X().xcb_create_window(s.c, XCB_COPY_FROM_PARENT, s.fenster, s.wurzel, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                           XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, werte);
         return &s;
     }();
@@ -65,9 +69,9 @@ void Senden(const Sender &s, const QByteArray &text)
         e.window = s.fenster;
         e.type = ab == 0 ? s.beginn : s.weiter;
         std::memcpy(e.data.data8, mitEnde.constData() + ab, size_t(std::min<qsizetype>(20, mitEnde.size() - ab)));
-        xcb_send_event(s.c, 0, s.wurzel, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char *>(&e));
+        X().xcb_send_event(s.c, 0, s.wurzel, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char *>(&e));
     }
-    xcb_flush(s.c);
+    X().xcb_flush(s.c);
 }
 
 }
