@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
-#include <chrono>
 
 using namespace Desktophilfen;
 
@@ -18,11 +17,6 @@ namespace {
 QByteArray einstellungen(const QByteArray &verzeichnis, const QByteArray &programm)
 {
     return Einstellungstext::mit({{1, verzeichnis}, {7, programm}, {13, "Fenster"}});
-}
-
-qint64 jetztNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 // What the started program wrote: its startup id and its pid.
@@ -128,9 +122,17 @@ private slots:
         QVERIFY2(a.starte(QStringLiteral("Programme/fenster.desktop")), "no bar");
 
         const unsigned long vorher = lauscher.serverzeit();
-        const qint64 klickNs = jetztNs();
-        a.klicke();
+        // Clicked without waiting for xdotool, which lingers after the click:
+        // the server's time when "new:" is here, against the click's, is how
+        // long the bar took.
+        QProcess klick;
+        const QRect leiste = X11::geometrie(a.leiste);
+        klick.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(leiste.x() + kProgramm1.x()),
+                                                QString::number(leiste.y() + kProgramm1.y()), QStringLiteral("click"), QStringLiteral("1")});
+        for (int i = 0; i < 100 && !irgendeinNeu(lauscher); ++i)
+            lauscher.warte(100);
         const unsigned long nachher = lauscher.serverzeit();
+        QVERIFY(klick.waitForFinished(5000));
         QTRY_VERIFY_WITH_TIMEOUT(!a.kind().id.isEmpty(), 10000);
         const Kind kind = a.kind();
 
@@ -145,9 +147,7 @@ private slots:
         const unsigned long zeit = w.value("TIMESTAMP").toULong();
         QVERIFY2(zeit >= vorher && zeit <= nachher && zeit != 0,
                  qPrintable(QStringLiteral("TIMESTAMP %1 not the click's (%2 … %3)").arg(zeit).arg(vorher).arg(nachher)));
-        for (const Startlauscher::Empfangen &e : lauscher.nachrichten())
-            if (e.text.startsWith("new:"))
-                qInfo("click -> \"new:\": %.1f ms (the click as xdotool sends it included)", (e.nsec - klickNs) / 1e6);
+        qInfo("click -> \"new:\" here: %lu ms (X server time)", nachher - zeit);
 
         // The window is not there yet: the sequence is open, the pointer busy.
         QVERIFY(mitId(lauscher, "remove", kind.id).isEmpty());
