@@ -15,7 +15,9 @@ bool Hole(void *bibliothek, const char *name, F &funktion)
 const Xcb *XcbVerbindung()
 {
     static const Xcb *verbindung = []() -> const Xcb * {
-        const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        // Not qGuiApp: a program without a GUI has a QCoreApplication only.
+        const auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+        const auto *x11 = gui ? gui->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
         if (!x11 || !x11->connection())
             return nullptr;
         // Only the library already there: never a second copy.
