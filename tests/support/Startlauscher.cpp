@@ -1,7 +1,6 @@
 #include "Startlauscher.h"
 
 #include <QElapsedTimer>
-#include <chrono>
 #include <cstring>
 #include <poll.h>
 
@@ -66,8 +65,7 @@ void Startlauscher::lesen()
         const void *ende = std::memchr(daten, '\0', 20);
         offen_[i].second.append(daten, ende ? static_cast<const char *>(ende) - daten : 20);
         if (ende) {
-            const auto jetzt = std::chrono::steady_clock::now().time_since_epoch();
-            nachrichten_.append({offen_.takeAt(i).second, std::chrono::duration_cast<std::chrono::nanoseconds>(jetzt).count()});
+            nachrichten_.append({offen_.takeAt(i).second});
         }
     }
 }

@@ -12,7 +12,6 @@ class Startlauscher {
 public:
     struct Empfangen {
         QByteArray text;  // as sent, quoting and all
-        qint64 nsec = 0;  // when it was complete here (std::chrono::steady_clock)
     };
 
     Startlauscher();
@@ -23,8 +22,8 @@ public:
 
     // Every message complete so far, in order; reads what has arrived.
     const QList<Empfangen> &nachrichten();
-    // Waits up to ms for the arrival of what is sent (for a timing: returns
-    // as soon as a message is complete).
+    // Waits up to ms for what is sent; returns as soon as a message is
+    // complete, so that the time of its arrival can be taken.
     void warte(int ms);
     // The X server's time now: a property written and its notice read back.
     unsigned long serverzeit();
