@@ -9,7 +9,7 @@ set -euo pipefail
 
 # Each group: why, then its packages.
 bauen=(
-  "to build the bar (compiler, CMake, Qt 6, GLib for application entries, xcb for the dialog's frame)"
+  "to build the bar (compiler, CMake, Qt 6, GLib for application entries, xcb for the dialog's frame and the launch feedback)"
   cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libglib2.0-dev libxcb1-dev
 )
 laufen=(
@@ -17,8 +17,8 @@ laufen=(
   fonts-dejavu-core fonts-liberation2 xdg-utils
 )
 testen=(
-  "to run the tests (X server, window managers and a panel, xdotool, sanitizers, fuzzing, package checks)"
-  libx11-dev xvfb xauth xdotool x11-utils x11-xserver-utils openbox wmctrl xterm
+  "to run the tests (X server, window managers and a panel, xdotool, the pointer's shape, sanitizers, fuzzing, package checks)"
+  libx11-dev libxfixes-dev xvfb xauth xdotool x11-utils x11-xserver-utils openbox wmctrl xterm
   xfwm4 xfce4-panel dbus-daemon
   dpkg-dev file lintian desktop-file-utils appstream clang libclang-rt-dev
 )

@@ -102,6 +102,7 @@ HauptForm::HauptForm(int nummer)
     }
     // A disabled widget gets no mouse events in its handlers, and a disabled
     // button keeps them from its form; its filters see them all the same.
+    // The filter also takes each click's time, for the launch it makes.
     installEventFilter(this);
     for (QPushButton *t : findChildren<QPushButton *>())
         if (SlotVon(t) == 0)
@@ -178,10 +179,32 @@ int HauptForm::SlotVon(const QObject *taste) const
     return 0;
 }
 
+void HauptForm::StartBegonnen()
+{
+    if (startend_++ == 0)
+        setCursor(Qt::BusyCursor);
+}
+
+void HauptForm::StartBeendet()
+{
+    if (startend_ > 0 && --startend_ == 0)
+        unsetCursor();
+}
+
 bool HauptForm::eventFilter(QObject *objekt, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress && !isEnabled())
         emit GesperrtGeklickt();
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        // Seen before the button acts on it: the click it makes is this one.
+        klickZeit_ = quint32(static_cast<QInputEvent *>(event)->timestamp());
+        break;
+    default:
+        break;
+    }
     const int slot = SlotVon(objekt);
     if (!slot)
         return QWidget::eventFilter(objekt, event);

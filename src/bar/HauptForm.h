@@ -43,6 +43,16 @@ public:
     // Sets a program or tool button's caption if it differs.
     void SetzeBeschriftung(int n, const QString &text);
 
+    // The X server time of the last click or key press on one of its
+    // buttons (the toolkit gives the server's time to input events): the
+    // time of the click that a launch now runs for.
+    quint32 KlickZeit() const { return klickZeit_; }
+    // A program starts: the pointer over the bar shows that the desktop
+    // works in the background, until as many StartBeendet() have come as
+    // StartBegonnen().
+    void StartBegonnen();
+    void StartBeendet();
+
     // What a drag onto a slot button would drop; without a rule, nothing.
     using Ablageregel = std::function<std::optional<Ablage>(const QMimeData &)>;
     void SetzeAblageregel(Ablageregel regel) { ablageregel_ = std::move(regel); }
@@ -94,4 +104,6 @@ private:
     Hinweisgeber hinweisgeber_;
     // What the drag over a slot button carries, taken when it entered.
     std::optional<Ablage> ablage_;
+    quint32 klickZeit_ = 0;
+    int startend_ = 0;
 };

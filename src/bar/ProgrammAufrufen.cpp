@@ -1,6 +1,7 @@
 #include "bar/ProgrammAufrufen.h"
 
 #include "bar/LeisteMinimieren.h"
+#include "bar/Starten.h"
 #include "platform/Desktop.h"
 #include "platform/PlatformError.h"
 #include "platform/Schritte.h"
@@ -34,7 +35,7 @@ void ProgrammAufrufen(EinstellDaten &daten, Desktop &desktop, int n, HauptForm &
         [&] { startLaufwerk = verzeichnis.left(1); },
         [&] { desktop.ChangeDrive(startLaufwerk); },
         [&] { desktop.ChangeDirectory(verzeichnis); },
-        [&] { desktop.StartProgram(datei); },
+        [&] { Starten(desktop, datei, form); },
         [&] { if (Einstellung::IstAn(daten.EndCheckWert)) desktop.EndProgram(); },
     }, fehlerPfad);
 }

@@ -2,6 +2,7 @@
 
 #include "bar/LeisteMinimieren.h"
 #include "bar/Werkzeuge.h"
+#include "bar/Starten.h"
 #include "platform/Desktop.h"
 #include "platform/Schritte.h"
 #include "settings/EinstellDaten.h"
@@ -40,7 +41,7 @@ void WerkzeugAufrufen(EinstellDaten &daten, Desktop &desktop, const QPushButton 
             werkzeug = Benannt(taste.text());
             aufrufName = werkzeug ? werkzeug->befehl : taste.text();
         },
-        [&] { desktop.StartProgram(aufrufName); },
+        [&] { Starten(desktop, aufrufName, form); },
         [&] { if (werkzeug && Einstellung::IstAn(daten.*werkzeug->endFlag)) desktop.EndProgram(); },
     }, fehlerPfad);
 }

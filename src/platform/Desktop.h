@@ -17,6 +17,19 @@ inline bool IstPfad(const QString &befehl)
         || (befehl.size() >= 2 && befehl.at(1) == QLatin1Char(':'));
 }
 
+// What a program start knows of the user's click that asked for it.
+struct Startanlass {
+    // The X server time of the click (the button's release, or the key),
+    // 0 where it is not known. Window managers that keep new windows from
+    // taking the focus give it to a program whose start carries the time of
+    // the user's click.
+    quint32 zeit = 0;
+    // Called once the started program's first window is on the screen or it
+    // has said it is ready, at the latest after 10 s; never when the start
+    // fails.
+    std::function<void()> fertig;
+};
+
 // Everything the system does to the world outside its own windows goes
 // through here, so that tests can replace it with a recording fake. Failing
 // operations throw PlatformError.
@@ -26,7 +39,7 @@ public:
 
     // Starts a program by full DOS path or bare command word in the current
     // drive and directory; returns once the child exists.
-    virtual void StartProgram(const QString &befehl) = 0;
+    virtual void StartProgram(const QString &befehl, const Startanlass &anlass = {}) = 0;
     // The first character of text names the drive.
     virtual void ChangeDrive(const QString &text) = 0;
     virtual void ChangeDirectory(const QString &pfad) = 0;

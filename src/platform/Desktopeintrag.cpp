@@ -179,12 +179,17 @@ Aufruf Auswerten(const QByteArray &inhalt, const QString &eintragPfad, const QSt
     g_autoptr(GKeyFile) datei = Laden(inhalt);
     if (!datei)
         Ungueltig(eintragPfad);
-    QString typ, exec, tryExec, pfad;
+    QString typ, exec, tryExec, pfad, fensterklasse;
     Felder felder{{}, {}, eintragPfad};
-    bool versteckt = false, terminal = false;
+    bool versteckt = false, terminal = false, startmeldung = false;
     const bool lesbar = DeutscherName(datei, felder.name) && Text(datei, "Type", typ) && Text(datei, "Exec", exec)
         && Text(datei, "TryExec", tryExec) && Text(datei, "Path", pfad) && Text(datei, "Icon", felder.symbol)
-        && Schalter(datei, "Hidden", versteckt) && Schalter(datei, "Terminal", terminal);
+        && Schalter(datei, "Hidden", versteckt) && Schalter(datei, "Terminal", terminal)
+        && Text(datei, "StartupWMClass", fensterklasse);
+    // Only feedback: a value no menu understands means no feedback, and the
+    // program starts all the same.
+    if (!Schalter(datei, "StartupNotify", startmeldung))
+        startmeldung = false;
     if (!lesbar)
         Ungueltig(eintragPfad);
     if (typ != QLatin1String("Application") || versteckt)
@@ -199,6 +204,10 @@ Aufruf Auswerten(const QByteArray &inhalt, const QString &eintragPfad, const QSt
 
     Aufruf aufruf;
     aufruf.arbeitsverzeichnis = pfad;
+    aufruf.startmeldung = startmeldung || !fensterklasse.isEmpty();
+    aufruf.name = felder.name;
+    aufruf.symbol = felder.symbol;
+    aufruf.fensterklasse = fensterklasse;
     const QString programm = Finden(argumente.takeFirst(), suchPfad);
     if (programm.isEmpty())
         throw PlatformError(ENOENT, exec);

@@ -16,6 +16,13 @@ struct Aufruf {
     QString programm;           // native path of the file to run
     QStringList argumente;      // after the program's own name
     QString arbeitsverzeichnis; // "" to start in the current directory
+    // What the desktop's launch feedback needs: whether the program says
+    // when its window has come (StartupNotify=true), or its window can be
+    // told by its class (StartupWMClass); the name a menu shows, the icon.
+    bool startmeldung = false;
+    QString name;
+    QString symbol;
+    QString fensterklasse;
 };
 
 // The entry's text, read as the settings file is read: only a regular file or

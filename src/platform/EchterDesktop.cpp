@@ -4,6 +4,8 @@
 #include "platform/PlatformError.h"
 #include "platform/ProgrammStart.h"
 #include "platform/Schirmwechsel.h"
+#include "platform/Startbeobachtung.h"
+#include "platform/Startmeldung.h"
 #include "platform/Startziel.h"
 #include "platform/Twips.h"
 
@@ -36,7 +38,41 @@ EchterDesktop::EchterDesktop()
 
 EchterDesktop::~EchterDesktop() = default;
 
-void EchterDesktop::StartProgram(const QString &befehl)
+namespace {
+
+// A startup id that starts no sequence and only carries the click's time,
+// as desktops hand one to programs that do not say when they are ready. ""
+// without a time: "_TIME0" would keep the window from the focus.
+QByteArray ZeitId(quint32 zeit)
+{
+    static unsigned folge = 0;
+    if (zeit == 0)
+        return {};
+    return "ktflinko-" + QByteArray::number(qint64(::getpid())) + '-' + QByteArray::number(++folge) + "_TIME"
+        + QByteArray::number(zeit);
+}
+
+}
+
+void EchterDesktop::Starten(const QString &programm, const QStringList &argumente, const QString &verzeichnis,
+                            const Startanlass &anlass, std::unique_ptr<Startmeldung> meldung)
+{
+    if (!beobachtung_)
+        beobachtung_ = std::make_unique<Startbeobachtung>();
+    beobachtung_->Vorbereiten();
+    pid_t pid = 0;
+    try {
+        pid = ProgrammStart::StarteDatei(programm, argumente, verzeichnis, meldung ? meldung->Id() : ZeitId(anlass.zeit));
+    } catch (const PlatformError &) {
+        if (meldung)
+            meldung->Beenden();
+        beobachtung_->Abbrechen();
+        throw;
+    }
+    beobachtung_->Verfolgen(pid, std::move(meldung), anlass.fertig);
+}
+
+void EchterDesktop::StartProgram(const QString &befehl, const Startanlass &anlass)
 {
     const QString suchPfad = qEnvironmentVariable("PATH");
     // A slot's launch has entered the slot's directory: read from there, the
@@ -45,11 +81,17 @@ void EchterDesktop::StartProgram(const QString &befehl)
     if (ziel.eintrag) {
         const Desktopeintrag::Aufruf aufruf =
             Desktopeintrag::Auswerten(Desktopeintrag::Lesen(QFile::encodeName(ziel.pfad)), ziel.pfad, suchPfad);
-        ProgrammStart::StarteDatei(aufruf.programm, aufruf.argumente, aufruf.arbeitsverzeichnis);
+        // Only a program that says when it is ready, or whose window can be
+        // told by its class, gets a sequence: any other would leave the
+        // desktop's busy pointer waiting for a sign that never comes.
+        std::unique_ptr<Startmeldung> meldung;
+        if (aufruf.startmeldung)
+            meldung = Startmeldung::Beginnen({aufruf.name, aufruf.programm, aufruf.symbol, aufruf.fensterklasse, anlass.zeit});
+        Starten(aufruf.programm, aufruf.argumente, aufruf.arbeitsverzeichnis, anlass, std::move(meldung));
         return;
     }
     if (!ziel.pfad.isEmpty()) {
-        ProgrammStart::StarteDatei(ziel.pfad);
+        Starten(ziel.pfad, {}, {}, anlass);
         return;
     }
     if (befehl == QLatin1String("Explorer")) {
@@ -57,7 +99,7 @@ void EchterDesktop::StartProgram(const QString &befehl)
         // opened on the current directory.
         const QString xdgOpen = ProgrammStart::SucheImPfad(QStringLiteral("xdg-open"), suchPfad);
         if (!xdgOpen.isEmpty()) {
-            ProgrammStart::StarteDatei(xdgOpen, {QDir::currentPath()});
+            Starten(xdgOpen, {QDir::currentPath()}, {}, anlass);
             return;
         }
     }

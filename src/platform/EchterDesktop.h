@@ -6,6 +6,8 @@
 #include <memory>
 
 class Schirmwechsel;
+class Startbeobachtung;
+class Startmeldung;
 
 // The desktop as it really is: Qt message boxes, POSIX program start and
 // working directory, the primary screen.
@@ -14,7 +16,7 @@ public:
     EchterDesktop();
     ~EchterDesktop() override;
 
-    void StartProgram(const QString &befehl) override;
+    void StartProgram(const QString &befehl, const Startanlass &anlass = {}) override;
     void ChangeDrive(const QString &text) override;
     void ChangeDirectory(const QString &pfad) override;
     QString CurrentDirectory() override;
@@ -31,7 +33,11 @@ public:
 
 private:
     void FolgeAktuellemVerzeichnis();
+    void Starten(const QString &programm, const QStringList &argumente, const QString &verzeichnis,
+                 const Startanlass &anlass, std::unique_ptr<Startmeldung> meldung = nullptr);
 
     std::unique_ptr<Laufwerke> laufwerke_;
     std::unique_ptr<Schirmwechsel> schirmwechsel_;
+    // Made at the first start: a bar that starts nothing watches nothing.
+    std::unique_ptr<Startbeobachtung> beobachtung_;
 };

@@ -19,8 +19,9 @@ extern char **environ;
 namespace {
 
 // The environment for a started program: ours, less what would tie it to the
-// bar's own start-up (a desktop treats a reused startup id as the bar's).
-std::vector<char *> Umgebung()
+// bar's own start-up (a desktop treats a reused startup id as the bar's),
+// with the launch's own startup id where it has one.
+std::vector<char *> Umgebung(QByteArray &startVariable)
 {
     std::vector<char *> env;
     for (char **e = environ; e && *e; ++e) {
@@ -29,6 +30,8 @@ std::vector<char *> Umgebung()
             continue;
         env.push_back(*e);
     }
+    if (!startVariable.isEmpty())
+        env.push_back(startVariable.data());
     env.push_back(nullptr);
     return env;
 }
@@ -50,10 +53,11 @@ bool DarfAusfuehren(int ordner, const char *name)
     return ::faccessat(ordner, name, X_OK, AT_EACCESS) == 0;
 }
 
-void StarteDatei(const QString &nativPfad, const QStringList &argumente, const QString &arbeitsverzeichnis)
+pid_t StarteDatei(const QString &nativPfad, const QStringList &argumente, const QString &arbeitsverzeichnis,
+                  const QByteArray &startId)
 {
     // The part before a NUL would be another file.
-    if (nativPfad.contains(QChar(0)) || arbeitsverzeichnis.contains(QChar(0)))
+    if (nativPfad.contains(QChar(0)) || arbeitsverzeichnis.contains(QChar(0)) || startId.contains('\0'))
         throw PlatformError(ENOENT, nativPfad);
     const QByteArray verzeichnis = QFile::encodeName(arbeitsverzeichnis);
     const QByteArray datei = QFile::encodeName(nativPfad);
@@ -64,7 +68,8 @@ void StarteDatei(const QString &nativPfad, const QStringList &argumente, const Q
     for (QByteArray &a : argBytes)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    std::vector<char *> env = Umgebung();
+    QByteArray startVariable = startId.isEmpty() ? QByteArray() : "DESKTOP_STARTUP_ID=" + startId;
+    std::vector<char *> env = Umgebung(startVariable);
 
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
@@ -101,6 +106,7 @@ void StarteDatei(const QString &nativPfad, const QStringList &argumente, const Q
     posix_spawn_file_actions_destroy(&aktionen);
     if (fehler != 0)
         throw PlatformError(fehler, nativPfad);
+    return pid;
 }
 
 QString SucheImPfad(const QString &wort, const QString &suchPfad, Schreibung schreibung)

@@ -193,6 +193,37 @@ private slots:
         QCOMPARE(aufruf.arbeitsverzeichnis, verzeichnis);
     }
 
+    // What the desktop's launch feedback takes from the entry: a sequence
+    // only where the program says when it is ready or its window can be told
+    // by its class; a value of StartupNotify no menu understands means no
+    // feedback, never an entry that does not start.
+    void rueckmeldung_data()
+    {
+        QTest::addColumn<QByteArray>("zeilen");
+        QTest::addColumn<bool>("startmeldung");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("klasse");
+        QTest::newRow("StartupNotify=true") << QByteArray("StartupNotify=true\nName=Writer\nName[de]=Schreiber\nIcon=schreiber\n")
+                                            << true << "Schreiber" << "schreiber" << "";
+        QTest::newRow("StartupWMClass allein") << QByteArray("StartupWMClass=Schreiber\nName=Writer\n") << true << "Writer" << "" << "Schreiber";
+        QTest::newRow("StartupNotify=false mit Klasse") << QByteArray("StartupNotify=false\nStartupWMClass=S\n") << true << "" << "" << "S";
+        QTest::newRow("StartupNotify=false") << QByteArray("StartupNotify=false\nIcon=x\n") << false << "" << "x" << "";
+        QTest::newRow("ohne beides") << QByteArray("Name=Writer\n") << false << "Writer" << "" << "";
+        QTest::newRow("StartupNotify=ja") << QByteArray("StartupNotify=ja\n") << false << "" << "" << "";
+        QTest::newRow("StartupNotify=1") << QByteArray("StartupNotify=1\n") << true << "" << "" << "";
+    }
+    void rueckmeldung()
+    {
+        QFETCH(QByteArray, zeilen);
+        Desktopeintrag::Aufruf aufruf;
+        QCOMPARE(codeVon([&] { aufruf = Desktopeintrag::Auswerten(anwendung("Exec=/bin/prog\n" + zeilen), kEintragPfad, {}); }), 0);
+        QTEST(aufruf.startmeldung, "startmeldung");
+        QTEST(aufruf.name, "name");
+        QTEST(aufruf.symbol, "symbol");
+        QTEST(aufruf.fensterklasse, "klasse");
+    }
+
     // Whatever stands at the path, the read neither blocks nor reads without
     // end: only a regular file of at most 64 KiB, or a link to one, is an entry.
     void lesen_data()

@@ -168,6 +168,52 @@ private slots:
     // A name is one file name, whatever a shell would make of it. The program
     // starts in the folder that holds it, so anything a shell ran would leave
     // its files there.
+    // The launch's own startup id replaces the bar's; a start by the
+    // desktop carries the click's time in it, a start without a time none
+    // ("_TIME0" would keep the window from the focus). Without an X display
+    // nothing can be watched, and the bar is told at once that the program
+    // is there.
+    void startId_data()
+    {
+        QTest::addColumn<quint32>("zeit");
+        QTest::addColumn<QString>("muster");
+        QTest::newRow("Klickzeit") << quint32(4123456789u) << QStringLiteral("^ktflinko-\\d+-\\d+_TIME4123456789$");
+        QTest::newRow("ohne Zeit") << quint32(0) << QStringLiteral("^unset$");
+    }
+    void startId()
+    {
+        QFETCH(quint32, zeit);
+        QFETCH(QString, muster);
+        TestVerzeichnis t;
+        const QString skript = ausfuehrbar(t, QStringLiteral("bericht.sh"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
+        qputenv("DESKTOP_STARTUP_ID", "der-leiste-eigene_TIME7");
+        EchterDesktop desktop;
+        int fertig = 0;
+        desktop.StartProgram(dosGross(skript), {zeit, [&] { ++fertig; }});
+        qunsetenv("DESKTOP_STARTUP_ID");
+        QCOMPARE(fertig, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(t.gibt(QStringLiteral("bericht")), kWarten);
+        const QString id = Lies(t.pfad(QStringLiteral("bericht"))).value("startup");
+        QVERIFY2(QRegularExpression(muster).match(id).hasMatch(), qPrintable(id));
+    }
+
+    // What the caller hands on is the child's id, and nothing else of ours.
+    void startIdDirekt()
+    {
+        TestVerzeichnis t;
+        const QString skript = ausfuehrbar(t, QStringLiteral("bericht.sh"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
+        qputenv("DESKTOP_STARTUP_ID", "der-leiste-eigene_TIME7");
+        qputenv("DESKTOP_AUTOSTART_ID", "ktflinko-test");
+        const pid_t pid = ProgrammStart::StarteDatei(skript, {}, {}, "ktflinko/x/1-2_TIME99");
+        qunsetenv("DESKTOP_STARTUP_ID");
+        qunsetenv("DESKTOP_AUTOSTART_ID");
+        QTRY_VERIFY_WITH_TIMEOUT(t.gibt(QStringLiteral("bericht")), kWarten);
+        const auto bericht = Lies(t.pfad(QStringLiteral("bericht")));
+        QCOMPARE(bericht.value("startup"), QStringLiteral("ktflinko/x/1-2_TIME99"));
+        QCOMPARE(bericht.value("autostart"), QStringLiteral("unset"));
+        QCOMPARE(bericht.value("pid"), QString::number(pid));
+    }
+
     void sonderzeichenImNamen_data()
     {
         QTest::addColumn<QString>("name");

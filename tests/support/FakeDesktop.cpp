@@ -16,9 +16,10 @@ void FakeDesktop::Folgen()
     nativesVerzeichnis = QFile::encodeName(laufwerke_->ZuNativ(laufwerke_->AktuellesVerzeichnis()));
 }
 
-void FakeDesktop::StartProgram(const QString &befehl)
+void FakeDesktop::StartProgram(const QString &befehl, const Startanlass &anlass)
 {
     protokoll << QStringLiteral("StartProgram ") + befehl;
+    anlaesse << anlass;
     startVerzeichnisBeimStart = laufwerke_->AktuellesVerzeichnis();
     if (startFehler != 0)
         throw PlatformError(startFehler, befehl);

@@ -24,7 +24,7 @@ public:
     // laufwerke: letter -> native root; C: is required by most tests.
     explicit FakeDesktop(const QList<Laufwerk> &laufwerke, const QString &nativeCwd);
 
-    void StartProgram(const QString &befehl) override;
+    void StartProgram(const QString &befehl, const Startanlass &anlass = {}) override;
     void ChangeDrive(const QString &text) override;
     void ChangeDirectory(const QString &pfad) override;
     QString CurrentDirectory() override;
@@ -66,6 +66,10 @@ public:
     QStringList gestartet;
     bool beendet = false;
     QString startVerzeichnisBeimStart;  // DOS cwd at the last StartProgram
+    // What each StartProgram was handed, failed ones too: the click's time,
+    // and what tells the bar that the program's window is there (a test
+    // calls it as the desktop would).
+    QList<Startanlass> anlaesse;
 
     // The buttons of each question asked, "erste|zweite".
     QStringList fragen;

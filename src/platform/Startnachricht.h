@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <optional>
+
+// The messages of the desktop's launch feedback on X11: a text such as
+// `remove: ID="a b"`, sent to the root window in client messages of 20
+// bytes, the first of type _NET_STARTUP_INFO_BEGIN, the others
+// _NET_STARTUP_INFO, up to the text's terminating zero byte.
+namespace Startnachricht {
+
+struct Nachricht {
+    QByteArray art;                      // "new", "change", "remove"
+    QMap<QByteArray, QByteArray> werte;  // ID, NAME, ..., their quoting undone
+};
+
+using Werte = QList<QPair<QByteArray, QByteArray>>;
+
+// The text of a message: the kind, ':', then KEY=value for each pair, in
+// order, divided by blanks. A value with a blank, a quote or a backslash in
+// it is put in quotes ('"'), and each quote or backslash in it gets a
+// backslash before it.
+QByteArray Schreiben(const QByteArray &art, const Werte &werte);
+
+// The text read as the protocol writes it: the kind up to the ':', then
+// KEY=value pairs divided by blanks; a value may be quoted with '"', and a
+// '\' takes the next character as it is, inside quotes or out. Nothing for
+// a text without a ':' or with a quote left open.
+std::optional<Nachricht> Lesen(const QByteArray &text);
+
+// Puts the texts together from the client messages of each sending window.
+class Zusammensetzer {
+public:
+    // One client message's 20 bytes; the whole text once its zero byte has
+    // come, nothing before.
+    std::optional<QByteArray> Teil(quint32 fenster, bool beginn, const char *daten);
+
+private:
+    QHash<quint32, QByteArray> offen_;
+};
+
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+// The calls into libxcb that the launch feedback makes, on Qt's own X11
+// connection. Taken from the library that Qt's X11 back end has loaded, at
+// the first launch: linked to it, the program would load it before main on
+// every start, also where it runs on no X server.
+struct Xcb {
+    xcb_connection_t *c = nullptr;
+    decltype(&::xcb_change_window_attributes_checked) xcb_change_window_attributes_checked = nullptr;
+    decltype(&::xcb_create_window) xcb_create_window = nullptr;
+    decltype(&::xcb_discard_reply) xcb_discard_reply = nullptr;
+    decltype(&::xcb_flush) xcb_flush = nullptr;
+    decltype(&::xcb_generate_id) xcb_generate_id = nullptr;
+    decltype(&::xcb_get_property) xcb_get_property = nullptr;
+    decltype(&::xcb_get_property_reply) xcb_get_property_reply = nullptr;
+    decltype(&::xcb_get_property_value) xcb_get_property_value = nullptr;
+    decltype(&::xcb_get_property_value_length) xcb_get_property_value_length = nullptr;
+    decltype(&::xcb_get_setup) xcb_get_setup = nullptr;
+    decltype(&::xcb_get_window_attributes) xcb_get_window_attributes = nullptr;
+    decltype(&::xcb_get_window_attributes_reply) xcb_get_window_attributes_reply = nullptr;
+    decltype(&::xcb_intern_atom) xcb_intern_atom = nullptr;
+    decltype(&::xcb_intern_atom_reply) xcb_intern_atom_reply = nullptr;
+    decltype(&::xcb_send_event) xcb_send_event = nullptr;
+    decltype(&::xcb_setup_roots_iterator) xcb_setup_roots_iterator = nullptr;
+};
+
+// Qt's connection and the calls; nullptr where Qt runs on no X server.
+const Xcb *XcbVerbindung();

@@ -1,0 +1,105 @@
+#include "platform/Startnachricht.h"
+
+#include <QtTest>
+
+using Startnachricht::Werte;
+
+class TestStartnachricht : public QObject {
+    Q_OBJECT
+
+private slots:
+    // What goes over the wire for a value, and that a reader gets the
+    // value back from it.
+    void quoting_data()
+    {
+        QTest::addColumn<QByteArray>("wert");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("schlicht") << QByteArray("Schreiber") << QByteArray("NAME=Schreiber");
+        QTest::newRow("Leerzeichen") << QByteArray("Mein Schreiber") << QByteArray("NAME=\"Mein Schreiber\"");
+        QTest::newRow("Anführungszeichen") << QByteArray("Sagt \"Hallo\"") << QByteArray("NAME=\"Sagt \\\"Hallo\\\"\"");
+        QTest::newRow("Backslash") << QByteArray("C:\\TOOLS") << QByteArray("NAME=\"C:\\\\TOOLS\"");
+        QTest::newRow("Backslash am Ende") << QByteArray("a\\") << QByteArray("NAME=\"a\\\\\"");
+        QTest::newRow("alles") << QByteArray("\"a b\\\" c") << QByteArray("NAME=\"\\\"a b\\\\\\\" c\"");
+        QTest::newRow("Gleichheitszeichen") << QByteArray("a=b") << QByteArray("NAME=a=b");
+        QTest::newRow("UTF-8") << QByteArray("Größe") << QByteArray("NAME=Größe");
+        QTest::newRow("leer") << QByteArray() << QByteArray("NAME=");
+    }
+    void quoting()
+    {
+        QFETCH(QByteArray, wert);
+        QFETCH(QByteArray, text);
+        const QByteArray nachricht = Startnachricht::Schreiben("new", {{"ID", "x_TIME1"}, {"NAME", wert}});
+        QCOMPARE(nachricht, "new: ID=x_TIME1 " + text);
+        const auto gelesen = Startnachricht::Lesen(nachricht);
+        QVERIFY(gelesen);
+        QCOMPARE(gelesen->art, QByteArray("new"));
+        QCOMPARE(gelesen->werte.value("NAME"), wert);
+        QCOMPARE(gelesen->werte.value("ID"), QByteArray("x_TIME1"));
+    }
+
+    // Texts as other senders write them: a backslash outside quotes, several
+    // blanks, a quote in the middle of a value.
+    void lesen_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("gueltig");
+        QTest::addColumn<QByteArray>("art");
+        QTest::addColumn<QByteArray>("id");
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("remove") << QByteArray("remove: ID=abc") << true << QByteArray("remove") << QByteArray("abc") << QByteArray();
+        QTest::newRow("Backslash ohne Anführung") << QByteArray("new: ID=a NAME=Mein\\ Schreiber") << true << QByteArray("new")
+                                                  << QByteArray("a") << QByteArray("Mein Schreiber");
+        QTest::newRow("Anführung im Wort") << QByteArray("new: NAME=ab\"c d\"e ID=i") << true << QByteArray("new") << QByteArray("i")
+                                           << QByteArray("abc de");
+        QTest::newRow("viele Leerzeichen") << QByteArray("remove:   ID=x   ") << true << QByteArray("remove") << QByteArray("x") << QByteArray();
+        QTest::newRow("offene Anführung") << QByteArray("new: ID=\"x") << false << QByteArray() << QByteArray() << QByteArray();
+        QTest::newRow("ohne Doppelpunkt") << QByteArray("remove ID=x") << false << QByteArray() << QByteArray() << QByteArray();
+        QTest::newRow("Paar ohne =") << QByteArray("remove: ID") << false << QByteArray() << QByteArray() << QByteArray();
+    }
+    void lesen()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, gueltig);
+        const auto n = Startnachricht::Lesen(text);
+        QCOMPARE(bool(n), gueltig);
+        if (!n)
+            return;
+        QFETCH(QByteArray, art);
+        QFETCH(QByteArray, id);
+        QFETCH(QByteArray, name);
+        QCOMPARE(n->art, art);
+        QCOMPARE(n->werte.value("ID"), id);
+        QCOMPARE(n->werte.value("NAME"), name);
+    }
+
+    // 20 bytes a client message, per sending window; a text whose beginning
+    // was missed is not taken.
+    void zusammensetzen()
+    {
+        const QByteArray text = "remove: ID=ktflinko/startfenster/42-1_TIME123";  // 45 bytes: three messages
+        const auto teil = [](const QByteArray &t, int nummer) {
+            QByteArray stueck = (t + '\0').mid(nummer * 20, 20);
+            stueck.resize(20, '\0');
+            return stueck;
+        };
+        Startnachricht::Zusammensetzer z;
+        QVERIFY(!z.Teil(7, true, teil(text, 0).constData()));
+        QVERIFY(!z.Teil(9, false, teil("new: ID=fremd_und_lang_genug", 1).constData()));  // no beginning from 9
+        QVERIFY(!z.Teil(9, true, teil("new: ID=abcdefghijklmnopqrstuvwxyz", 0).constData()));
+        QVERIFY(!z.Teil(7, false, teil(text, 1).constData()));
+        const auto fertig = z.Teil(7, false, teil(text, 2).constData());
+        QVERIFY(fertig);
+        QCOMPARE(*fertig, text);
+        const auto anderes = z.Teil(9, false, teil("new: ID=abcdefghijklmnopqrstuvwxyz", 1).constData());
+        QVERIFY(anderes);
+        QCOMPARE(*anderes, QByteArray("new: ID=abcdefghijklmnopqrstuvwxyz"));
+        // A new beginning drops what came before it.
+        QVERIFY(!z.Teil(7, true, teil(text, 0).constData()));
+        const auto kurz = z.Teil(7, true, teil("remove: ID=kurz", 0).constData());
+        QVERIFY(kurz);
+        QCOMPARE(*kurz, QByteArray("remove: ID=kurz"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartnachricht)
+#include "tst_startnachricht.moc"
