@@ -1,13 +1,13 @@
 #include "platform/Fensterrahmen.h"
 
+#include "platform/Xcb.h"
+
 #include <QGuiApplication>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -18,10 +18,10 @@ constexpr std::uint32_t kFunktionenGelten = 1u << 0, kDekorGilt = 1u << 1;
 constexpr std::uint32_t kVerschieben = 1u << 2;
 constexpr std::uint32_t kRand = 1u << 1, kTitel = 1u << 3;
 
-xcb_atom_t Atom(xcb_connection_t *verbindung, const char *name)
+xcb_atom_t Atom(const Xcb &x, const char *name)
 {
-    const xcb_intern_atom_cookie_t frage = xcb_intern_atom(verbindung, 0, std::uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t *antwort = xcb_intern_atom_reply(verbindung, frage, nullptr);
+    const xcb_intern_atom_cookie_t frage = x.xcb_intern_atom(x.c, 0, std::uint16_t(std::strlen(name)), name);
+    xcb_intern_atom_reply_t *antwort = x.xcb_intern_atom_reply(x.c, frage, nullptr);
     const xcb_atom_t atom = antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(antwort);
     return atom;
@@ -32,15 +32,14 @@ xcb_atom_t Atom(xcb_connection_t *verbindung, const char *name)
 void FesterDialograhmen(QWindow *fenster)
 {
     // Qt's offscreen platform answers as X11 too, without a connection.
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *verbindung = x11 ? x11->connection() : nullptr;
-    if (!verbindung || QGuiApplication::platformName() != QLatin1String("xcb") || !fenster || !fenster->handle())
+    const Xcb *x = QGuiApplication::platformName() == QLatin1String("xcb") ? XcbVerbindung() : nullptr;
+    if (!x || !fenster || !fenster->handle())
         return;
-    const xcb_atom_t atom = Atom(verbindung, "_MOTIF_WM_HINTS");
+    const xcb_atom_t atom = Atom(*x, "_MOTIF_WM_HINTS");
     if (atom == XCB_ATOM_NONE)
         return;
     const std::array<std::uint32_t, 5> hinweise = {kFunktionenGelten | kDekorGilt, kVerschieben, kRand | kTitel, 0, 0};
-    xcb_change_property(verbindung, XCB_PROP_MODE_REPLACE, xcb_window_t(fenster->winId()), atom, atom, 32,
-                        std::uint32_t(hinweise.size()), hinweise.data());
-    xcb_flush(verbindung);
+    x->xcb_change_property(x->c, XCB_PROP_MODE_REPLACE, xcb_window_t(fenster->winId()), atom, atom, 32,
+                           std::uint32_t(hinweise.size()), hinweise.data());
+    x->xcb_flush(x->c);
 }

@@ -27,6 +27,7 @@ const Xcb *XcbVerbindung()
         static Xcb x;
         x.c = x11->connection();
         const bool alle = true
+            && Hole(bibliothek, "xcb_change_property", x.xcb_change_property)
             && Hole(bibliothek, "xcb_change_window_attributes_checked", x.xcb_change_window_attributes_checked)
             && Hole(bibliothek, "xcb_create_window", x.xcb_create_window)
             && Hole(bibliothek, "xcb_discard_reply", x.xcb_discard_reply)
