@@ -1,3 +1,4 @@
+#include "Arbeitsstand.h"
 #include "TestVerzeichnis.h"
 
 #include "bar/Leisten.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <QtTest>
+#include <optional>
 
 // What a slot button's tooltip names against what its click really starts:
 // real scripts under a temp folder, started through the real desktop with
@@ -86,20 +88,11 @@ public:
 class TestStartDatei : public QObject {
     Q_OBJECT
 
-    QString altesVerzeichnis_;
-    QByteArray alterSuchPfad_;
+    std::optional<Arbeitsstand> stand_;
 
 private slots:
-    void init()
-    {
-        altesVerzeichnis_ = QDir::currentPath();
-        alterSuchPfad_ = qgetenv("PATH");
-    }
-    void cleanup()
-    {
-        QDir::setCurrent(altesVerzeichnis_);
-        qputenv("PATH", alterSuchPfad_);
-    }
+    void init() { stand_.emplace(); }
+    void cleanup() { stand_.reset(); }
 
     // Slot 1 holds datei and verzeichnis (%T: the temp folder's upper-cased
     // DOS path, %N: its native path). Before the click the current directory

@@ -5,6 +5,7 @@
 #include "X11Nachricht.h"
 
 #include <QtTest>
+#include <utility>
 
 using namespace Desktophilfen;
 using Einstellungstext::mit;
@@ -151,9 +152,7 @@ private slots:
         // half three quarters high and primary.
         const QRect ganz = X11::hauptbildschirm();
         QVERIFY2(!ganz.isEmpty(), "the X server lists no monitor");
-        const int halb = ganz.width() / 2;
-        const QRect links(ganz.x(), ganz.y(), halb, ganz.height());
-        const QRect rechts(ganz.x() + halb, ganz.y(), ganz.width() - halb, ganz.height() * 3 / 4);
+        const auto [links, rechts] = haelften(ganz);
         X11::Monitore monitore({QStringLiteral("links:") + monitor(links), QStringLiteral("*rechts:") + monitor(rechts)});
         QVERIFY2(monitore.ok(), "xrandr could not split the screen");
         const Schirmlage::Schirm schirm = Schirmlage::gefunden();
@@ -215,9 +214,7 @@ private slots:
     {
         const QRect ganz = X11::hauptbildschirm();
         QVERIFY2(!ganz.isEmpty(), "the X server lists no monitor");
-        const int halb = ganz.width() / 2;
-        const QRect links(ganz.x(), ganz.y(), halb, ganz.height());
-        const QRect rechts(ganz.x() + halb, ganz.y(), ganz.width() - halb, ganz.height() * 3 / 4);
+        const auto [links, rechts] = haelften(ganz);
         X11::Monitore monitore({QStringLiteral("links:") + monitor(links), QStringLiteral("*rechts:") + monitor(rechts)});
         QVERIFY2(monitore.ok(), "xrandr could not split the screen");
         Flinko flinko;
@@ -236,6 +233,14 @@ private slots:
     }
 
 private:
+    // The screen split in two monitors: the left half full height, the
+    // right half three quarters high.
+    static std::pair<QRect, QRect> haelften(const QRect &ganz)
+    {
+        const int halb = ganz.width() / 2;
+        return {QRect(ganz.x(), ganz.y(), halb, ganz.height()),
+                QRect(ganz.x() + halb, ganz.y(), ganz.width() - halb, ganz.height() * 3 / 4)};
+    }
     // A monitor for X11::Monitore: "x,y,breite,hoehe".
     static QString monitor(const QRect &r)
     {

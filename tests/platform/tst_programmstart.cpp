@@ -1,3 +1,4 @@
+#include "Arbeitsstand.h"
 #include "platform/EchterDesktop.h"
 #include "platform/PlatformError.h"
 #include "platform/ProgrammStart.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -89,20 +91,11 @@ constexpr int kWarten = 10000;
 class TestProgrammStart : public QObject {
     Q_OBJECT
 
-    QString altesVerzeichnis_;
-    QByteArray alterSuchPfad_;
+    std::optional<Arbeitsstand> stand_;
 
 private slots:
-    void init()
-    {
-        altesVerzeichnis_ = QDir::currentPath();
-        alterSuchPfad_ = qgetenv("PATH");
-    }
-    void cleanup()
-    {
-        QDir::setCurrent(altesVerzeichnis_);
-        qputenv("PATH", alterSuchPfad_);
-    }
+    void init() { stand_.emplace(); }
+    void cleanup() { stand_.reset(); }
 
     // The launch's own order: drive, directory, program, all by upper-cased
     // DOS paths whose names on disk are mixed case and hold a blank.
