@@ -8,15 +8,6 @@
 #include <QString>
 #include <functional>
 
-// A command with a drive or a separator names one file; only a bare word is
-// looked up on the search path. DOS takes '/' as a separator as well as '\\',
-// and a hand-edited settings file may well hold "/usr/bin/xterm".
-inline bool IstPfad(const QString &befehl)
-{
-    return befehl.contains(QLatin1Char('\\')) || befehl.contains(QLatin1Char('/'))
-        || (befehl.size() >= 2 && befehl.at(1) == QLatin1Char(':'));
-}
-
 // What a program start knows of the user's click that asked for it.
 struct Startanlass {
     // The X server time of the click (the button's release, or the key),

@@ -1,6 +1,5 @@
 #include "platform/Startziel.h"
 
-#include "platform/Desktop.h"
 #include "platform/Desktopeintrag.h"
 #include "platform/Laufwerksmodell.h"
 #include "platform/PlatformError.h"
@@ -11,6 +10,15 @@
 #include <cerrno>
 
 namespace {
+
+// A command with a drive or a separator names one file; only a bare word is
+// looked up on the search path. DOS takes '/' as a separator as well as '\\',
+// and a hand-edited settings file may well hold "/usr/bin/xterm".
+bool IstPfad(const QString &befehl)
+{
+    return befehl.contains(QLatin1Char('\\')) || befehl.contains(QLatin1Char('/'))
+        || (befehl.size() >= 2 && befehl.at(1) == QLatin1Char(':'));
+}
 
 // The search path with its relative folders made absolute from hier.
 QString SuchPfadAb(const QString &suchPfad, const QString &hier)
