@@ -2,10 +2,10 @@
 # What a headless Wayland compositor does with the bar's launch feedback
 # through XWayland. Not part of the test command: it needs a compositor
 # (Debian 12: `apt-get install --no-install-recommends kwin-wayland xwayland
-# dbus-x11` for KWin, `mutter xwayland dbus-x11` for mutter, and zenity as the
-# started program) and prints what it saw instead of passing or failing.
+# dbus-x11` for KWin, `mutter xwayland dbus-x11` for mutter, `gnome-shell` for
+# GNOME Shell, and zenity as the started program) and prints what it saw instead of passing or failing.
 #
-#   scripts/wayland-probe.sh kwin|mutter [build folder]
+#   scripts/wayland-probe.sh kwin|mutter|gnome-shell [build folder]
 #
 # Under the compositor it starts the bar (it goes to XWayland by itself),
 # points slot 1 at a program, clicks the slot with xdotool through XWayland
@@ -22,13 +22,25 @@ hier=$(cd "$(dirname "$0")/.." && pwd)
 selbst=$hier/scripts/wayland-probe.sh
 
 if [ "${1:-}" = --sitzung ]; then
-    # Runs in the D-Bus session: starts the compositor ($3...) and writes
+    # Runs in the D-Bus session: starts the compositor ($5...) and writes
     # its process id, so that the probe ends exactly that one.
-    arbeit=$2
-    shift 2
+    arbeit=$2 flinko=$3 wayland=$4
+    shift 4
     "$@" >"$arbeit/compositor.log" 2>&1 &
-    echo $! >"$arbeit/compositor.pid"
-    wait $!
+    pid=$!
+    echo $pid >"$arbeit/compositor.pid"
+    if [ "$1" = gnome-shell ]; then
+        # GNOME Shell starts no program of its own: the probe goes to the
+        # XWayland that it started.
+        for _ in $(seq 300); do
+            anzeige=$(ps -o args= --ppid $pid | awk '$1 ~ /Xwayland$/ {print $2}')
+            [ -n "$anzeige" ] && break
+            sleep 0.1
+        done
+        XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -1) \
+            DISPLAY=$anzeige WAYLAND_DISPLAY=$wayland "$selbst" --innen "$arbeit" "$flinko" &
+    fi
+    wait $pid
     exit 0
 fi
 
@@ -40,6 +52,14 @@ if [ "${1:-}" = --innen ]; then
     wm=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '{print $NF}')
     echo "X11 window manager: $(xprop -id "$wm" _NET_WM_NAME 2>/dev/null | cut -d= -f2)"
     echo "WAYLAND_DISPLAY=$WAYLAND_DISPLAY DISPLAY=$DISPLAY"
+    if [ "$(xprop -id "$wm" _NET_WM_NAME 2>/dev/null | cut -d'"' -f2)" = "GNOME Shell" ]; then
+        ueberblick() { gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+            --method org.freedesktop.DBus.Properties."$@" 2>&1; }
+        echo "GNOME Shell's overview: $(ueberblick Get org.gnome.Shell OverviewActive)"
+        echo "   set to false: $(ueberblick Set org.gnome.Shell OverviewActive '<false>')"
+        sleep 1
+        echo "   then: $(ueberblick Get org.gnome.Shell OverviewActive)"
+    fi
     "$arbeit/lauscher" >"$arbeit/nachrichten" 2>&1 &
     lauscher=$!
     xterm -geometry 60x10+600+400 -title Anderes &
@@ -170,21 +190,31 @@ case $compositor in
         # It takes the program to start as one command line.
         cp /usr/bin/kwin_wayland "$arbeit/kwin_wayland"
         export KWIN_FORCE_OWN_QPA=1 QT_LOGGING_RULES='kwin_core.debug=true'
-        dbus-run-session -- "$selbst" --sitzung "$arbeit" "$arbeit/kwin_wayland" --virtual --xwayland --width 1280 --height 1024 \
+        dbus-run-session -- "$selbst" --sitzung "$arbeit" "$flinko" "wayland-probe-$$" "$arbeit/kwin_wayland" --virtual --xwayland --width 1280 --height 1024 \
             --socket "wayland-probe-$$" -- "$(printf '%q ' "${innen[@]}")" >/dev/null 2>&1 &
         ;;
     mutter)
         export MUTTER_DEBUG=startup,focus
-        dbus-run-session -- "$selbst" --sitzung "$arbeit" mutter --wayland --headless --virtual-monitor 1280x1024 \
+        dbus-run-session -- "$selbst" --sitzung "$arbeit" "$flinko" "wayland-probe-$$" mutter --wayland --headless --virtual-monitor 1280x1024 \
             --wayland-display "wayland-probe-$$" -- "${innen[@]}" >/dev/null 2>&1 &
         ;;
-    *) echo "usage: $0 kwin|mutter [build folder]" >&2; exit 2 ;;
+    gnome-shell)
+        # GNOME Shell asks the system bus for logind: a private bus of its
+        # own stands in, where nobody answers.
+        export MUTTER_DEBUG=startup,focus DBUS_SYSTEM_BUS_ADDRESS=unix:path=$arbeit/systembus
+        dbus-daemon --session --address="$DBUS_SYSTEM_BUS_ADDRESS" --nofork >/dev/null 2>&1 &
+        systembus=$!
+        dbus-run-session -- "$selbst" --sitzung "$arbeit" "$flinko" "wayland-probe-$$" gnome-shell --wayland --headless \
+            --virtual-monitor 1280x1024 --wayland-display "wayland-probe-$$" >/dev/null 2>&1 &
+        ;;
+    *) echo "usage: $0 kwin|mutter|gnome-shell [build folder]" >&2; exit 2 ;;
 esac
 sitzung=$!
 while [ $SECONDS -lt 180 ] && [ ! -e "$arbeit/fertig" ] && kill -0 "$sitzung" 2>/dev/null; do sleep 0.2; done
 pid=$(cat "$arbeit/compositor.pid" 2>/dev/null)
 [ -n "$pid" ] && kill "$pid" 2>/dev/null
 wait "$sitzung" 2>/dev/null
+[ -n "${systembus:-}" ] && kill "$systembus"
 cat "$arbeit/bericht" 2>/dev/null || echo "no report: see $arbeit/compositor.log"
 echo "== the compositor's lines about start-up and focus (all in $arbeit/compositor.log):"
 grep -i -E 'startup|activation|focus' "$arbeit/compositor.log" | grep -v -i 'Failed to set fd limit' | head -100
