@@ -3,7 +3,8 @@
 # through XWayland. Not part of the test command: it needs a compositor
 # (Debian 12: `apt-get install --no-install-recommends kwin-wayland xwayland
 # dbus-x11` for KWin, `mutter xwayland dbus-x11` for mutter, `gnome-shell` for
-# GNOME Shell, and zenity as the started program) and prints what it saw instead of passing or failing.
+# GNOME Shell, and zenity as the started program) and prints what it saw
+# instead of passing or failing; its work folder keeps the compositor's log.
 #
 #   scripts/wayland-probe.sh kwin|mutter|gnome-shell [build folder]
 #
@@ -15,8 +16,9 @@
 #   eintrag   an application entry with StartupNotify=true (a sequence)
 #   skript    a script: DESKTOP_STARTUP_ID with the click's time only
 #   ohne-id   the same script, which drops DESKTOP_STARTUP_ID first
-# Before each click an xterm is the active window. xdotool's clicks go to
-# XWayland's clients only: the compositor does not see them as input.
+# Before each click an xterm is the active window. xdotool's clicks are
+# made up inside XWayland (XTEST), not input the compositor gets from a
+# device, so a real click may be handled otherwise.
 set -u
 hier=$(cd "$(dirname "$0")/.." && pwd)
 selbst=$hier/scripts/wayland-probe.sh
