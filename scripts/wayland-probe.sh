@@ -8,6 +8,9 @@
 #
 #   scripts/wayland-probe.sh kwin|mutter|gnome-shell [build folder]
 #
+# WAYLAND_PROBE_HALTEN=0.3 holds the mouse button 0.3 s before it is let go,
+# as a person's click does (default: no pause).
+#
 # Under the compositor it starts the bar (it goes to XWayland by itself),
 # points slot 1 at a program, clicks the slot with xdotool through XWayland
 # and reports the startup messages on the root window, the window that has
@@ -48,7 +51,7 @@ fi
 
 if [ "${1:-}" = --innen ]; then
     # Runs under the compositor.  $2: work folder, $3: the bar's binary.
-    arbeit=$2 flinko=$3
+    arbeit=$2 flinko=$3 halten=${WAYLAND_PROBE_HALTEN:-0}
     exec >"$arbeit/bericht" 2>&1
     for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
     wm=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '{print $NF}')
@@ -115,7 +118,7 @@ if [ "${1:-}" = --innen ]; then
         eval "$(xdotool getwindowgeometry --shell "$leiste")"
         echo "   bar at $X,$Y ${WIDTH}x${HEIGHT}; focus before the click: $(name "$(aktiv)")"
         zeilen=$(wc -l <"$arbeit/nachrichten")
-        xdotool mousemove $((X + 40)) $((Y + 9)) click 1
+        xdotool mousemove $((X + 40)) $((Y + 9)) mousedown 1 sleep "$halten" mouseup 1
         kind=
         for _ in $(seq 150); do kind=$(xdotool search --name "^Kind $fall\$" 2>/dev/null | head -1); [ -n "$kind" ] && break; sleep 0.1; done
         sleep 1
