@@ -59,7 +59,7 @@ if [ "${1:-}" = --innen ]; then
     echo "WAYLAND_DISPLAY=$WAYLAND_DISPLAY DISPLAY=$DISPLAY"
     if [ "$(xprop -id "$wm" _NET_WM_NAME 2>/dev/null | cut -d'"' -f2)" = "GNOME Shell" ]; then
         ueberblick() { gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
-            --method org.freedesktop.DBus.Properties."$@" 2>&1; }
+            --method "org.freedesktop.DBus.Properties.$1" "${@:2}" 2>&1; }
         echo "GNOME Shell's overview: $(ueberblick Get org.gnome.Shell OverviewActive)"
         echo "   set to false: $(ueberblick Set org.gnome.Shell OverviewActive '<false>')"
         sleep 1
