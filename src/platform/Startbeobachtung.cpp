@@ -17,6 +17,7 @@ const Xcb &X()
 
 constexpr int kZeigerFrist = 10000; // ms: the bar's busy pointer
 constexpr int kMeldungFrist = 15000; // ms: the sequence's own end
+constexpr int kNachDerKarte = 500;   // ms: the program's own end after its first map
 
 // A reply whose error, if any, is dropped here rather than handed to the
 // toolkit, which would print it: a window of another program may be gone.
@@ -212,9 +213,14 @@ void Startbeobachtung::FensterPruefen(quint32 fenster)
     free(eigenschaft);
     if (!hatPid)
         return;
-    for (std::size_t i = 0; i < starts_.size(); ++i) {
-        if (uint32_t(starts_[i].pid) == pid) {
-            Abschliessen(i);
+    for (Start &start : starts_) {
+        if (uint32_t(start.pid) == pid) {
+            // The program is on the screen: the bar's pointer is done. Its
+            // sequence is the program's to end first: toolkits end it just
+            // after their first map, and the bar's own end would come twice.
+            if (start.fertig)
+                std::exchange(start.fertig, nullptr)();
+            start.meldungFrist = std::min(start.meldungFrist, QDeadlineTimer(kNachDerKarte));
             Fristen();
             return;
         }

@@ -2,8 +2,9 @@
 // writes the startup id it was given and its process id to the file named
 // first (complete, or not at all), waits until that name with ".zeigen"
 // exists, then maps a top-level window with its _NET_WM_PID, as toolkits
-// do, and stays until that name with ".ende" exists. It never ends a
-// start-up sequence itself.
+// do, and stays until that name with ".ende" exists. Given "meldet" second,
+// it ends its start-up sequence itself instead of showing a window; given
+// "zeigtUndMeldet", it ends it just after the map, as toolkits do.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <cstdio>
@@ -28,6 +29,24 @@ bool warteAuf(const std::string &pfad, const std::string &ausgabe)
     }
     return false;
 }
+
+// Ends the start-up sequence id as a program does, in 20-byte pieces. The id
+// as it came: the tests' ids need no quoting.
+void Melden(Display *d, const char *id)
+{
+    const std::string text = std::string("remove: ID=") + id;
+    const Window von = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    for (std::size_t ab = 0; ab <= text.size(); ab += 20) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = von;
+        e.xclient.format = 8;
+        e.xclient.message_type = XInternAtom(d, ab == 0 ? "_NET_STARTUP_INFO_BEGIN" : "_NET_STARTUP_INFO", False);
+        text.copy(e.xclient.data.b, 20, ab);
+        XSendEvent(d, DefaultRootWindow(d), False, PropertyChangeMask, &e);
+    }
+    XSync(d, False);
+}
 }
 
 int main(int argc, char *argv[])
@@ -46,20 +65,9 @@ int main(int argc, char *argv[])
     Display *d = XOpenDisplay(nullptr);
     if (!d)
         return 1;
-    if (argc > 2 && std::string(argv[2]) == "meldet" && id) {
-        // The id as it came: the tests' ids need no quoting.
-        const std::string text = std::string("remove: ID=") + id;
-        const Window von = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
-        for (std::size_t ab = 0; ab <= text.size(); ab += 20) {
-            XEvent e{};
-            e.xclient.type = ClientMessage;
-            e.xclient.window = von;
-            e.xclient.format = 8;
-            e.xclient.message_type = XInternAtom(d, ab == 0 ? "_NET_STARTUP_INFO_BEGIN" : "_NET_STARTUP_INFO", False);
-            text.copy(e.xclient.data.b, 20, ab);
-            XSendEvent(d, DefaultRootWindow(d), False, PropertyChangeMask, &e);
-        }
-        XSync(d, False);
+    const std::string art = argc > 2 ? argv[2] : "";
+    if (art == "meldet" && id) {
+        Melden(d, id);
         warteAuf(ausgabe + ".ende", ausgabe);
         XCloseDisplay(d);
         return 0;
@@ -71,6 +79,11 @@ int main(int argc, char *argv[])
                     reinterpret_cast<const unsigned char *>(&pid), 1);
     XMapWindow(d, w);
     XSync(d, False);
+    // As toolkits do: the sequence ended just after the first map.
+    if (art == "zeigtUndMeldet" && id) {
+        ::usleep(20000);
+        Melden(d, id);
+    }
     warteAuf(ausgabe + ".ende", ausgabe);
     XCloseDisplay(d);
     return 0;

@@ -184,6 +184,29 @@ private slots:
         QCOMPARE(mitId(lauscher, "remove", kind.id).size(), 1);
     }
 
+    // A program that ends its sequence just after its first map, as
+    // toolkits do: the bar, which sees the map first, leaves the end to it.
+    void programmBeendetNachDerKarte()
+    {
+        Startlauscher lauscher;
+        QVERIFY(lauscher.ok());
+        Aufbau a;
+        eintrag(a.flinko, "StartupNotify=true\n", "zeigtUndMeldet");
+        QVERIFY2(a.starte(QStringLiteral("Programme/fenster.desktop")), "no bar");
+        a.klicke();
+        QTRY_VERIFY_WITH_TIMEOUT(!a.kind().id.isEmpty(), 10000);
+        const Kind kind = a.kind();
+        QTRY_VERIFY_WITH_TIMEOUT(!(aktuellerZeiger() == a.normal), 5000);
+
+        a.zeigeFenster();
+        QTRY_COMPARE_WITH_TIMEOUT(mitId(lauscher, "remove", kind.id).size(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(aktuellerZeiger() == a.normal, 5000);
+        // Past the bar's wait for the program's own end: nothing follows.
+        QTest::qWait(1000);
+        lauscher.serverzeit();
+        QCOMPARE(mitId(lauscher, "remove", kind.id).size(), 1);
+    }
+
     // With "end after launch" the bar ends at once; its "new:" is out
     // before, and the sequence is the program's and the window manager's.
     void endeNachDemStart()
