@@ -11,10 +11,10 @@
 #include "platform/PlatformError.h"
 #include "platform/Runden.h"
 #include "platform/Schritte.h"
+#include "platform/Vorzeigen.h"
 #include "settings/EinstellDaten.h"
 #include "settings/Einstellungsdatei.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 
 namespace {
@@ -117,8 +117,7 @@ void Anwendung::Vorholen()
             fenster.hide();
             fenster.setWindowState(fenster.windowState() & ~Qt::WindowMinimized);
         }
-        fenster.setAttribute(Qt::WA_ShowWithoutActivating, !QApplication::activeWindow());
-        fenster.show();
+        OhneFokusraubZeigen(fenster);
         fenster.raise();
     };
     if (HauptForm *form = leisten_.Benannt(daten_.LeistenNummer))

@@ -3,8 +3,8 @@
 #include "platform/Aussehen.h"
 #include "platform/Befehlstaste.h"
 #include "platform/Twips.h"
+#include "platform/Vorzeigen.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QColor>
@@ -143,8 +143,7 @@ void HauptForm::SetzePosition(double top, double left)
 
 void HauptForm::Zeigen()
 {
-    setAttribute(Qt::WA_ShowWithoutActivating, !QApplication::activeWindow());
-    show();
+    OhneFokusraubZeigen(*this);
 }
 
 void HauptForm::Bewegen()

@@ -45,11 +45,7 @@ namespace {
 // without a time: "_TIME0" would keep the window from the focus.
 QByteArray ZeitId(quint32 zeit)
 {
-    static unsigned folge = 0;
-    if (zeit == 0)
-        return {};
-    return "ktflinko-" + QByteArray::number(qint64(::getpid())) + '-' + QByteArray::number(++folge) + "_TIME"
-        + QByteArray::number(zeit);
+    return zeit == 0 ? QByteArray() : Startmeldung::NeueId({}, zeit);
 }
 
 }

@@ -18,15 +18,6 @@ constexpr std::uint32_t kFunktionenGelten = 1u << 0, kDekorGilt = 1u << 1;
 constexpr std::uint32_t kVerschieben = 1u << 2;
 constexpr std::uint32_t kRand = 1u << 1, kTitel = 1u << 3;
 
-xcb_atom_t Atom(const Xcb &x, const char *name)
-{
-    const xcb_intern_atom_cookie_t frage = x.xcb_intern_atom(x.c, 0, std::uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t *antwort = x.xcb_intern_atom_reply(x.c, frage, nullptr);
-    const xcb_atom_t atom = antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(antwort);
-    return atom;
-}
-
 }
 
 void FesterDialograhmen(QWindow *fenster)
@@ -35,7 +26,7 @@ void FesterDialograhmen(QWindow *fenster)
     const Xcb *x = QGuiApplication::platformName() == QLatin1String("xcb") ? XcbVerbindung() : nullptr;
     if (!x || !fenster || !fenster->handle())
         return;
-    const xcb_atom_t atom = Atom(*x, "_MOTIF_WM_HINTS");
+    const xcb_atom_t atom = XcbAtom(*x, "_MOTIF_WM_HINTS");
     if (atom == XCB_ATOM_NONE)
         return;
     const std::array<std::uint32_t, 5> hinweise = {kFunktionenGelten | kDekorGilt, kVerschieben, kRand | kTitel, 0, 0};

@@ -28,13 +28,6 @@ Antwort *Ohne(Antwort *antwort, xcb_generic_error_t *fehler)
     return antwort;
 }
 
-xcb_atom_t Atom(xcb_connection_t *c, const char *name)
-{
-    xcb_intern_atom_reply_t *antwort = X().xcb_intern_atom_reply(c, X().xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(antwort);
-    return atom;
-}
 }
 
 struct Startbeobachtung::Start {
@@ -74,9 +67,9 @@ Startbeobachtung::Startbeobachtung()
     x_->eigeneMaske = setup->resource_id_mask;
     // The first screen: the one Qt's windows and the programs' stand on.
     x_->wurzel = X().xcb_setup_roots_iterator(setup).data->root;
-    x_->pid = Atom(x_->c, "_NET_WM_PID");
-    x_->beginn = Atom(x_->c, "_NET_STARTUP_INFO_BEGIN");
-    x_->weiter = Atom(x_->c, "_NET_STARTUP_INFO");
+    x_->pid = XcbAtom(X(), "_NET_WM_PID");
+    x_->beginn = XcbAtom(X(), "_NET_STARTUP_INFO_BEGIN");
+    x_->weiter = XcbAtom(X(), "_NET_STARTUP_INFO");
 }
 
 Startbeobachtung::~Startbeobachtung()

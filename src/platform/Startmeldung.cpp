@@ -25,15 +25,6 @@ struct Sender {
     xcb_atom_t beginn = 0, weiter = 0;
 };
 
-xcb_atom_t Atom(xcb_connection_t *c, const char *name)
-{
-    xcb_intern_atom_reply_t *antwort =
-        X().xcb_intern_atom_reply(c, X().xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(antwort);
-    return atom;
-}
-
 // nullptr without an X11 connection.
 const Sender *Verbinden()
 {
@@ -44,8 +35,8 @@ const Sender *Verbinden()
         s.c = X().c;
         const xcb_screen_t *schirm = X().xcb_setup_roots_iterator(X().xcb_get_setup(s.c)).data;
         s.wurzel = schirm->root;
-        s.beginn = Atom(s.c, "_NET_STARTUP_INFO_BEGIN");
-        s.weiter = Atom(s.c, "_NET_STARTUP_INFO");
+        s.beginn = XcbAtom(X(), "_NET_STARTUP_INFO_BEGIN");
+        s.weiter = XcbAtom(X(), "_NET_STARTUP_INFO");
         // A window no one sees, only to send from: the messages name it.
         s.fenster = X().xcb_generate_id(s.c);
         const uint32_t werte[] = {1};
@@ -76,17 +67,21 @@ void Senden(const Sender &s, const QByteArray &text)
 
 }
 
+QByteArray Startmeldung::NeueId(const QByteArray &programm, quint32 zeit)
+{
+    static unsigned folge = 0;
+    const QByteArray vorn = programm.isEmpty() ? QByteArray("ktflinko-") : "ktflinko/" + programm + '/';
+    return vorn + QByteArray::number(qint64(::getpid())) + '-' + QByteArray::number(++folge) + "_TIME"
+        + QByteArray::number(zeit);
+}
+
 std::unique_ptr<Startmeldung> Startmeldung::Beginnen(const Angaben &angaben)
 {
     const Sender *s = Verbinden();
     if (!s)
         return nullptr;
-    static unsigned folge = 0;
     const QByteArray programm = QFileInfo(angaben.programm).fileName().toUtf8();
-    // Unique on the display, and with the click's time at its end, where
-    // window managers look for it.
-    const QByteArray id = "ktflinko/" + programm + '/' + QByteArray::number(qint64(::getpid())) + '-'
-        + QByteArray::number(++folge) + "_TIME" + QByteArray::number(angaben.zeit);
+    const QByteArray id = NeueId(programm, angaben.zeit);
     Startnachricht::Werte werte{
         {"ID", id},
         {"NAME", angaben.name.toUtf8()},

@@ -22,8 +22,13 @@ public:
     };
 
     // Sends the sequence's "new:" message; nullptr where there is no X11
-    // display or no libstartup-notification.
+    // display.
     static std::unique_ptr<Startmeldung> Beginnen(const Angaben &angaben);
+    // A startup id unique on the display, with the click's time at its end,
+    // where window managers look for it: "ktflinko/<programm>/<pid>-<n>_TIME<zeit>"
+    // for a sequence, "ktflinko-<pid>-<n>_TIME<zeit>" without a program, for
+    // an id that only carries the time.
+    static QByteArray NeueId(const QByteArray &programm, quint32 zeit);
     Startmeldung(const Startmeldung &) = delete;
     Startmeldung &operator=(const Startmeldung &) = delete;
 

@@ -1,6 +1,8 @@
 #include "platform/Xcb.h"
 
 #include <QGuiApplication>
+#include <cstdlib>
+#include <cstring>
 #include <dlfcn.h>
 
 namespace {
@@ -48,4 +50,13 @@ const Xcb *XcbVerbindung()
         return alle ? &x : nullptr;
     }();
     return verbindung;
+}
+
+xcb_atom_t XcbAtom(const Xcb &x, const char *name)
+{
+    xcb_intern_atom_reply_t *antwort =
+        x.xcb_intern_atom_reply(x.c, x.xcb_intern_atom(x.c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(antwort);
+    return atom;
 }

@@ -27,5 +27,9 @@ struct Xcb {
     decltype(&::xcb_setup_roots_iterator) xcb_setup_roots_iterator = nullptr;
 };
 
+// The atom of that name on x's connection, XCB_ATOM_NONE if the server
+// gives none.
+xcb_atom_t XcbAtom(const Xcb &x, const char *name);
+
 // Qt's connection and the calls; nullptr where Qt runs on no X server.
 const Xcb *XcbVerbindung();
