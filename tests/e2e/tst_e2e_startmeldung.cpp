@@ -161,41 +161,28 @@ private slots:
         QVERIFY(X11::fensterMitTitel(kMeldung).isEmpty());
     }
 
-    // A program that ends its sequence itself: the bar's pointer is normal
-    // again, and the bar sends no second "remove:".
+    // A program that ends its sequence itself, without a window or just
+    // after its first map, as toolkits do: the bar's pointer is normal
+    // again, and the bar, which may see the map first, sends no second
+    // "remove:".
+    void programmBeendetSelbst_data()
+    {
+        QTest::addColumn<QByteArray>("art");
+        QTest::newRow("ohne Fenster") << QByteArray("meldet");
+        QTest::newRow("nach der Karte") << QByteArray("zeigtUndMeldet");
+    }
     void programmBeendetSelbst()
     {
+        QFETCH(QByteArray, art);
         Startlauscher lauscher;
         QVERIFY(lauscher.ok());
         Aufbau a;
-        eintrag(a.flinko, "StartupNotify=true\n", "meldet");
+        eintrag(a.flinko, "StartupNotify=true\n", art);
         QVERIFY2(a.starte(QStringLiteral("Programme/fenster.desktop")), "no bar");
         a.klicke();
         QTRY_VERIFY_WITH_TIMEOUT(!a.kind().id.isEmpty(), 10000);
         const Kind kind = a.kind();
         QCOMPARE(mitId(lauscher, "new", kind.id).size(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!(aktuellerZeiger() == a.normal), 5000);
-
-        a.zeigeFenster();
-        QTRY_COMPARE_WITH_TIMEOUT(mitId(lauscher, "remove", kind.id).size(), 1, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(aktuellerZeiger() == a.normal, 5000);
-        // The bar's own "remove:" would have come at once.
-        lauscher.serverzeit();
-        QCOMPARE(mitId(lauscher, "remove", kind.id).size(), 1);
-    }
-
-    // A program that ends its sequence just after its first map, as
-    // toolkits do: the bar, which sees the map first, leaves the end to it.
-    void programmBeendetNachDerKarte()
-    {
-        Startlauscher lauscher;
-        QVERIFY(lauscher.ok());
-        Aufbau a;
-        eintrag(a.flinko, "StartupNotify=true\n", "zeigtUndMeldet");
-        QVERIFY2(a.starte(QStringLiteral("Programme/fenster.desktop")), "no bar");
-        a.klicke();
-        QTRY_VERIFY_WITH_TIMEOUT(!a.kind().id.isEmpty(), 10000);
-        const Kind kind = a.kind();
         QTRY_VERIFY_WITH_TIMEOUT(!(aktuellerZeiger() == a.normal), 5000);
 
         a.zeigeFenster();
