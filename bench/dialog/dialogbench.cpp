@@ -21,7 +21,7 @@
 #include "dialog/EinstellDialog.h"
 #include "dialog/EinstellForm.h"
 #include "dialog/VerzeichnisListe.h"
-#include "platform/EchterDesktop.h"
+#include "platform/desktop/EchterDesktop.h"
 #include "settings/EinstellDaten.h"
 
 #include <QApplication>

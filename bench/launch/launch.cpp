@@ -12,9 +12,9 @@
 //
 // usage: ktf_bench_launch [RUNS]     (default 500)
 
-#include "platform/EchterDesktop.h"
-#include "platform/PlatformError.h"
-#include "platform/ProgrammStart.h"
+#include "platform/desktop/EchterDesktop.h"
+#include "platform/launch/ProgrammStart.h"
+#include "platform/messages/PlatformError.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "app/Anwendung.h"
-#include "platform/EchterDesktop.h"
-#include "platform/EinzigeKopie.h"
-#include "platform/FensterErneuerung.h"
-#include "platform/Sitzung.h"
+#include "platform/desktop/EchterDesktop.h"
+#include "platform/screen/EinzigeKopie.h"
+#include "platform/screen/FensterErneuerung.h"
+#include "platform/screen/Sitzung.h"
 #include "settings/EinstellDaten.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "bar/HauptForm.h"
 
-#include "platform/Aussehen.h"
-#include "platform/Befehlstaste.h"
-#include "platform/Twips.h"
-#include "platform/Vorzeigen.h"
+#include "platform/screen/Aussehen.h"
+#include "platform/screen/Befehlstaste.h"
+#include "platform/screen/Twips.h"
+#include "platform/screen/Vorzeigen.h"
 
 #include <QCloseEvent>
 #include <QDropEvent>

@@ -1,8 +1,8 @@
 #include "bar/LeistenPositionieren.h"
 
 #include "bar/Leisten.h"
-#include "platform/Desktop.h"
-#include "platform/PlatformError.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/messages/PlatformError.h"
 #include "settings/EinstellDaten.h"
 
 #include <algorithm>

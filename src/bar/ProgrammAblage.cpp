@@ -2,9 +2,9 @@
 
 #include "bar/SlotProgramm.h"
 #include "bar/TastenBeschriften.h"
-#include "platform/Dateimuster.h"
-#include "platform/Desktop.h"
-#include "platform/PlatformError.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/files/Dateimuster.h"
+#include "platform/messages/PlatformError.h"
 #include "settings/EinstellDaten.h"
 #include "settings/Einstellungsdatei.h"
 

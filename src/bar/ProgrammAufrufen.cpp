@@ -2,10 +2,10 @@
 
 #include "bar/LeisteMinimieren.h"
 #include "bar/Starten.h"
-#include "platform/Desktop.h"
-#include "platform/PlatformError.h"
-#include "platform/Schritte.h"
-#include "platform/Startziel.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/launch/Startziel.h"
+#include "platform/messages/PlatformError.h"
+#include "platform/messages/Schritte.h"
 #include "settings/EinstellDaten.h"
 
 void ProgrammAufrufen(EinstellDaten &daten, Desktop &desktop, int n, HauptForm &form)

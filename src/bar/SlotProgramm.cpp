@@ -1,11 +1,11 @@
 #include "bar/SlotProgramm.h"
 
-#include "platform/Dateimuster.h"
-#include "platform/Desktopeintrag.h"
-#include "platform/Grossschrift.h"
-#include "platform/Laufwerksmodell.h"
-#include "platform/Ordnerinhalt.h"
-#include "platform/PlatformError.h"
+#include "platform/drives/Laufwerksmodell.h"
+#include "platform/files/Dateimuster.h"
+#include "platform/files/Grossschrift.h"
+#include "platform/files/Ordnerinhalt.h"
+#include "platform/launch/Desktopeintrag.h"
+#include "platform/messages/PlatformError.h"
 #include "settings/Einstellungsdatei.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "bar/Starten.h"
 
 #include "bar/HauptForm.h"
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 #include <QPointer>
 

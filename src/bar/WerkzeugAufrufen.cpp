@@ -1,10 +1,10 @@
 #include "bar/WerkzeugAufrufen.h"
 
 #include "bar/LeisteMinimieren.h"
-#include "bar/Werkzeuge.h"
 #include "bar/Starten.h"
-#include "platform/Desktop.h"
-#include "platform/Schritte.h"
+#include "bar/Werkzeuge.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/messages/Schritte.h"
 #include "settings/EinstellDaten.h"
 
 #include <QPushButton>

@@ -6,9 +6,9 @@
 #include "dialog/LaufwerkListe.h"
 #include "dialog/Steuerelemente.h"
 #include "dialog/VerzeichnisListe.h"
-#include "platform/Desktop.h"
-#include "platform/Desktopeintrag.h"
-#include "platform/PlatformError.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/launch/Desktopeintrag.h"
+#include "platform/messages/PlatformError.h"
 #include "settings/EinstellDaten.h"
 #include "settings/Einstellungsdatei.h"
 

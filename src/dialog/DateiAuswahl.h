@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Dateimuster.h"
-#include "platform/PlatformError.h"
+#include "platform/files/Dateimuster.h"
+#include "platform/messages/PlatformError.h"
 
 #include <QString>
 #include <optional>

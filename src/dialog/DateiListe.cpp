@@ -2,7 +2,7 @@
 
 #include "dialog/DateiModell.h"
 #include "dialog/Ordnerlesung.h"
-#include "platform/Dateimuster.h"
+#include "platform/files/Dateimuster.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
 #include "dialog/DialogZustand.h"
 
-#include "platform/Dateimuster.h"
+#include "platform/files/Dateimuster.h"
 #include "settings/EinstellDaten.h"
 #include "settings/Einstellungsdatei.h"
 

@@ -3,8 +3,8 @@
 #include "bar/LeisteAuswaehlen.h"
 #include "bar/Leisten.h"
 #include "dialog/EinstellForm.h"
-#include "platform/Desktop.h"
-#include "platform/PlatformError.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/messages/PlatformError.h"
 #include "settings/EinstellDaten.h"
 
 #include <QEvent>

@@ -11,12 +11,12 @@
 #include "dialog/NamensFeld.h"
 #include "dialog/PositionsListe.h"
 #include "dialog/VerzeichnisListe.h"
-#include "platform/Aussehen.h"
-#include "platform/Desktop.h"
-#include "platform/Fensterrahmen.h"
-#include "platform/PlatformError.h"
-#include "platform/Schritte.h"
-#include "platform/Twips.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/messages/PlatformError.h"
+#include "platform/messages/Schritte.h"
+#include "platform/screen/Aussehen.h"
+#include "platform/screen/Fensterrahmen.h"
+#include "platform/screen/Twips.h"
 #include "settings/Einstellungsdatei.h"
 
 #include <QCheckBox>

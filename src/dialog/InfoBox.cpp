@@ -1,7 +1,7 @@
 #include "dialog/InfoBox.h"
 
 #include "dialog/Steuerelemente.h"
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #include "dialog/LaufwerkListe.h"
 
-#include "platform/PlatformError.h"
+#include "platform/messages/PlatformError.h"
 
 #include <QApplication>
 #include <QSignalBlocker>

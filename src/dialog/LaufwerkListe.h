@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Laufwerksmodell.h"
-#include "platform/PlatformError.h"
+#include "platform/drives/Laufwerksmodell.h"
+#include "platform/messages/PlatformError.h"
 
 #include <QComboBox>
 #include <optional>

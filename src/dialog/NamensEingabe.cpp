@@ -3,7 +3,7 @@
 #include "dialog/DialogZustand.h"
 #include "dialog/NamensFeld.h"
 #include "dialog/Steuerelemente.h"
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 #include <QTimer>
 

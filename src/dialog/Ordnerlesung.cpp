@@ -1,6 +1,6 @@
 #include "dialog/Ordnerlesung.h"
 
-#include "platform/PlatformError.h"
+#include "platform/messages/PlatformError.h"
 
 const Ordnerinhalt &Ordnerlesung::Inhalt()
 {

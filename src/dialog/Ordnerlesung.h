@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Ordnerinhalt.h"
+#include "platform/files/Ordnerinhalt.h"
 
 #include <QString>
 #include <optional>

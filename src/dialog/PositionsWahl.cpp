@@ -4,7 +4,7 @@
 #include "dialog/DialogZustand.h"
 #include "dialog/PositionsListe.h"
 #include "dialog/Steuerelemente.h"
-#include "platform/PlatformError.h"
+#include "platform/messages/PlatformError.h"
 #include "settings/EinstellDaten.h"
 
 #include <QWidget>

@@ -4,7 +4,7 @@
 #include "dialog/LaufwerkListe.h"
 #include "dialog/Steuerelemente.h"
 #include "dialog/VerzeichnisListe.h"
-#include "platform/PlatformError.h"
+#include "platform/messages/PlatformError.h"
 #include "settings/EinstellDaten.h"
 
 void ProgrammAuswahl::Geklickt(int n)

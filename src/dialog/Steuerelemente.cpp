@@ -7,9 +7,9 @@
 #include "dialog/NamensFeld.h"
 #include "dialog/PositionsListe.h"
 #include "dialog/VerzeichnisListe.h"
-#include "platform/Aussehen.h"
-#include "platform/Befehlstaste.h"
-#include "platform/Twips.h"
+#include "platform/screen/Aussehen.h"
+#include "platform/screen/Befehlstaste.h"
+#include "platform/screen/Twips.h"
 
 #include <QCheckBox>
 #include <QFrame>

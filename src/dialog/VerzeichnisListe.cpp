@@ -1,8 +1,8 @@
 #include "dialog/VerzeichnisListe.h"
 
 #include "dialog/Ordnerlesung.h"
-#include "platform/Laufwerksmodell.h"
-#include "platform/PlatformError.h"
+#include "platform/drives/Laufwerksmodell.h"
+#include "platform/messages/PlatformError.h"
 
 #include <QAbstractListModel>
 #include <QApplication>

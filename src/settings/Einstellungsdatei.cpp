@@ -1,9 +1,9 @@
 #include "settings/Einstellungsdatei.h"
 
-#include "platform/Codepage.h"
-#include "platform/Desktop.h"
-#include "platform/PlatformError.h"
-#include "platform/Textdatei.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/files/Codepage.h"
+#include "platform/files/Textdatei.h"
+#include "platform/messages/PlatformError.h"
 #include "settings/EinstellDaten.h"
 
 #include <QFile>

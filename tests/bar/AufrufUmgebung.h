@@ -4,7 +4,7 @@
 #include "TestVerzeichnis.h"
 
 #include "bar/Leisten.h"
-#include "platform/Symbol.h"
+#include "platform/messages/Symbol.h"
 #include "settings/EinstellDaten.h"
 
 #include <QObject>

@@ -4,7 +4,7 @@
 #include "bar/Leisten.h"
 #include "bar/LeistenPositionieren.h"
 #include "bar/TastenBeschriften.h"
-#include "platform/PlatformError.h"
+#include "platform/messages/PlatformError.h"
 #include "settings/EinstellDaten.h"
 
 #include <QtTest>

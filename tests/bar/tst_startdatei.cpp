@@ -3,7 +3,7 @@
 
 #include "bar/Leisten.h"
 #include "bar/ProgrammAufrufen.h"
-#include "platform/EchterDesktop.h"
+#include "platform/desktop/EchterDesktop.h"
 #include "settings/EinstellDaten.h"
 #include "settings/Einstellungsdatei.h"
 

@@ -2,7 +2,7 @@
 #include "Farbbild.h"
 #include "Meldungsfenster.h"
 
-#include "platform/Aussehen.h"
+#include "platform/screen/Aussehen.h"
 
 #include <QFrame>
 #include <QLabel>

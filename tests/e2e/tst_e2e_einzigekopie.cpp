@@ -1,7 +1,7 @@
 #include "Desktophilfen.h"
 #include "X11Fenster.h"
 
-#include "platform/EinzigeKopie.h"
+#include "platform/screen/EinzigeKopie.h"
 
 #include <QDir>
 #include <QElapsedTimer>

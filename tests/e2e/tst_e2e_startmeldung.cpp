@@ -2,7 +2,7 @@
 #include "Einstellungstext.h"
 #include "Startlauscher.h"
 #include "X11Fenster.h"
-#include "platform/Startnachricht.h"
+#include "platform/launch/Startnachricht.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PlatformError.h"
+#include "platform/messages/PlatformError.h"
 
 #include "Rohdatei.h"
 

@@ -6,7 +6,7 @@
 // program; a file is read back byte for byte.
 #include "FuzzUmgebung.h"
 
-#include "platform/Desktopeintrag.h"
+#include "platform/launch/Desktopeintrag.h"
 
 #include <cerrno>
 #include <cstdint>

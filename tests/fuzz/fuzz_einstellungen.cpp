@@ -9,7 +9,7 @@
 #include "FakeDesktop.h"
 #include "FuzzUmgebung.h"
 
-#include "platform/Codepage.h"
+#include "platform/files/Codepage.h"
 #include "settings/EinstellDaten.h"
 #include "settings/Einstellungsdatei.h"
 

@@ -5,7 +5,7 @@
 // and a mount keeps its letter while it stays mounted.
 #include "FuzzUmgebung.h"
 
-#include "platform/Laufwerke.h"
+#include "platform/drives/Laufwerke.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "platform/Desktopeintrag.h"
-#include "platform/PlatformError.h"
+#include "platform/launch/Desktopeintrag.h"
+#include "platform/messages/PlatformError.h"
 
 #include "Pruefhilfen.h"
 #include "TestVerzeichnis.h"

@@ -1,4 +1,4 @@
-#include "platform/EinzigeKopie.h"
+#include "platform/screen/EinzigeKopie.h"
 
 #include "TestVerzeichnis.h"
 

@@ -1,4 +1,4 @@
-#include "platform/EchterDesktop.h"
+#include "platform/desktop/EchterDesktop.h"
 
 #include <QAbstractButton>
 #include <QApplication>

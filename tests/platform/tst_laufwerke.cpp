@@ -1,6 +1,6 @@
-#include "platform/Laufwerke.h"
-#include "platform/Mounttabelle.h"
-#include "platform/PlatformError.h"
+#include "platform/drives/Laufwerke.h"
+#include "platform/drives/Mounttabelle.h"
+#include "platform/messages/PlatformError.h"
 
 #include "Pruefhilfen.h"
 #include "TestVerzeichnis.h"

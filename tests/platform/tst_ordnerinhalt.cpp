@@ -1,6 +1,6 @@
-#include "platform/Dateimuster.h"
-#include "platform/Ordnerinhalt.h"
-#include "platform/PlatformError.h"
+#include "platform/files/Dateimuster.h"
+#include "platform/files/Ordnerinhalt.h"
+#include "platform/messages/PlatformError.h"
 
 #include "Pruefhilfen.h"
 #include "TestVerzeichnis.h"

@@ -1,7 +1,7 @@
 #include "Arbeitsstand.h"
-#include "platform/EchterDesktop.h"
-#include "platform/PlatformError.h"
-#include "platform/ProgrammStart.h"
+#include "platform/desktop/EchterDesktop.h"
+#include "platform/launch/ProgrammStart.h"
+#include "platform/messages/PlatformError.h"
 
 #include "Pruefhilfen.h"
 #include "TestVerzeichnis.h"

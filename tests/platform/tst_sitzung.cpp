@@ -1,4 +1,4 @@
-#include "platform/Sitzung.h"
+#include "platform/screen/Sitzung.h"
 
 #include <QtTest>
 

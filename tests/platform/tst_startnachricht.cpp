@@ -1,4 +1,4 @@
-#include "platform/Startnachricht.h"
+#include "platform/launch/Startnachricht.h"
 
 #include <QtTest>
 

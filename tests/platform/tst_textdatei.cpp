@@ -1,5 +1,5 @@
-#include "platform/PlatformError.h"
-#include "platform/Textdatei.h"
+#include "platform/files/Textdatei.h"
+#include "platform/messages/PlatformError.h"
 
 #include "TestVerzeichnis.h"
 

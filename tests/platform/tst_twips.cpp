@@ -1,4 +1,4 @@
-#include "platform/Twips.h"
+#include "platform/screen/Twips.h"
 
 #include <QtTest>
 #include <cmath>

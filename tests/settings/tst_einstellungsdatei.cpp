@@ -1,12 +1,12 @@
 #include "Einstellungstext.h"
 #include "FakeDesktop.h"
-#include "Schreibsperren.h"
 #include "Pruefhilfen.h"
+#include "Schreibsperren.h"
 #include "TestVerzeichnis.h"
 #include "Waechter.h"
 
-#include "platform/Codepage.h"
-#include "platform/PlatformError.h"
+#include "platform/files/Codepage.h"
+#include "platform/messages/PlatformError.h"
 #include "settings/EinstellDaten.h"
 #include "settings/Einstellungsdatei.h"
 

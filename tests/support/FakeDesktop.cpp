@@ -1,6 +1,6 @@
 #include "FakeDesktop.h"
 
-#include "platform/PlatformError.h"
+#include "platform/messages/PlatformError.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Desktop.h"
-#include "platform/Laufwerke.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/drives/Laufwerke.h"
 
 #include <QHash>
 #include <QList>

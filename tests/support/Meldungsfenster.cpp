@@ -1,6 +1,6 @@
 #include "Meldungsfenster.h"
 
-#include "platform/EchterDesktop.h"
+#include "platform/desktop/EchterDesktop.h"
 
 #include <QAbstractButton>
 #include <QApplication>

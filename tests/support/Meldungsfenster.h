@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Symbol.h"
+#include "platform/messages/Symbol.h"
 
 #include <QList>
 #include <QMessageBox>

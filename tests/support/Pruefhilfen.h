@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PlatformError.h"
+#include "platform/messages/PlatformError.h"
 
 // The PlatformError code f throws, 0 if it throws none.
 template <typename F>

@@ -1,8 +1,0 @@
-#include "platform/PlatformError.h"
-
-#include <cerrno>
-
-void ThrowErrno(const QString &was)
-{
-    throw PlatformError(errno != 0 ? errno : EIO, was);
-}

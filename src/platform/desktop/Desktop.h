@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/drives/Laufwerksmodell.h"
+#include "platform/messages/Meldungen.h"
+#include "platform/messages/Symbol.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+// What a program start knows of the user's click that asked for it.
+struct Startanlass {
+    // The X server time of the click (the button's release, or the key),
+    // 0 where it is not known. Window managers that keep new windows from
+    // taking the focus give it to a program whose start carries the time of
+    // the user's click.
+    quint32 zeit = 0;
+    // Called once the started program's first window is on the screen or it
+    // has said it is ready, at the latest after 10 s; never when the start
+    // fails.
+    std::function<void()> fertig;
+};
+
+// Everything the system does to the world outside its own windows goes
+// through here, so that tests can replace it with a recording fake. Failing
+// operations throw PlatformError.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // Starts a program by full DOS path or bare command word in the current
+    // drive and directory; returns once the child exists.
+    virtual void StartProgram(const QString &befehl, const Startanlass &anlass = {}) = 0;
+    // The first character of text names the drive.
+    virtual void ChangeDrive(const QString &text) = 0;
+    virtual void ChangeDirectory(const QString &pfad) = 0;
+    // Full DOS path, drive letter first.
+    virtual QString CurrentDirectory() = 0;
+    // The same directory as the file system spells it, in bytes (a name need
+    // not be valid UTF-8); empty if it is gone.
+    virtual QByteArray CurrentNativeDirectory() = 0;
+    // Modal, OK only, titled "KT-Flinko V1.0"; returns when closed.
+    virtual void ShowMessage(const QString &text, Symbol symbol) = 0;
+    void Melden(const Meldung &meldung) { ShowMessage(meldung.text, meldung.symbol); }
+    // Modal, with two buttons, titled as a message; whether the user chose
+    // the first one (Escape and the window's close choose the first too).
+    virtual bool ShowQuestion(const QString &text, Symbol symbol, const QString &erste, const QString &zweite) = 0;
+    bool Fragen(const Frage &frage) { return ShowQuestion(frage.text, frage.symbol, frage.erste, frage.zweite); }
+    // Ends the system at once; programs it started keep running.
+    virtual void EndProgram() = 0;
+    // The primary screen, in twips: its size, and its top left corner on the
+    // desktop (not at the origin where another monitor stands left of it or
+    // above it). Read afresh each time.
+    virtual double ScreenWidth() = 0;
+    virtual double ScreenHeight() = 0;
+    virtual double ScreenLeft() = 0;
+    virtual double ScreenTop() = 0;
+    // folge runs after each change of the screen while the program runs:
+    // the primary screen's size or place, a monitor added or removed, another
+    // one made primary. The last one given counts; an empty one ends it.
+    virtual void BeiSchirmwechsel(std::function<void()> folge) = 0;
+
+    // The drive model behind the DOS paths (current drive and directories,
+    // DOS to native path mapping), to read: only the operations above change
+    // the current drive and directory, as the process's own follows them.
+    virtual const Laufwerksmodell &Drives() = 0;
+};

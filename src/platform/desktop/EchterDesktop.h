@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/desktop/Desktop.h"
+#include "platform/drives/Laufwerke.h"
+
+#include <memory>
+
+class Schirmwechsel;
+class Startbeobachtung;
+class Startmeldung;
+
+// The desktop as it really is: Qt message boxes, POSIX program start and
+// working directory, the primary screen.
+class EchterDesktop : public Desktop {
+public:
+    EchterDesktop();
+    ~EchterDesktop() override;
+
+    void StartProgram(const QString &befehl, const Startanlass &anlass = {}) override;
+    void ChangeDrive(const QString &text) override;
+    void ChangeDirectory(const QString &pfad) override;
+    QString CurrentDirectory() override;
+    QByteArray CurrentNativeDirectory() override;
+    void ShowMessage(const QString &text, Symbol symbol) override;
+    bool ShowQuestion(const QString &text, Symbol symbol, const QString &erste, const QString &zweite) override;
+    [[noreturn]] void EndProgram() override;
+    double ScreenWidth() override;
+    double ScreenHeight() override;
+    double ScreenLeft() override;
+    double ScreenTop() override;
+    void BeiSchirmwechsel(std::function<void()> folge) override;
+    const Laufwerksmodell &Drives() override { return *laufwerke_; }
+
+private:
+    void FolgeAktuellemVerzeichnis();
+    void Starten(const QString &programm, const QStringList &argumente, const QString &verzeichnis,
+                 const Startanlass &anlass, std::unique_ptr<Startmeldung> meldung = nullptr);
+
+    std::unique_ptr<Laufwerke> laufwerke_;
+    std::unique_ptr<Schirmwechsel> schirmwechsel_;
+    // Made at the first start: a bar that starts nothing watches nothing.
+    std::unique_ptr<Startbeobachtung> beobachtung_;
+};

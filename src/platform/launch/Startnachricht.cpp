@@ -1,0 +1,91 @@
+#include "platform/launch/Startnachricht.h"
+
+#include <cstring>
+
+namespace {
+// Far beyond any real message: a window that never sends its zero byte
+// does not make the bar keep its bytes without end.
+constexpr qsizetype kGrenze = 64 * 1024;
+}
+
+namespace Startnachricht {
+
+QByteArray Schreiben(const QByteArray &art, const Werte &werte)
+{
+    QByteArray text = art + ':';
+    for (const auto &[schluessel, wert] : werte) {
+        text += ' ' + schluessel + '=';
+        const bool quoten = wert.contains(' ') || wert.contains('"') || wert.contains('\\');
+        if (quoten)
+            text += '"';
+        for (const char z : wert) {
+            if (z == '"' || z == '\\')
+                text += '\\';
+            text += z;
+        }
+        if (quoten)
+            text += '"';
+    }
+    return text;
+}
+
+std::optional<Nachricht> Lesen(const QByteArray &text)
+{
+    const qsizetype doppelpunkt = text.indexOf(':');
+    if (doppelpunkt <= 0)
+        return std::nullopt;
+    Nachricht nachricht;
+    nachricht.art = text.left(doppelpunkt);
+    qsizetype i = doppelpunkt + 1;
+    const qsizetype n = text.size();
+    while (i < n) {
+        while (i < n && text.at(i) == ' ')
+            ++i;
+        if (i == n)
+            break;
+        const qsizetype gleich = text.indexOf('=', i);
+        if (gleich < 0)
+            return std::nullopt;
+        const QByteArray schluessel = text.mid(i, gleich - i);
+        if (schluessel.isEmpty() || schluessel.contains(' '))
+            return std::nullopt;
+        i = gleich + 1;
+        QByteArray wert;
+        bool inAnfuehrung = false;
+        for (; i < n; ++i) {
+            const char z = text.at(i);
+            if (z == '\\' && i + 1 < n) {
+                wert += text.at(++i);
+            } else if (z == '"') {
+                inAnfuehrung = !inAnfuehrung;
+            } else if (z == ' ' && !inAnfuehrung) {
+                break;
+            } else {
+                wert += z;
+            }
+        }
+        if (inAnfuehrung)
+            return std::nullopt;
+        nachricht.werte.insert(schluessel, wert);
+    }
+    return nachricht;
+}
+
+std::optional<QByteArray> Zusammensetzer::Teil(quint32 fenster, bool beginn, const char *daten)
+{
+    if (beginn)
+        offen_.remove(fenster);
+    else if (!offen_.contains(fenster))
+        return std::nullopt;  // the middle of a text whose beginning was missed
+    QByteArray &text = offen_[fenster];
+    const void *ende = std::memchr(daten, '\0', 20);
+    text.append(daten, ende ? static_cast<const char *>(ende) - daten : 20);
+    if (ende) {
+        return offen_.take(fenster);
+    }
+    if (text.size() > kGrenze)
+        offen_.remove(fenster);
+    return std::nullopt;
+}
+
+}

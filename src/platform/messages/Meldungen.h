@@ -1,0 +1,179 @@
+#pragma once
+
+#include "platform/messages/Symbol.h"
+
+#include <QString>
+#include <QStringList>
+
+// The numbers the user sees after "Fehlercode: ". A failing operation's code
+// is the errno of the failing call where there is one, otherwise one of
+// these, so they must stay stable.
+namespace Fehlercode {
+constexpr int KeinLaufwerk = 1000;        // the letter names no drive
+constexpr int LaufwerkNichtBereit = 1001; // the drive's mount point is gone
+constexpr int KeineZahl = 1002;           // a setting that must be a number is not
+constexpr int DateiZuKurz = 1003;         // the settings file ends before its last line
+constexpr int KeineDatei = 1004;          // the settings file is no regular file (a folder, a pipe, a device)
+constexpr int DateiZuGross = 1005;        // the settings file's 30 lines do not fit in the most that is read
+constexpr int Zeilenumbruch = 1006;       // a setting holds a line break and cannot be stored in one line
+constexpr int KeinAnwendungseintrag = 1007; // the application entry (".desktop") cannot be started
+}
+
+// A message box: its text and its look.
+struct Meldung {
+    QString text;
+    Symbol symbol;
+};
+
+// A message box that asks: its text, its look, and the captions of its two
+// buttons; the first one is the default.
+struct Frage {
+    QString text;
+    Symbol symbol;
+    QString erste;
+    QString zweite;
+};
+
+// Everything the system says to the user in a message box, in the user's
+// words. A message about a failure takes the failure's code.
+namespace Meldungen {
+
+inline QString MitCode(const QString &text, int code)
+{
+    return text + QStringLiteral("\nFehlercode: %1").arg(code);
+}
+
+// Start-up
+inline Meldung NeuAngelegt()
+{
+    return {QStringLiteral("KtFlinko.ini wurde neu angelegt!"), Symbol::Keins};
+}
+inline Meldung NichtNeuAngelegt(int code)
+{
+    return {MitCode(QStringLiteral("KtFlinko.ini konnte nicht neu angelegt werden!"), code), Symbol::Warnung};
+}
+
+// A slot button
+inline Meldung KeinStartProgramm()
+{
+    return {QStringLiteral("Sie müssen erst in die Einstellungen und das Start-Programm festlegen!"), Symbol::Information};
+}
+inline Meldung TasteOhneNamen()
+{
+    return {QStringLiteral("Sie sollten einen Namen für die Taste eingeben!"), Symbol::Warnung};
+}
+inline Meldung ProgrammNichtAufrufbar(const QString &datei)
+{
+    return {QStringLiteral("Sie können das Programm > ") + datei
+                + QStringLiteral(" < nicht aufrufen, kontrollieren Sie ihre Einstellungen!"),
+            Symbol::Information};
+}
+// The second box after a slot's failure: the code alone.
+inline Meldung NurFehlercode(int code)
+{
+    return {QStringLiteral("Fehlercode: ") + QString::number(code), Symbol::Keins};
+}
+
+// A tool button: no code, as nothing in the settings names the tool.
+inline Meldung WerkzeugNichtAufrufbar(const QString &befehl)
+{
+    return {QStringLiteral("Sie können das Programm > ") + befehl + QStringLiteral(" < nicht aufrufen!"), Symbol::Information};
+}
+
+// The settings dialog
+inline Meldung NichtGespeichert(int code)
+{
+    return {MitCode(QStringLiteral("KtFlinko.ini konnte nicht gespeichert werden!"), code), Symbol::Warnung};
+}
+// A failed save at the return: the user keeps editing (and may try again)
+// or goes back to the bar with what the running bar holds, unsaved.
+inline Frage NichtGespeichertWeiter(int code)
+{
+    return {MitCode(QStringLiteral("KtFlinko.ini konnte nicht gespeichert werden!"), code)
+                + QStringLiteral("\nDie Datei behält ihren zuletzt gespeicherten Inhalt. Ihre Änderungen gelten nur, bis KT-Flinko beendet wird."),
+            Symbol::Warnung, QStringLiteral("Weiter bearbeiten"), QStringLiteral("Ohne Speichern zurück")};
+}
+inline Meldung NichtGelesen(int code)
+{
+    return {MitCode(QStringLiteral("KtFlinko.ini konnte nicht gelesen werden!"), code), Symbol::Warnung};
+}
+inline Meldung NichtPositioniert(int code)
+{
+    return {MitCode(QStringLiteral("Die Leiste konnte nicht positioniert werden!"), code), Symbol::Warnung};
+}
+inline Meldung EintragNurUeberListen()
+{
+    return {QStringLiteral("Änderungen am Eintrag, sind nur mit den Laufwerk-,Pfad- und Dateifeldern möglich!"), Symbol::Warnung};
+}
+inline Meldung LaufwerkNichtBereit(const QString &buchstabe, int code)
+{
+    return {MitCode(QStringLiteral("Das Laufwerk %1: ist nicht bereit!").arg(buchstabe), code), Symbol::Warnung};
+}
+inline Meldung VerzeichnisNichtOffen(const QString &pfad, int code)
+{
+    return {MitCode(QStringLiteral("Das Verzeichnis %1 kann nicht geöffnet werden!").arg(pfad), code), Symbol::Warnung};
+}
+inline Meldung DateinameMitZeilenumbruch()
+{
+    return {QStringLiteral("Der Dateiname enthält einen Zeilenumbruch und kann nicht gespeichert werden!"), Symbol::Warnung};
+}
+inline Meldung PfadMitZeilenumbruch()
+{
+    return {QStringLiteral("Der Pfad enthält einen Zeilenumbruch und kann nicht gespeichert werden!"), Symbol::Warnung};
+}
+inline Meldung DateiNichtGenau(const QString &datei)
+{
+    return {QStringLiteral("Die Datei %1 kann in KtFlinko.ini nicht genau gespeichert und deshalb nicht gewählt werden!").arg(datei),
+            Symbol::Warnung};
+}
+inline Meldung TastennameMitZeilenumbruch()
+{
+    return {QStringLiteral("Der Tastenname enthält einen Zeilenumbruch und kann nicht gespeichert werden!"), Symbol::Warnung};
+}
+inline Meldung ErstProgrammWaehlen()
+{
+    return {QStringLiteral("Wählen Sie zuerst ein Programm aus!"), Symbol::Warnung};
+}
+
+// "Info": what the program does, then how to reach its maker. Lines are
+// joined by a single line feed.
+inline Meldung Info1()
+{
+    return {QStringList{
+                QStringLiteral("Kt-Flinko V1.0 (32bit-Version) für Windows 95 startet biszu 6 verschiedene Programme per Tastendruck "
+                               "plus 3 Standard-Programme von Windows 95 (Explorer, Defrag und ScanDisk)!"),
+                QStringLiteral("Dieses Programm, Kt-Flinko, ist in den Versionen 32bit sowie 16bit für Windows 3.1 oder höher, "
+                               "beim Programm-Autor erhältlich."),
+                QStringLiteral("Falls Ihnen das Programm mißfallen sollte, deinstallieren Sie es. Bei Problemen hilft Ihnen der "
+                               "Programm-Autor gerne weiter, falls es daran scheitern sollte."),
+                QStringLiteral("Kt-Flinko ist Shareware von KT-Software: Sie dürfen es frei weitergeben, solange Sie nichts daran ändern."),
+                QStringLiteral("Wie Sie den Programm-Autor erreichen, lesen Sie im nächsten Fenster."),
+            }.join(u'\n'),
+            Symbol::Keins};
+}
+inline Meldung Info2()
+{
+    return {QStringList{
+                QStringLiteral("So erreichen Sie KT-Software:"),
+                QStringLiteral("Karl Tüftler, Programm-Autor"),
+                QString(),
+                QStringLiteral("Telefon: 01234 / 56 78 90   Fax: 01234 / 56 78 91"),
+                QString(),
+                QStringLiteral("E-Mail: karl.tueftler@kt-software.example"),
+                QString(),
+                QStringLiteral("CompuServe: 71234,567"),
+                QStringLiteral("T-Online: KT-Software"),
+                QStringLiteral("AOL: KTSoftware"),
+                QStringLiteral("Post: KT-Software, Karl Tüftler, Musterweg 12, 12345 Beispielstadt"),
+                QString(),
+                QStringLiteral("Anregungen und Fehlermeldungen sind jederzeit willkommen."),
+                QString(),
+                QStringLiteral("Viel Spaß mit Kt-Flinko!"),
+                QString(),
+                QStringLiteral("Die Benutzung des Programmes ist immer auf eigene Gefahr ohne irgendwelche Schadensansprüche bei "
+                               "Datenverlust oder sonstiger Schäden!"),
+            }.join(u'\n'),
+            Symbol::Keins};
+}
+
+}
