@@ -140,7 +140,7 @@ void BeiseiteUndSchreiben(EinstellDaten &daten, const QByteArray &pfad, const QB
         // Nothing new could be written: the old file goes back where it was.
         // The user hears of the first failure, the one that matters.
         try {
-            if (Textdatei::ArtVon(pfad) == Textdatei::Art::Fehlt)
+            if (Textdatei::WasAmPfadSteht(pfad) == Textdatei::AmPfad::Fehlt)
                 Textdatei::Umbenennen(sicherung, pfad);
         } catch (const PlatformError &) {
         }
@@ -213,10 +213,10 @@ void EinstellungenNeuAnlegen(EinstellDaten &daten, Desktop &desktop)
 
     // The defaults replace whatever the file held, often all six programs
     // over one mistyped line: keep the old text beside the new file.
-    const Textdatei::Art art = Textdatei::ArtVon(pfad);
-    if (art == Textdatei::Art::Fehlt)
+    const Textdatei::AmPfad amPfad = Textdatei::WasAmPfadSteht(pfad);
+    if (amPfad == Textdatei::AmPfad::Fehlt)
         Schreiben(daten, pfad);
-    else if (art != Textdatei::Art::VerknuepfungAufDatei || !UeberVerknuepfungSchreiben(daten, pfad, sicherung))
+    else if (amPfad != Textdatei::AmPfad::VerknuepfungAufDatei || !UeberVerknuepfungSchreiben(daten, pfad, sicherung))
         BeiseiteUndSchreiben(daten, pfad, sicherung);
     EinstellungenLaden(daten, desktop);
 }

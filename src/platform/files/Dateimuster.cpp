@@ -72,11 +72,11 @@ Dateimuster::Dateimuster(const QString &muster)
         const QByteArray bytes = QFile::encodeName(maske);
         // The masks the list is given are nearly always "*.*" or "*.EXE":
         // those need no walk through the mask for each of 100,000 names.
-        Art art = Art::Allgemein;
+        Maskenart art = Maskenart::Allgemein;
         if (bytes == "*" || bytes == "*.*")
-            art = Art::Alles;
+            art = Maskenart::Alles;
         else if (bytes.startsWith('*') && !bytes.sliced(1).contains('*') && !bytes.sliced(1).contains('?') && !bytes.endsWith(".*"))
-            art = Art::Endung;
+            art = Maskenart::Endung;
         masken_.push_back({bytes, art});
     }
 }
@@ -85,13 +85,13 @@ bool Dateimuster::Passt(QByteArrayView name) const
 {
     for (const Maske &maske : masken_) {
         switch (maske.art) {
-        case Art::Alles:
+        case Maskenart::Alles:
             return true;
-        case Art::Endung:
+        case Maskenart::Endung:
             if (EndetMit(name, QByteArrayView(maske.text).sliced(1)))
                 return true;
             break;
-        case Art::Allgemein:
+        case Maskenart::Allgemein:
             if (Vergleiche(maske.text, name))
                 return true;
             if (maske.text.endsWith(".*") && !name.contains('.') && Vergleiche(QByteArrayView(maske.text).chopped(2), name))

@@ -33,10 +33,10 @@ public:
 private:
     // A mask that takes every name, one that is "*" and a fixed ending, or
     // any other, matched in full.
-    enum class Art { Alles, Endung, Allgemein };
+    enum class Maskenart { Alles, Endung, Allgemein };
     struct Maske {
         QByteArray text;
-        Art art;
+        Maskenart art;
     };
 
     QString text_;

@@ -18,24 +18,24 @@
 
 namespace {
 
-enum class Art { Ordner, Datei, Nichts };
+enum class Eintragsart { Ordner, Datei, Nichts };
 
-Art ArtVon(int dfd, const dirent &e)
+Eintragsart EintragsartVon(int dfd, const dirent &e)
 {
     switch (e.d_type) {
-    case DT_DIR: return Art::Ordner;
-    case DT_REG: return Art::Datei;
+    case DT_DIR: return Eintragsart::Ordner;
+    case DT_REG: return Eintragsart::Datei;
     case DT_LNK:
     case DT_UNKNOWN: {
         // Follows a link: a link to a folder is a folder to open.
         struct stat st;
         if (::fstatat(dfd, e.d_name, &st, 0) != 0)
-            return Art::Nichts;
-        if (S_ISDIR(st.st_mode)) return Art::Ordner;
-        if (S_ISREG(st.st_mode)) return Art::Datei;
-        return Art::Nichts;
+            return Eintragsart::Nichts;
+        if (S_ISDIR(st.st_mode)) return Eintragsart::Ordner;
+        if (S_ISREG(st.st_mode)) return Eintragsart::Datei;
+        return Eintragsart::Nichts;
     }
-    default: return Art::Nichts;
+    default: return Eintragsart::Nichts;
     }
 }
 
@@ -174,16 +174,16 @@ Ordnerinhalt Ordnerinhalt::Lesen(const QString &nativPfad)
         // ".", ".." and the hidden entries.
         if (e->d_name[0] == '.')
             continue;
-        switch (ArtVon(dfd, *e)) {
-        case Art::Ordner:
+        switch (EintragsartVon(dfd, *e)) {
+        case Eintragsart::Ordner:
             ordnerAnfaenge.push_back(ordnernamen.size());
             ordnernamen.append(e->d_name, qsizetype(std::strlen(e->d_name)) + 1);
             break;
-        case Art::Datei:
+        case Eintragsart::Datei:
             inhalt.anfaenge_.push_back(inhalt.dateinamen_.size());
             inhalt.dateinamen_.append(e->d_name, qsizetype(std::strlen(e->d_name)) + 1);
             break;
-        case Art::Nichts:
+        case Eintragsart::Nichts:
             break;
         }
     }

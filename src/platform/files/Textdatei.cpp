@@ -291,16 +291,16 @@ Lesung Lies(const QByteArray &pfad, qsizetype grenze)
     return lesung;
 }
 
-Art ArtVon(const QByteArray &pfad)
+AmPfad WasAmPfadSteht(const QByteArray &pfad)
 {
     struct stat st {};
     if (::lstat(pfad.constData(), &st) != 0)
-        return errno == ENOENT ? Art::Fehlt : Art::Anderes;
+        return errno == ENOENT ? AmPfad::Fehlt : AmPfad::Anderes;
     if (S_ISREG(st.st_mode))
-        return Art::Datei;
+        return AmPfad::Datei;
     if (S_ISLNK(st.st_mode) && ::stat(pfad.constData(), &st) == 0 && S_ISREG(st.st_mode))
-        return Art::VerknuepfungAufDatei;
-    return Art::Anderes;
+        return AmPfad::VerknuepfungAufDatei;
+    return AmPfad::Anderes;
 }
 
 void SchreibeErsetzend(const QByteArray &pfad, const QByteArray &inhalt, Verknuepfung verknuepfung)

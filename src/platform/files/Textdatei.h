@@ -19,13 +19,13 @@ struct Lesung {
 Lesung Lies(const QByteArray &pfad, qsizetype grenze);
 
 // What stands at a path, without following a link at it.
-enum class Art {
+enum class AmPfad {
     Fehlt,
     Datei,                  // a regular file
     VerknuepfungAufDatei,   // a link that leads to a regular file
     Anderes,                // a folder, a pipe, a device, a link leading elsewhere or nowhere
 };
-Art ArtVon(const QByteArray &pfad);
+AmPfad WasAmPfadSteht(const QByteArray &pfad);
 
 // What a write does with a link standing at the path.
 enum class Verknuepfung {
