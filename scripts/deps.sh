@@ -20,7 +20,7 @@ testen=(
   "to run the tests (X server, window managers and a panel, xdotool, the pointer's shape, sanitizers, fuzzing, package checks)"
   libx11-dev libxfixes-dev xvfb xauth xdotool x11-utils x11-xserver-utils openbox wmctrl xterm
   xfwm4 xfce4-panel dbus-daemon
-  dpkg-dev file lintian desktop-file-utils appstream clang libclang-rt-dev
+  dpkg-dev file lintian desktop-file-utils appstream clang libclang-rt-dev lld
 )
 gruppen=(bauen laufen)
 [ "${1:-}" = run ] || gruppen+=(testen)
