@@ -5,6 +5,13 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <cstring>
+#include <ctime>
+#include <deque>
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,14 +47,113 @@ bool IstAscii(const QString &text)
     return true;
 }
 
+// A folder as it stood when it was read: any entry made, removed or renamed
+// in it gives it a new modification time, and a time set back by hand a new
+// status time.
+struct Stempel {
+    dev_t geraet;
+    ino_t inode;
+    timespec geaendert;
+    timespec status;
+
+    bool operator==(const Stempel &b) const
+    {
+        return geraet == b.geraet && inode == b.inode && geaendert.tv_sec == b.geaendert.tv_sec
+            && geaendert.tv_nsec == b.geaendert.tv_nsec && status.tv_sec == b.status.tv_sec
+            && status.tv_nsec == b.status.tv_nsec;
+    }
+};
+
+struct Gemerkt {
+    Stempel stempel;
+    QString name;
+    QStringList namen;
+};
+
+// A slot's click maps the same few folders every time, and reading a folder
+// of a thousand names costs more than the start itself: the answers of the
+// last look-ups are kept with their folder's stamp.
+constexpr std::size_t kGemerkte = 32;
+// A stamp proves the folder unchanged only once it is older than the file
+// system's clock step (2 s on FAT): a change within the same step would keep
+// it. An answer read sooner is not kept.
+constexpr time_t kRuheSekunden = 2;
+
+bool Ruhig(const Stempel &s)
+{
+    timespec jetzt{};
+    ::clock_gettime(CLOCK_REALTIME, &jetzt);
+    return jetzt.tv_sec - s.geaendert.tv_sec > kRuheSekunden && jetzt.tv_sec - s.status.tv_sec > kRuheSekunden;
+}
+
+// Local file systems keep a folder's times as the kernel changed them. A
+// network or FUSE folder may be changed elsewhere or not keep them at all,
+// and a stick's is small: those are read every time.
+bool StempelTragfaehig(int fd)
+{
+    struct statfs fs{};
+    if (::fstatfs(fd, &fs) != 0)
+        return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case EXT4_SUPER_MAGIC: // also ext2 and ext3
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case F2FS_SUPER_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::deque<Gemerkt> &Gedaechtnis()
+{
+    thread_local std::deque<Gemerkt> gemerkt;
+    return gemerkt;
+}
+
+QStringList Lesen(DIR *d, const QString &name);
+
 }  // namespace
 
 QStringList GleicheNamen(const QString &verzeichnis, const QString &name)
 {
+    const int fd = ::open(QFile::encodeName(verzeichnis).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat st{};
+    const bool merkbar = ::fstat(fd, &st) == 0 && StempelTragfaehig(fd);
+    const Stempel stempel{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim};
+    std::deque<Gemerkt> &gemerkt = Gedaechtnis();
+    if (merkbar) {
+        for (const Gemerkt &g : gemerkt) {
+            if (g.stempel == stempel && g.name == name) {
+                ::close(fd);
+                return g.namen;
+            }
+        }
+    }
+    const Ordnerstrom d(::fdopendir(fd), &::closedir);
+    if (!d) {
+        ::close(fd);
+        return {};
+    }
+    const QStringList namen = Lesen(d.get(), name);
+    if (merkbar && Ruhig(stempel)) {
+        std::erase_if(gemerkt, [&](const Gemerkt &g) { return g.name == name && g.stempel.geraet == stempel.geraet
+                                                             && g.stempel.inode == stempel.inode; });
+        gemerkt.push_back({stempel, name, namen});
+        if (gemerkt.size() > kGemerkte)
+            gemerkt.pop_front();
+    }
+    return namen;
+}
+
+namespace {
+
+QStringList Lesen(DIR *d, const QString &name)
+{
     QStringList namen;
-    const Ordnerstrom d = OrdnerOeffnen(QFile::encodeName(verzeichnis));
-    if (!d)
-        return namen;
     // Most names on disk and most names asked for are plain ASCII: those are
     // compared byte by byte, which gives what QString's comparison gives
     // (it folds ASCII letters the same way), without decoding every entry of
@@ -56,7 +162,7 @@ QStringList GleicheNamen(const QString &verzeichnis, const QString &name)
     const QByteArray nameAscii = asciiName ? name.toLatin1() : QByteArray();
     // As QDir decodes: a name that begins with a byte order mark keeps it.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    while (const dirent *e = ::readdir(d.get())) {
+    while (const dirent *e = ::readdir(d)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
             continue;
         if (asciiName) {
@@ -79,3 +185,5 @@ QStringList GleicheNamen(const QString &verzeichnis, const QString &name)
     namen.sort();
     return namen;
 }
+
+}  // namespace
