@@ -8,7 +8,8 @@ class DateiModell;
 
 // The file list: the files of its folder that match its pattern, sorted,
 // hidden files left out. Its folder is always the directory list's, read
-// once for both lists.
+// once for both lists. It shows the folder and pattern it is given and tells
+// when the user chooses a file; what becomes of that is Programmwahl's.
 class DateiListe : public QListView {
     Q_OBJECT
 public:
@@ -31,7 +32,7 @@ public:
 
 signals:
     // The user chose a file: a click on it, or Enter on the marked one.
-    void Geklickt();
+    void Gewaehlt();
 
 protected:
     void showEvent(QShowEvent *event) override;
