@@ -11,6 +11,7 @@
 #include "dialog/NamensFeld.h"
 #include "dialog/Optionsboxen.h"
 #include "dialog/PositionsListe.h"
+#include "dialog/SteuerelementeAnlegen.h"
 #include "dialog/VerzeichnisListe.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/messages/PlatformError.h"
@@ -160,7 +161,7 @@ void EinstellForm::Verbinden()
 
     connect(c_.Text1, &QLineEdit::textChanged, this, [this](const QString &text) { zustand_.Name = text; });
     connect(c_.Text1, &NamensFeld::FokusErhalten, this, [this] { namensEingabe_.Angekommen(); });
-    connect(c_.Text1, &NamensFeld::Geklickt, this, [this] { namensEingabe_.Angeklickt(); });
+    connect(c_.Text1, &NamensFeld::Geklickt, this, [this] { namensEingabe_.WarnenOhneSlot(); });
     connect(c_.Text1, &NamensFeld::FokusVerloren, this, [this] {
         namensEingabe_.Verlassen();
         Zeigen();

@@ -1,4 +1,4 @@
-#include "dialog/Steuerelemente.h"
+#include "dialog/SteuerelementeAnlegen.h"
 
 #include "dialog/DateiListe.h"
 #include "dialog/GanzeFlaeche.h"
