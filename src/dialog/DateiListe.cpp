@@ -21,7 +21,7 @@ DateiListe::DateiListe(QWidget *parent)
     });
 }
 
-void DateiListe::SetzePfad(const QString &pfad, std::shared_ptr<Ordnerlesung> lesung)
+void DateiListe::Zeigen(const QString &pfad, std::shared_ptr<Ordnerlesung> lesung)
 {
     pfad_ = pfad;
     lesung_ = std::move(lesung);

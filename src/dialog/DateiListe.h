@@ -16,7 +16,9 @@ public:
     explicit DateiListe(QWidget *parent);
 
     const QString &Pfad() const { return pfad_; }
-    void SetzePfad(const QString &pfad, std::shared_ptr<Ordnerlesung> lesung);
+    // Shows the folder pfad with its read (shared with the directory list);
+    // raises nothing.
+    void Zeigen(const QString &pfad, std::shared_ptr<Ordnerlesung> lesung);
 
     // Masks joined by ";", such as "*.EXE;*.COM".
     const QString &Muster() const { return muster_; }

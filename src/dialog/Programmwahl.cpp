@@ -82,7 +82,7 @@ std::optional<PlatformError> Programmwahl::VerzeichnisSetzen(const QString &text
         // One read of the folder for both lists.
         const auto lesung = std::make_shared<Ordnerlesung>(nativ);
         c_.Directory->Zeigen(ziel, lesung);
-        c_.Dateien->SetzePfad(ziel, lesung);
+        c_.Dateien->Zeigen(ziel, lesung);
     } catch (const PlatformError &fehler) {
         return fehler;
     }
