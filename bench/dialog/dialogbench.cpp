@@ -131,7 +131,8 @@ int Messen(const QString &gross, const QString &leer, int runs)
     const auto fuellen = [&](const QString &pfad) {
         QElapsedTimer t;
         t.start();
-        c.Directory->SetzePfad(pfad);
+        // As the user opens a folder.
+        emit c.Directory->Geoeffnet(pfad);
         c.Directory->doItemsLayout();
         c.Dateien->doItemsLayout();
         c.Directory->viewport()->repaint();

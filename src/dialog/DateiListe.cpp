@@ -17,11 +17,11 @@ DateiListe::DateiListe(QWidget *parent)
     setSelectionMode(SingleSelection);
     connect(this, &QListView::clicked, this, [this](const QModelIndex &index) {
         if (index.isValid())
-            emit Geklickt();
+            emit Gewaehlt();
     });
 }
 
-void DateiListe::SetzePfad(const QString &pfad, std::shared_ptr<Ordnerlesung> lesung)
+void DateiListe::Zeigen(const QString &pfad, std::shared_ptr<Ordnerlesung> lesung)
 {
     pfad_ = pfad;
     lesung_ = std::move(lesung);
@@ -64,7 +64,7 @@ void DateiListe::showEvent(QShowEvent *event)
 void DateiListe::keyPressEvent(QKeyEvent *event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !Dateiname().isEmpty()) {
-        emit Geklickt();
+        emit Gewaehlt();
         return;
     }
     QListView::keyPressEvent(event);

@@ -8,14 +8,17 @@ class DateiModell;
 
 // The file list: the files of its folder that match its pattern, sorted,
 // hidden files left out. Its folder is always the directory list's, read
-// once for both lists.
+// once for both lists. It shows the folder and pattern it is given and tells
+// when the user chooses a file; what becomes of that is Programmwahl's.
 class DateiListe : public QListView {
     Q_OBJECT
 public:
     explicit DateiListe(QWidget *parent);
 
     const QString &Pfad() const { return pfad_; }
-    void SetzePfad(const QString &pfad, std::shared_ptr<Ordnerlesung> lesung);
+    // Shows the folder pfad with its read (shared with the directory list);
+    // raises nothing.
+    void Zeigen(const QString &pfad, std::shared_ptr<Ordnerlesung> lesung);
 
     // Masks joined by ";", such as "*.EXE;*.COM".
     const QString &Muster() const { return muster_; }
@@ -31,7 +34,7 @@ public:
 
 signals:
     // The user chose a file: a click on it, or Enter on the marked one.
-    void Geklickt();
+    void Gewaehlt();
 
 protected:
     void showEvent(QShowEvent *event) override;

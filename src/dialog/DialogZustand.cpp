@@ -1,5 +1,6 @@
 #include "dialog/DialogZustand.h"
 
+#include "dialog/Optionsboxen.h"
 #include "platform/files/Dateimuster.h"
 #include "settings/EinstellDaten.h"
 #include "settings/Einstellungsdatei.h"
@@ -35,13 +36,9 @@ QString DialogZustand::Muster() const
 DialogStand DialogZustand::Stand() const
 {
     DialogStand s;
-    s.Zusatz1 = Boxen[1];
-    s.Zusatz2 = Boxen[2];
-    s.Zusatz3 = Boxen[3];
-    s.EndCheck = Boxen[4];
-    s.ExplorerCheck = Boxen[5];
-    s.DefragCheck = Boxen[6];
-    s.ScanDiskCheck = Boxen[7];
+    for (std::size_t i = 0; i < Boxen.size(); ++i)
+        if (bool DialogStand::*feld = Optionsboxen()[i].stand)
+            s.*feld = Boxen[i];
     s.Combo1 = Position;
     return s;
 }
@@ -61,17 +58,10 @@ std::optional<int> Positionsnummer(const QString &text)
     return std::nullopt;
 }
 
-std::array<QString *, 8> OptionsFlags(EinstellDaten &d)
-{
-    return {&d.FlipperWert, &d.Zusatz1Wert, &d.Zusatz2Wert, &d.Zusatz3Wert,
-            &d.EndCheckWert, &d.ExplorerCheckWert, &d.DefragCheckWert, &d.ScanDiskCheckWert};
-}
-
 void ZustandLaden(DialogZustand &z, EinstellDaten &daten)
 {
-    const std::array<QString *, 8> flags = OptionsFlags(daten);
-    for (std::size_t i = 0; i < flags.size(); ++i)
-        if (Einstellung::IstAn(*flags[i]))
+    for (std::size_t i = 0; i < z.Boxen.size(); ++i)
+        if (Einstellung::IstAn(daten.*Optionsboxen()[i].flag))
             z.Boxen[i] = true;
 }
 
@@ -126,8 +116,8 @@ bool NameUebernehmen(DialogZustand &z, EinstellDaten &daten)
     return passt;
 }
 
-void BoxGeklickt(DialogZustand &z, EinstellDaten &daten, std::size_t i, bool an)
+void OptionSetzen(DialogZustand &z, EinstellDaten &daten, std::size_t i, bool an)
 {
     z.Boxen[i] = an;
-    *OptionsFlags(daten)[i] = an ? Einstellung::An : Einstellung::Aus;
+    daten.*Optionsboxen()[i].flag = an ? Einstellung::An : Einstellung::Aus;
 }

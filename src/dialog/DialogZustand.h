@@ -17,7 +17,7 @@ struct DialogZustand {
     int Slot = 0;
     // The captions of the six options.
     std::array<QString, 6> Optionen{};
-    // The eight option boxes, in the order of OptionsFlags: Flipper, the
+    // The eight option boxes, in the order of Optionsboxen(): Flipper, the
     // three tools, the four ends.
     std::array<bool, 8> Boxen{};
     // Whether the position lets the user tick the tool and tool-end boxes.
@@ -26,8 +26,12 @@ struct DialogZustand {
     std::array<bool, 3> Typen{true, false, false};
     // The position list's text.
     QString Position;
-    // The folder the drive and directory lists stand on, "C:\Tools"; its
-    // first letter is the drive. Empty while the lists stand nowhere.
+    // The drive list's drive, as its entry reads ("C:", "D: [usb]"). It need
+    // not be the folder's: a slot whose folder has gone leaves the drive list
+    // on the slot's drive and the directory list on C:\.
+    QString Laufwerk;
+    // The folder the directory and file lists stand on, "C:\Tools". Empty
+    // while the lists stand nowhere.
     QString Verzeichnis;
     // The name box and the label above it.
     QString Name = QStringLiteral("Undefiniert");
@@ -46,9 +50,6 @@ QString Positionsname(int i);
 // The position a text names: a whole entry, or the empty text for
 // "Topleiste"; nothing for any other text.
 std::optional<int> Positionsnummer(const QString &text);
-
-// The eight flags the option boxes stand for, in the boxes' order.
-std::array<QString *, 8> OptionsFlags(EinstellDaten &daten);
 
 // The load step on the state: the boxes whose flag is exactly "1" are
 // switched on, disabled ones too; none is switched off.
@@ -76,5 +77,5 @@ void SlotWaehlen(DialogZustand &z, const EinstellDaten &daten, int n);
 // the box shows it again, and the answer is false.
 bool NameUebernehmen(DialogZustand &z, EinstellDaten &daten);
 
-// A click on option box i: its flag follows the box.
-void BoxGeklickt(DialogZustand &z, EinstellDaten &daten, std::size_t i, bool an);
+// Option box i switched on or off by the user: the box and its flag.
+void OptionSetzen(DialogZustand &z, EinstellDaten &daten, std::size_t i, bool an);

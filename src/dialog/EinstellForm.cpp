@@ -9,7 +9,9 @@
 #include "dialog/KlickLabel.h"
 #include "dialog/LaufwerkListe.h"
 #include "dialog/NamensFeld.h"
+#include "dialog/Optionsboxen.h"
 #include "dialog/PositionsListe.h"
+#include "dialog/SteuerelementeAnlegen.h"
 #include "dialog/VerzeichnisListe.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/messages/PlatformError.h"
@@ -48,8 +50,7 @@ EinstellForm::EinstellForm(DialogZustand &zustand, EinstellDaten &daten, Desktop
     , desktop_(desktop)
     , leisten_(leisten)
     , c_(SteuerelementeAnlegen(this, desktop.Drives()))
-    , programmAuswahl_(c_, zustand, daten)
-    , dateiAuswahl_(c_, zustand, daten, desktop)
+    , programmwahl_(c_, zustand, daten, desktop)
     , namensEingabe_(c_, zustand, daten, desktop)
     , positionsWahl_(*this, c_, zustand, daten, desktop, leisten)
 {
@@ -67,13 +68,7 @@ EinstellForm::EinstellForm(DialogZustand &zustand, EinstellDaten &daten, Desktop
     Zeigen();
     Verbinden();
 
-    // The lists start on the folder of the state, or on the current drive
-    // and directory. A directory that has gone meanwhile leaves them empty
-    // until the user picks a drive.
-    try {
-        c_.Directory->SetzePfad(zustand_.Verzeichnis.isEmpty() ? desktop_.CurrentDirectory() : zustand_.Verzeichnis);
-    } catch (const PlatformError &) {
-    }
+    programmwahl_.ListenAufstellen();
 }
 
 EinstellForm::~EinstellForm()
@@ -106,11 +101,6 @@ void SetzeFrei(QWidget *w, bool frei)
         w->setEnabled(frei);
 }
 
-std::array<QCheckBox *, 8> OptionsBoxen(const Steuerelemente &c)
-{
-    return {c.Flipper, c.Zusatz1, c.Zusatz2, c.Zusatz3, c.EndCheck, c.ExplorerCheck, c.DefragCheck, c.ScanDiskCheck};
-}
-
 }
 
 void EinstellForm::Zeigen()
@@ -122,13 +112,13 @@ void EinstellForm::Zeigen()
             SetzeAn(option, true);
         SetzeText(option, zustand_.Optionen[n - 1]);
     }
-    const std::array<QCheckBox *, 8> boxen = OptionsBoxen(c_);
-    for (std::size_t i = 0; i < boxen.size(); ++i)
-        SetzeAn(boxen[i], zustand_.Boxen[i]);
-    // Flipper and EndCheck are always free; the tools and their ends only
-    // away from the top bar.
-    for (QCheckBox *box : {c_.Zusatz1, c_.Zusatz2, c_.Zusatz3, c_.ExplorerCheck, c_.DefragCheck, c_.ScanDiskCheck})
-        SetzeFrei(box, zustand_.ZusatzFrei);
+    for (std::size_t i = 0; i < zustand_.Boxen.size(); ++i) {
+        const Optionsbox &b = Optionsboxen()[i];
+        SetzeAn(c_.*b.box, zustand_.Boxen[i]);
+        // The tools and their ends only away from the top bar.
+        if (!b.immerFrei)
+            SetzeFrei(c_.*b.box, zustand_.ZusatzFrei);
+    }
     SetzeAn(c_.EEXE, zustand_.Typen[0]);
     SetzeAn(c_.ECOM, zustand_.Typen[1]);
     SetzeAn(c_.EBAT, zustand_.Typen[2]);
@@ -151,13 +141,11 @@ void EinstellForm::Verbinden()
         connect(c_.EProgramm[n - 1], &QRadioButton::clicked, this, [this, n] { SlotNeuZeigen(n); });
     }
 
-    connect(c_.Laufwerk, &LaufwerkListe::Geaendert, this,
-            [this](std::optional<PlatformError> &fehler) { dateiAuswahl_.LaufwerkGeaendert(fehler); });
-    connect(c_.Directory, &VerzeichnisListe::Geaendert, this, [this] { dateiAuswahl_.VerzeichnisGeaendert(); });
-    connect(c_.Laufwerk, &LaufwerkListe::Gewaehlt, this, [this](const QString &d) { dateiAuswahl_.LaufwerkGewaehlt(d); });
-    connect(c_.Directory, &VerzeichnisListe::Geoeffnet, this, [this](const QString &p) { dateiAuswahl_.VerzeichnisGeoeffnet(p); });
-    connect(c_.Dateien, &DateiListe::Geklickt, this, [this] {
-        if (!dateiAuswahl_.DateiGeklickt())
+    // The lists tell what the user picks; Programmwahl moves them.
+    connect(c_.Laufwerk, &LaufwerkListe::Gewaehlt, this, [this](const QString &d) { programmwahl_.LaufwerkGewaehlt(d); });
+    connect(c_.Directory, &VerzeichnisListe::Geoeffnet, this, [this](const QString &p) { programmwahl_.VerzeichnisGeoeffnet(p); });
+    connect(c_.Dateien, &DateiListe::Gewaehlt, this, [this] {
+        if (!programmwahl_.DateiUebernehmen())
             return;
         Zeigen();
         // As if the user tabbed there: the name stands selected, and typing
@@ -173,18 +161,18 @@ void EinstellForm::Verbinden()
 
     connect(c_.Text1, &QLineEdit::textChanged, this, [this](const QString &text) { zustand_.Name = text; });
     connect(c_.Text1, &NamensFeld::FokusErhalten, this, [this] { namensEingabe_.Angekommen(); });
-    connect(c_.Text1, &NamensFeld::Geklickt, this, [this] { namensEingabe_.Angeklickt(); });
+    connect(c_.Text1, &NamensFeld::Geklickt, this, [this] { namensEingabe_.WarnenOhneSlot(); });
     connect(c_.Text1, &NamensFeld::FokusVerloren, this, [this] {
         namensEingabe_.Verlassen();
         Zeigen();
     });
 
-    const std::array<QCheckBox *, 8> boxen = OptionsBoxen(c_);
-    for (std::size_t i = 0; i < boxen.size(); ++i) {
+    for (std::size_t i = 0; i < zustand_.Boxen.size(); ++i) {
+        QCheckBox *box = c_.*Optionsboxen()[i].box;
         // A box follows the state whoever switches it; its flag follows
         // only the user's click.
-        connect(boxen[i], &QCheckBox::toggled, this, [this, i](bool an) { zustand_.Boxen[i] = an; });
-        connect(boxen[i], &QCheckBox::clicked, this, [this, i](bool an) { BoxGeklickt(zustand_, daten_, i, an); });
+        connect(box, &QCheckBox::toggled, this, [this, i](bool an) { zustand_.Boxen[i] = an; });
+        connect(box, &QCheckBox::clicked, this, [this, i](bool an) { OptionSetzen(zustand_, daten_, i, an); });
     }
     connect(c_.Combo1, &PositionsListe::Geaendert, this, [this](const QString &text) { positionsWahl_.PositionGeaendert(text); });
 
@@ -195,7 +183,7 @@ void EinstellForm::Verbinden()
 
 void EinstellForm::SlotNeuZeigen(int n)
 {
-    programmAuswahl_.Geklickt(n);
+    programmwahl_.SlotZeigen(n);
     Zeigen();
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "dialog/DateiAuswahl.h"
 #include "dialog/NamensEingabe.h"
 #include "dialog/PositionsWahl.h"
-#include "dialog/ProgrammAuswahl.h"
+#include "dialog/Programmwahl.h"
 #include "dialog/Steuerelemente.h"
 
 #include <QWidget>
@@ -77,8 +76,7 @@ private:
     Desktop &desktop_;
     Leisten &leisten_;
     Steuerelemente c_;
-    ProgrammAuswahl programmAuswahl_;
-    DateiAuswahl dateiAuswahl_;
+    Programmwahl programmwahl_;
     NamensEingabe namensEingabe_;
     PositionsWahl positionsWahl_;
     double top_ = 0;

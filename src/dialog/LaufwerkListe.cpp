@@ -1,14 +1,12 @@
 #include "dialog/LaufwerkListe.h"
 
-#include "platform/messages/PlatformError.h"
-
 #include <QApplication>
 #include <QSignalBlocker>
 #include <QStyle>
 
 namespace {
 
-QString Eintrag(const Laufwerk &l)
+QString EintragText(const Laufwerk &l)
 {
     const QString text = QString(l.buchstabe.toUpper()) + u':';
     return l.bezeichnung.isEmpty() ? text : text + QStringLiteral(" [") + l.bezeichnung + u']';
@@ -25,7 +23,7 @@ LaufwerkListe::LaufwerkListe(const Laufwerksmodell &laufwerke, QWidget *parent)
     laufwerk_ = QString(laufwerke_.AktuellesLaufwerk()) + u':';
     for (const ::Laufwerk &l : liste)
         if (l.buchstabe.toUpper() == laufwerke_.AktuellesLaufwerk())
-            laufwerk_ = Eintrag(l);
+            laufwerk_ = EintragText(l);
     Anzeigen(liste);
     connect(this, &QComboBox::activated, this, [this](int index) {
         const QString gewaehlt = itemText(index);
@@ -35,28 +33,23 @@ LaufwerkListe::LaufwerkListe(const Laufwerksmodell &laufwerke, QWidget *parent)
     });
 }
 
-void LaufwerkListe::SetzeLaufwerk(const QString &text)
+void LaufwerkListe::Zeigen(const QString &laufwerk)
 {
-    const QChar buchstabe = text.isEmpty() ? QChar() : text.at(0).toUpper();
-    QString neu;
-    for (const ::Laufwerk &l : laufwerke_.Liste())
-        if (!buchstabe.isNull() && l.buchstabe.toUpper() == buchstabe)
-            neu = Eintrag(l);
-    if (neu.isEmpty())
-        throw PlatformError(Fehlercode::KeinLaufwerk, text);
-    if (neu.at(0) == laufwerk_.at(0))
+    if (laufwerk == laufwerk_)
         return;
-
-    const QString vorher = laufwerk_;
-    laufwerk_ = neu;
+    laufwerk_ = laufwerk;
     Anzeigen();
-    std::optional<PlatformError> fehler;
-    emit Geaendert(fehler);
-    if (fehler) {
-        laufwerk_ = vorher;
-        Anzeigen();
-        throw *fehler;
-    }
+}
+
+std::optional<QString> LaufwerkListe::Eintrag(const QString &text) const
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const QChar buchstabe = text.at(0).toUpper();
+    for (const ::Laufwerk &l : laufwerke_.Liste())
+        if (l.buchstabe.toUpper() == buchstabe)
+            return EintragText(l);
+    return std::nullopt;
 }
 
 void LaufwerkListe::showPopup()
@@ -85,7 +78,7 @@ void LaufwerkListe::Anzeigen(const QList<::Laufwerk> &liste)
     clear();
     int aktuell = -1;
     for (const ::Laufwerk &l : liste) {
-        addItem(symbol, Eintrag(l));
+        addItem(symbol, EintragText(l));
         if (l.buchstabe.toUpper() == laufwerk_.at(0))
             aktuell = count() - 1;
     }

@@ -1,36 +1,32 @@
 #pragma once
 
 #include "platform/drives/Laufwerksmodell.h"
-#include "platform/messages/PlatformError.h"
 
 #include <QComboBox>
 #include <optional>
 
 // The drive list: a drop-down of the drive model's drives, shown as "C:" or
 // "D: [usb]". The drives are looked up afresh each time the list opens, so a
-// stick plugged in meanwhile shows up.
+// stick plugged in meanwhile shows up. It shows the drive it is given and
+// tells what the user picks; what becomes of a pick is Programmwahl's.
 class LaufwerkListe : public QComboBox {
     Q_OBJECT
 public:
+    // On the current drive of laufwerke.
     LaufwerkListe(const Laufwerksmodell &laufwerke, QWidget *parent);
 
-    // The current drive, as its entry reads: letter and colon first.
+    // The drive shown, as its entry reads: letter and colon first.
     const QString &Laufwerk() const { return laufwerk_; }
+    // Shows that entry as the list's drive; raises nothing.
+    void Zeigen(const QString &laufwerk);
 
-    // The first character names the drive. Another drive than the current one
-    // becomes current and raises Geaendert before this returns. A letter that
-    // names no drive fails, and so does a handler of Geaendert that fails (a
-    // drive that is not ready): either way the list stays on the drive it had.
-    void SetzeLaufwerk(const QString &text);
+    // The entry of the drive that the first character of text names, as the
+    // mount table reads now; nothing for a letter that names no drive.
+    std::optional<QString> Eintrag(const QString &text) const;
 
 signals:
-    // A handler that cannot follow the new drive puts its failure in fehler;
-    // SetzeLaufwerk then throws it. (An exception must not pass through Qt's
-    // signals.)
-    void Geaendert(std::optional<PlatformError> &fehler);
-
-    // The user picked an entry. What becomes of it is the form's to decide;
-    // the list shows its own drive again afterwards unless the form set it.
+    // The user picked an entry of another drive. The list shows its own
+    // drive again afterwards unless the handler showed the new one.
     void Gewaehlt(const QString &laufwerk);
 
 protected:

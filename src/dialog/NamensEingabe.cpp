@@ -13,11 +13,6 @@ void NamensEingabe::Angekommen()
     WarnenOhneSlot();
 }
 
-void NamensEingabe::Angeklickt()
-{
-    WarnenOhneSlot();
-}
-
 void NamensEingabe::Verlassen()
 {
     // A hidden dialog has no timer running.

@@ -12,15 +12,15 @@ public:
     NamensEingabe(Steuerelemente &c, DialogZustand &zustand, EinstellDaten &daten, Desktop &desktop)
         : c_(c), zustand_(zustand), daten_(daten), desktop_(desktop) {}
 
-    // The focus came into the box, the user clicked into it, the focus left
-    // it for another control of the dialog.
+    // The focus came into the box, the focus left it for another control of
+    // the dialog.
     void Angekommen();
-    void Angeklickt();
     void Verlassen();
-
-private:
+    // Typing a name before a slot is chosen would go nowhere: the user is
+    // told to choose one first. Also on a click into the box.
     void WarnenOhneSlot();
 
+private:
     Steuerelemente &c_;
     DialogZustand &zustand_;
     EinstellDaten &daten_;

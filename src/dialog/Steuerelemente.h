@@ -4,7 +4,6 @@
 
 class DateiListe;
 class KlickLabel;
-class Laufwerksmodell;
 class LaufwerkListe;
 class NamensFeld;
 class PositionsListe;
@@ -14,11 +13,11 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTimer;
-class QWidget;
 class VerzeichnisListe;
 
 // Every control of the settings dialog, by its name on the form. The form owns
-// them (Qt parent); this is only the way to reach them.
+// them (Qt parent); this is only the way to reach them. SteuerelementeAnlegen
+// makes them.
 struct Steuerelemente {
     QPushButton *TasteUebernahme;
     LaufwerkListe *Laufwerk;
@@ -46,9 +45,3 @@ struct Steuerelemente {
     QFrame *Line3;
     QTimer *Timer1;
 };
-
-// Creates the controls on the form as it is designed: place and size in
-// twips, captions, colours, first state. They are made in their tab order, so
-// that Tab walks them in that order and the return button has the focus
-// first. The lists stand nowhere yet.
-Steuerelemente SteuerelementeAnlegen(QWidget *form, const Laufwerksmodell &laufwerke);

@@ -1,15 +1,12 @@
 #include "dialog/VerzeichnisListe.h"
 
 #include "dialog/Ordnerlesung.h"
-#include "platform/drives/Laufwerksmodell.h"
-#include "platform/messages/PlatformError.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <cerrno>
 #include <vector>
 
 namespace {
@@ -24,16 +21,6 @@ struct Zeile {
     int tiefe;
     bool offen;
 };
-
-bool IstLaufwerkstext(const QString &text)
-{
-    return text.size() >= 2 && text.at(1) == u':' && (text.size() == 2 || text.at(2) == u' ');
-}
-
-bool IstVollerPfad(const QString &text)
-{
-    return text.size() >= 3 && text.at(1) == u':' && (text.at(2) == u'\\' || text.at(2) == u'/');
-}
 
 // Each row moved right by its depth, as the DOS list draws the tree.
 class EinzugDelegate : public QStyledItemDelegate {
@@ -90,9 +77,8 @@ private:
     std::vector<Zeile> zeilen_;
 };
 
-VerzeichnisListe::VerzeichnisListe(const Laufwerksmodell &laufwerke, QWidget *parent)
+VerzeichnisListe::VerzeichnisListe(QWidget *parent)
     : QListView(parent)
-    , laufwerke_(laufwerke)
     , modell_(new VerzeichnisModell(this))
 {
     setModel(modell_);
@@ -105,27 +91,12 @@ VerzeichnisListe::VerzeichnisListe(const Laufwerksmodell &laufwerke, QWidget *pa
 
 VerzeichnisListe::~VerzeichnisListe() = default;
 
-QString VerzeichnisListe::Ziel(const QString &text) const
+void VerzeichnisListe::Zeigen(const QString &pfad, std::shared_ptr<Ordnerlesung> lesung)
 {
-    if (IstLaufwerkstext(text))
-        return laufwerke_.Verzeichnis(laufwerke_.AktuellesVerzeichnis(text.at(0)));
-    if (!IstVollerPfad(text))
-        throw PlatformError(ENOENT, text);
-    return laufwerke_.Verzeichnis(text);
-}
-
-void VerzeichnisListe::SetzePfad(const QString &text)
-{
-    const QString ziel = Ziel(text);
-    const QString nativ = laufwerke_.LesbaresVerzeichnis(ziel);
-    if (ziel == pfad_)
-        return;
-
-    pfad_ = ziel;
-    lesung_ = std::make_shared<Ordnerlesung>(nativ);
+    pfad_ = pfad;
+    lesung_ = std::move(lesung);
     veraltet_ = true;
     Auffrischen();
-    emit Geaendert();
 }
 
 QStringList VerzeichnisListe::ZeilenFuerTests() const

@@ -35,8 +35,11 @@ struct DialogUmgebung {
     std::unique_ptr<EinstellDialog> dialog;
     EinstellForm *form = nullptr;
 
+    // vorher runs before the drives are made; vorDemFenster after the load,
+    // before the window is built.
     explicit DialogUmgebung(const QByteArray &einstellungen = Einstellungstext::standard(),
-                            const std::function<void(TestVerzeichnis &)> &vorher = {})
+                            const std::function<void(TestVerzeichnis &)> &vorher = {},
+                            const std::function<void(DialogUmgebung &)> &vorDemFenster = {})
     {
         tmp.ordner(QStringLiteral("c/start"));
         tmp.ordner(QStringLiteral("d"));
@@ -57,6 +60,8 @@ struct DialogUmgebung {
         // rounds a fraction).
         const int index = daten.PositionsIndex.toInt();
         dialog->SetzePosition(Positionsname(index >= 0 && index <= 8 ? index : 0));
+        if (vorDemFenster)
+            vorDemFenster(*this);
         form = &dialog->Form();
         desktop->protokoll.clear();
     }

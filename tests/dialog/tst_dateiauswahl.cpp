@@ -337,10 +337,20 @@ private slots:
     }
 
     // Selecting the slot again sets the lists to where they already stand:
-    // no change, so the chosen file stays marked.
+    // no change, so the chosen file stays marked. On another drive than the
+    // current one too: the drive list is already there.
+    void gleicherPfadIstKeineAenderung_data()
+    {
+        QTest::addColumn<QByteArray>("verzeichnis");
+        QTest::addColumn<QString>("ordner");  // below the temp folder
+        QTest::newRow("aktuelles Laufwerk") << QByteArray("C:\\Tools") << "c/Tools";
+        QTest::newRow("anderes Laufwerk") << QByteArray("D:\\Sub") << "d/Sub";
+    }
     void gleicherPfadIstKeineAenderung()
     {
-        DialogUmgebung u(mit({{2, "C:\\Tools"}}), [](TestVerzeichnis &t) { t.datei(QStringLiteral("c/Tools/edit.exe")); });
+        QFETCH(QByteArray, verzeichnis);
+        QFETCH(QString, ordner);
+        DialogUmgebung u(mit({{2, verzeichnis}}), [&](TestVerzeichnis &t) { t.datei(ordner + QStringLiteral("/edit.exe")); });
         QVERIFY(u.zeigen());
         DialogUmgebung::klick(u.c().EProgramm[1]);
         QVERIFY(DialogUmgebung::klickAufZeile(u.c().Dateien, QStringLiteral("edit.exe")));

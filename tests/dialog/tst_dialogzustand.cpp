@@ -50,7 +50,7 @@ private slots:
         const QStringList namen{"FlipperWert", "Zusatz1Wert", "Zusatz2Wert", "Zusatz3Wert",
                                 "EndCheckWert", "ExplorerCheckWert", "DefragCheckWert", "ScanDiskCheckWert"};
         DialogZustand z;
-        BoxGeklickt(z, d, std::size_t(box), true);
+        OptionSetzen(z, d, std::size_t(box), true);
         QStringList erwartet(8, QString());
         erwartet[namen.indexOf(flag)] = QStringLiteral("1");
         QCOMPARE(flags(), erwartet);
@@ -63,7 +63,7 @@ private slots:
         for (const auto &[feld, an] : gelesen)
             QCOMPARE(an, feld == stand);
 
-        BoxGeklickt(z, d, std::size_t(box), false);
+        OptionSetzen(z, d, std::size_t(box), false);
         erwartet[namen.indexOf(flag)] = QStringLiteral("0");
         QCOMPARE(flags(), erwartet);
         QVERIFY(!z.Boxen[std::size_t(box)]);

@@ -2,6 +2,7 @@
 #include "Farbbild.h"
 #include "Meldungsfenster.h"
 
+#include "dialog/SteuerelementeAnlegen.h"
 #include "platform/screen/Aussehen.h"
 
 #include <QFrame>

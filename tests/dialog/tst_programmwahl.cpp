@@ -87,6 +87,29 @@ private slots:
         QCOMPARE(u.daten.ProgrammVerzeichnis[1], QStringLiteral("C:\\"));
     }
 
+    // The folder the lists are to start on is gone when the window is
+    // built: they stand nowhere, and once it is back a slot that names it
+    // brings the lists there and keeps it as its directory.
+    void startordnerWegBeimBau()
+    {
+        DialogUmgebung u(mit({{2, "C:\\start"}}), ordner, [](DialogUmgebung &v) {
+            QVERIFY(QDir(v.tmp.pfad(QStringLiteral("c/start"))).removeRecursively());
+        });
+        QVERIFY(u.zeigen());
+        const Steuerelemente &c = u.c();
+        QCOMPARE(c.Directory->Pfad(), QString());
+        QCOMPARE(c.Directory->ZeilenFuerTests(), QStringList());
+        QCOMPARE(c.Dateien->EintraegeFuerTests(), QStringList());
+
+        u.tmp.datei(QStringLiteral("c/start/zurueck.exe"));
+        DialogUmgebung::klick(c.EProgramm[1]);
+
+        QCOMPARE(c.Directory->Pfad(), QStringLiteral("C:\\start"));
+        QCOMPARE(c.Dateien->EintraegeFuerTests(), QStringList{"zurueck.exe"});
+        QCOMPARE(u.daten.ProgrammVerzeichnis[1], QStringLiteral("C:\\start"));
+        QCOMPARE(u.desktop->meldungen.size(), 0);
+    }
+
     void wechselLaesstAltenSlotStehen()
     {
         DialogUmgebung u(mit({{2, "D:\\Sub"}, {5, "C:\\Tools"}, {11, "C:\\TOOLS\\EDIT.EXE"}, {17, "Editor"}}), ordner);

@@ -1,10 +1,11 @@
-#include "dialog/Steuerelemente.h"
+#include "dialog/SteuerelementeAnlegen.h"
 
 #include "dialog/DateiListe.h"
 #include "dialog/GanzeFlaeche.h"
 #include "dialog/KlickLabel.h"
 #include "dialog/LaufwerkListe.h"
 #include "dialog/NamensFeld.h"
+#include "dialog/Optionsboxen.h"
 #include "dialog/PositionsListe.h"
 #include "dialog/VerzeichnisListe.h"
 #include "platform/screen/Aussehen.h"
@@ -82,7 +83,7 @@ Steuerelemente SteuerelementeAnlegen(QWidget *form, const Laufwerksmodell &laufw
 
     c.Laufwerk = Anlegen(new LaufwerkListe(laufwerke, form), "Laufwerk", 1530, 90, 2625, 315);
     Aussehen::FesteFarben(c.Laufwerk, kHellgelb);
-    c.Directory = Anlegen(new VerzeichnisListe(laufwerke, form), "Directory", 1530, 540, 2625, 2730);
+    c.Directory = Anlegen(new VerzeichnisListe(form), "Directory", 1530, 540, 2625, 2730);
     Aussehen::FesteFarben(c.Directory, kHellgruen);
     c.Dateien = Anlegen(new DateiListe(form), "Dateien", 4230, 90, 2175, 3180);
     Aussehen::FesteFarben(c.Dateien, kHelltuerkis);
@@ -97,14 +98,8 @@ Steuerelemente SteuerelementeAnlegen(QWidget *form, const Laufwerksmodell &laufw
     c.EBAT = Box(form, "EBAT", QStringLiteral("BAT-Dateien"), 90, 2970, 1365, 285);
 
     c.Combo1 = Anlegen(new PositionsListe(form), "Combo1", 90, 3355, 1725, 315);
-    c.Flipper = Box(form, "Flipper", QStringLiteral("Flip"), 1890, 3420, 645, 195);
-    c.Zusatz1 = Box(form, "Zusatz1", QStringLiteral("m. Explorer"), 2520, 3420, 1275, 195, false, false);
-    c.Zusatz2 = Box(form, "Zusatz2", QStringLiteral("m. Defrag"), 3840, 3420, 1185, 195, false, false);
-    c.Zusatz3 = Box(form, "Zusatz3", QStringLiteral("m. ScanDisk"), 5040, 3420, 1365, 195, false, false);
-    c.EndCheck = Box(form, "EndCheck", QStringLiteral("Programmstart -> Ende"), 90, 3735, 2265, 285);
-    c.ExplorerCheck = Box(form, "ExplorerCheck", QStringLiteral("Explorerend"), 2520, 3735, 1275, 285, false, false);
-    c.DefragCheck = Box(form, "DefragCheck", QStringLiteral("Defragend"), 3840, 3735, 1185, 285, false, false);
-    c.ScanDiskCheck = Box(form, "ScanDiskCheck", QStringLiteral("ScanDiskend"), 5040, 3735, 1365, 285, false, false);
+    for (const Optionsbox &b : Optionsboxen())
+        c.*b.box = Box(form, b.name, QString::fromLatin1(b.text), b.links, b.oben, b.breite, b.hoehe, false, b.immerFrei);
 
     c.Text1 = Anlegen(new NamensFeld(form), "Text1", 1350, 4500, 1365, 285);
     c.Text1->setText(QStringLiteral("Undefiniert"));
