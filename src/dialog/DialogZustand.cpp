@@ -32,9 +32,9 @@ QString DialogZustand::Muster() const
     return Dateimaske(Typen[0], Typen[1], Typen[2]);
 }
 
-DialogStand DialogZustand::Stand() const
+LeistenwahlSicht DialogZustand::SichtFuerLeistenwahl() const
 {
-    DialogStand s;
+    LeistenwahlSicht s;
     s.Zusatz1 = Boxen[1];
     s.Zusatz2 = Boxen[2];
     s.Zusatz3 = Boxen[3];

@@ -1,6 +1,6 @@
 #include "SichtbareLeiste.h"
 
-#include "bar/LeisteAuswaehlen.h"
+#include "bar/Leistenwahl.h"
 #include "bar/Leisten.h"
 #include "settings/EinstellDaten.h"
 
@@ -41,7 +41,7 @@ private slots:
         daten.LeistenNummer = QStringLiteral("7");
         daten.TastenName.fill(QStringLiteral("Frei"));
         leisten.Form(2).show();
-        DialogStand a;
+        LeistenwahlSicht a;
         a.Combo1 = combo;
         a.Zusatz1 = boxen & 1;
         a.Zusatz2 = boxen & 2;
@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(daten.Zusatz3Wert, QString::number(boxen & 4 ? 1 : 0));
         const HauptForm &f = leisten.Form(nummer.toInt());
         QStringList ist;
-        for (int n = 7; n < 7 + f.Werkzeuge(); ++n)
+        for (int n = 7; n < 7 + f.WerkzeugAnzahl(); ++n)
             ist << f.Programm(n)->text();
         QCOMPARE(ist, werkzeuge);
         QCOMPARE(f.Programm(1)->text(), QStringLiteral("Frei"));
@@ -80,7 +80,7 @@ private slots:
         Leisten leisten;
         EinstellDaten daten;
         daten.EndCheckWert = daten.ExplorerCheckWert = daten.DefragCheckWert = daten.ScanDiskCheckWert = vorher;
-        DialogStand a;
+        LeistenwahlSicht a;
         a.EndCheck = a.ExplorerCheck = a.DefragCheck = a.ScanDiskCheck = box;
         LeisteAuswaehlen(daten, leisten, a);
         QTEST(daten.EndCheckWert, "nachher");
@@ -94,7 +94,7 @@ private slots:
         // The third tool name keeps its last value when the bar loses a tool.
         Leisten leisten;
         EinstellDaten daten;
-        DialogStand a;
+        LeistenwahlSicht a;
         a.Combo1 = QStringLiteral("Mitte");
         a.Zusatz1 = a.Zusatz2 = a.Zusatz3 = true;
         LeisteAuswaehlen(daten, leisten, a);
