@@ -5,9 +5,40 @@
 #include "settings/EinstellDaten.h"
 
 #include <QtTest>
+#include <memory>
+#include <optional>
 
-class TestLeisteAuswaehlen : public QObject {
+class TestLeistenwahl : public QObject {
     Q_OBJECT
+
+    // Bar 2 stored and shown, as the start-up leaves it, and the dialog
+    // behind a view the test sets: whether it answers, and what.
+    struct Wahlumgebung {
+        Leisten leisten;
+        EinstellDaten daten;
+        std::optional<LeistenwahlSicht> sicht;
+        int gefragt = 0;
+        std::unique_ptr<Leistenwahl> wahl;
+
+        Wahlumgebung()
+        {
+            daten.LeistenNummer = QStringLiteral("2");
+            daten.TastenName.fill(QStringLiteral("Frei"));
+            leisten.Form(2).show();
+            wahl = std::make_unique<Leistenwahl>(daten, leisten, [this] {
+                ++gefragt;
+                return sicht;
+            });
+        }
+        // "Mitte" with Explorer ticked: bar 3.
+        static LeistenwahlSicht dreiGewaehlt()
+        {
+            LeistenwahlSicht s;
+            s.Combo1 = QStringLiteral("Mitte");
+            s.Zusatz1 = true;
+            return s;
+        }
+    };
 
 private slots:
     // Every combination of the three tool boxes, at "Topleiste" and elsewhere.
@@ -106,7 +137,84 @@ private slots:
         QCOMPARE(daten.WerkzeugName9, QStringLiteral("ScanDisk"));
         QVERIFY(!leisten.Form(5).isVisible());
     }
+
+    // After an event of ours the choice runs once that event is handled, from
+    // what the dialog answers then: a dialog opened in between (it answers
+    // nothing, its own tick chooses) or not loaded yet leaves the bar alone.
+    void nachziehen_data()
+    {
+        QTest::addColumn<bool>("antwortBeimFragen");
+        QTest::addColumn<bool>("antwortBeimLauf");
+        QTest::addColumn<int>("leiste");
+        QTest::newRow("Dialog verborgen") << true << true << 3;
+        QTest::newRow("Dialog nicht geladen") << false << false << 2;
+        QTest::newRow("Dialog dazwischen geöffnet") << true << false << 2;
+        QTest::newRow("Dialog dazwischen geschlossen") << false << true << 3;
+    }
+    void nachziehen()
+    {
+        QFETCH(bool, antwortBeimFragen);
+        QFETCH(bool, antwortBeimLauf);
+        QFETCH(int, leiste);
+        Wahlumgebung u;
+        const auto antwort = [](bool ja) { return ja ? std::optional(Wahlumgebung::dreiGewaehlt()) : std::nullopt; };
+        u.sicht = antwort(antwortBeimFragen);
+
+        u.wahl->Nachziehen();
+        // Not yet: the start-up shows the stored bar before the choice.
+        QCOMPARE(u.daten.LeistenNummer, QStringLiteral("2"));
+        QCOMPARE(sichtbareLeiste(u.leisten), 2);
+        u.sicht = antwort(antwortBeimLauf);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(u.daten.LeistenNummer, QString::number(leiste));
+        QCOMPARE(sichtbareLeiste(u.leisten), leiste);
+        QCOMPARE(u.daten.Zusatz1Wert, antwortBeimLauf ? QStringLiteral("1") : QString());
+    }
+
+    // A launch, a drop and the bars' own events may all ask within one
+    // event: the dialog is read once.
+    void einmalProEreignis()
+    {
+        Wahlumgebung u;
+        u.sicht = LeistenwahlSicht{};  // no tool, not "Topleiste": bar 2, as shown
+        for (int i = 0; i < 3; ++i)
+            u.wahl->Nachziehen();
+        QCoreApplication::processEvents();
+        QCOMPARE(u.gefragt, 1);
+        QCOMPARE(sichtbareLeiste(u.leisten), 2);
+    }
+
+    // A bar that another program hides, or one shown that the dialog did not
+    // choose, gets the choice again: built before the choice existed (2) or
+    // after (3).
+    void leisteVonAussenGezeigtOderVerborgen_data()
+    {
+        QTest::addColumn<int>("verborgen");
+        QTest::addColumn<int>("gezeigt");
+        QTest::addColumn<int>("leiste");
+        QTest::newRow("gewählte verborgen") << 3 << 0 << 3;
+        QTest::newRow("andere gezeigt") << 0 << 2 << 3;
+        QTest::newRow("gewählte 2 verborgen") << 2 << 0 << 2;
+    }
+    void leisteVonAussenGezeigtOderVerborgen()
+    {
+        QFETCH(int, verborgen);
+        QFETCH(int, gezeigt);
+        QFETCH(int, leiste);
+        Wahlumgebung u;
+        u.sicht = leiste == 3 ? Wahlumgebung::dreiGewaehlt() : LeistenwahlSicht{};
+        u.wahl->Nachziehen();
+        QTRY_COMPARE(sichtbareLeiste(u.leisten), leiste);
+        QCoreApplication::processEvents();
+
+        if (verborgen)
+            u.leisten.Form(verborgen).hide();
+        if (gezeigt)
+            u.leisten.Form(gezeigt).show();
+        QTRY_COMPARE(sichtbareLeiste(u.leisten), leiste);
+    }
 };
 
-QTEST_MAIN(TestLeisteAuswaehlen)
-#include "tst_leisteauswaehlen.moc"
+QTEST_MAIN(TestLeistenwahl)
+#include "tst_leistenwahl.moc"
