@@ -36,6 +36,7 @@ Anwendung::Anwendung(Desktop &desktop, EinstellDaten &daten)
     : desktop_(desktop)
     , daten_(daten)
     , dialog_(daten, desktop, leisten_)
+    , leistenwahl_(daten, leisten_, [this] { return dialog_.SichtFuerLeistenwahl(); })
 {
     leisten_.FuerJedeForm(this, [this](HauptForm *form) {
         connect(form, &HauptForm::EinstellungGeklickt, this, [this] { dialog_.Oeffnen(); });
@@ -52,11 +53,11 @@ Anwendung::Anwendung(Desktop &desktop, EinstellDaten &daten)
         connect(form, &HauptForm::ProgrammGeklickt, this,
                 [this, form](int slot) {
                     ProgrammAufrufen(daten_, desktop_, slot, *form);
-                    dialog_.Anstossen();
+                    leistenwahl_.Nachziehen();
                 });
         connect(form, &HauptForm::WerkzeugGeklickt, this, [this, form](QPushButton *taste) {
             WerkzeugAufrufen(daten_, desktop_, *taste, *form);
-            dialog_.Anstossen();
+            leistenwahl_.Nachziehen();
         });
         form->SetzeHinweisgeber([this](int slot) { return StartDatei(daten_, desktop_.Drives(), slot); });
         form->SetzeAblageregel([this](const QMimeData &mime) { return AblageAus(mime, desktop_.Drives()); });
@@ -65,7 +66,7 @@ Anwendung::Anwendung(Desktop &desktop, EinstellDaten &daten)
             // A dialog that shows this slot shows what it holds now, so
             // that its name box cannot write the old name back.
             dialog_.SlotNeuZeigen(slot);
-            dialog_.Anstossen();
+            leistenwahl_.Nachziehen();
         });
     });
     desktop_.BeiSchirmwechsel([this] { SchirmGewechselt(); });
@@ -96,14 +97,15 @@ void Anwendung::StartAblauf()
         [this] { Positionsschritt(); },
         [this] { LeistenPositionieren(daten_, leisten_, desktop_); },
         [this] {
-            if (HauptForm *form = leisten_.Benannt(daten_.LeistenNummer))
+            if (HauptForm *form = leisten_.HolenOderBauen(daten_.LeistenNummer))
                 form->Zeigen();
         },
         [this] { TastenBeschriften(daten_, leisten_); },
     }, fehlerPfad);
-    // The first tick chooses the bar form from the dialog, once the event
-    // loop runs.
-    dialog_.Anstossen();
+    // The bar form the dialog chooses replaces the stored one once the
+    // event loop runs; with the dialog not loaded (the position step
+    // failed) the stored one stays.
+    leistenwahl_.Nachziehen();
 }
 
 void Anwendung::Vorholen()
@@ -120,7 +122,7 @@ void Anwendung::Vorholen()
         OhneFokusraubZeigen(fenster);
         fenster.raise();
     };
-    if (HauptForm *form = leisten_.Benannt(daten_.LeistenNummer))
+    if (HauptForm *form = leisten_.HolenOderBauen(daten_.LeistenNummer))
         nachVorn(*form);
     if (dialog_.Offen())
         nachVorn(dialog_.Form());

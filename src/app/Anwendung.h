@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bar/Leisten.h"
+#include "bar/Leistenwahl.h"
 #include "dialog/EinstellDialog.h"
 
 #include <QObject>
@@ -41,4 +42,6 @@ private:
     ::Leisten leisten_;
     // After the bars: the dialog refers to them and goes first.
     EinstellDialog dialog_;
+    // After both: it reads the dialog and goes before it.
+    ::Leistenwahl leistenwahl_;
 };

@@ -58,7 +58,7 @@ HauptForm::HauptForm(int nummer)
         if (n == 3 && einstellungMitten)
             einstellung_ = taste(QStringLiteral("TasteEinstellung"), QStringLiteral("Einstellungen"));
     }
-    for (int n = 7; n < 7 + Werkzeuge(); ++n)
+    for (int n = 7; n < 7 + WerkzeugAnzahl(); ++n)
         programm_[n - 1] = taste(QStringLiteral("Programm%1").arg(n), QStringLiteral("Programm %1").arg(n));
     if (!einstellungMitten)
         einstellung_ = taste(QStringLiteral("TasteEinstellung"), QStringLiteral("Einstellungen"));
@@ -68,7 +68,7 @@ HauptForm::HauptForm(int nummer)
         t->setIcon(symbol);
         t->setIconSize(QSize(12, 12));
     }
-    for (int n = 7; n < 7 + Werkzeuge(); ++n)
+    for (int n = 7; n < 7 + WerkzeugAnzahl(); ++n)
         Aussehen::Textfarbe(programm_[n - 1], kWerkzeugFarbe);
     Aussehen::Textfarbe(einstellung_, kEinstellungFarbe);
     Aussehen::Textfarbe(beenden_, kBeendenFarbe);
@@ -80,7 +80,7 @@ HauptForm::HauptForm(int nummer)
         beenden_->setGeometry(Aussehen::Rechteck(kHorizontal[7].first, 0, kHorizontal[7].second, kHorizontalHoehe));
     } else {
         int zeile = 0;
-        for (int n = 1; n < 7 + Werkzeuge(); ++n)
+        for (int n = 1; n < 7 + WerkzeugAnzahl(); ++n)
             programm_[n - 1]->setGeometry(Aussehen::Rechteck(0, kZeile * zeile++, kTasteBreite, kTasteHoehe));
         einstellung_->setGeometry(Aussehen::Rechteck(0, kZeile * zeile++, kTasteBreite, kTasteHoehe));
         beenden_->setGeometry(Aussehen::Rechteck(0, kZeile * zeile, kTasteBreite, kTasteHoehe));
@@ -96,7 +96,7 @@ HauptForm::HauptForm(int nummer)
         programm_[n - 1]->setToolTipDuration(std::numeric_limits<int>::max());
         programm_[n - 1]->installEventFilter(this);
     }
-    for (int n = 7; n < 7 + Werkzeuge(); ++n) {
+    for (int n = 7; n < 7 + WerkzeugAnzahl(); ++n) {
         QPushButton *t = programm_[n - 1];
         connect(t, &QPushButton::clicked, this, [this, t] { emit WerkzeugGeklickt(t); });
     }
@@ -113,7 +113,7 @@ HauptForm::HauptForm(int nummer)
     Bewegen();
 }
 
-int HauptForm::Werkzeuge(int nummer)
+int HauptForm::WerkzeugAnzahl(int nummer)
 {
     return nummer <= 2 ? 0 : nummer - 2;
 }
@@ -131,7 +131,7 @@ double HauptForm::Breite(int nummer)
 double HauptForm::Hoehe(int nummer)
 {
     // Six slot rows, the tools, settings and quit, and a 15-twip strip below.
-    return nummer == 1 ? kHorizontalHoehe : kZeile * (8 + Werkzeuge(nummer)) - kZeile + kTasteHoehe + 15;
+    return nummer == 1 ? kHorizontalHoehe : kZeile * (8 + WerkzeugAnzahl(nummer)) - kZeile + kTasteHoehe + 15;
 }
 
 void HauptForm::SetzePosition(double top, double left)

@@ -18,7 +18,7 @@ class HauptForm : public QWidget {
 public:
     explicit HauptForm(int nummer);
 
-    int Werkzeuge() const { return Werkzeuge(nummer_); }
+    int WerkzeugAnzahl() const { return WerkzeugAnzahl(nummer_); }
 
     // Programm1 … Programm9 (n = 1 … 9); nullptr where the form has none.
     QPushButton *Programm(int n) const;
@@ -30,7 +30,7 @@ public:
     // The size of form k, built or not.
     static double Breite(int nummer);
     static double Hoehe(int nummer);
-    static int Werkzeuge(int nummer);  // tool buttons: 0 … 3
+    static int WerkzeugAnzahl(int nummer);  // tool buttons: 0 … 3
     double Top() const { return top_; }
     double Left() const { return left_; }
     // Top, then Left, in one move of the window.

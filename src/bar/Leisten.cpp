@@ -18,7 +18,7 @@ HauptForm &Leisten::Form(int k)
     return *form;
 }
 
-HauptForm *Leisten::Benannt(const QString &leistenNummer)
+HauptForm *Leisten::HolenOderBauen(const QString &leistenNummer)
 {
     // Runs on every refresh tick: compared without building a string.
     if (leistenNummer.size() != 1)

@@ -24,8 +24,9 @@ public:
     // The form k if it is built, else nullptr: for walks over the bars that
     // have nothing to do on a form nobody has seen.
     HauptForm *Gebaut(int k) const { return formen_.at(k - 1).get(); }
-    // The form that LeistenNummer names, or nullptr for any other text.
-    HauptForm *Benannt(const QString &leistenNummer);
+    // The form that LeistenNummer names, built if it is not yet; nullptr for
+    // any other text.
+    HauptForm *HolenOderBauen(const QString &leistenNummer);
 
     // f runs on every form built so far and on each one built later.
     template <typename F>

@@ -32,13 +32,13 @@ void WerkzeugNamenSetzen(EinstellDaten &d)
 
 void TastenBeschriften(EinstellDaten &daten, Leisten &leisten)
 {
-    HauptForm *form = leisten.Benannt(daten.LeistenNummer);
+    HauptForm *form = leisten.HolenOderBauen(daten.LeistenNummer);
     if (!form)
         return;
     for (int n = 1; n <= 6; ++n)
         form->SetzeBeschriftung(n, daten.TastenName[n - 1]);
     WerkzeugNamenSetzen(daten);
     const QString *namen[] = {&daten.WerkzeugName7, &daten.WerkzeugName8, &daten.WerkzeugName9};
-    for (int w = 0; w < form->Werkzeuge(); ++w)
+    for (int w = 0; w < form->WerkzeugAnzahl(); ++w)
         form->SetzeBeschriftung(7 + w, *namen[w]);
 }

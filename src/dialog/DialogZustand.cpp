@@ -33,11 +33,11 @@ QString DialogZustand::Muster() const
     return Dateimaske(Typen[0], Typen[1], Typen[2]);
 }
 
-DialogStand DialogZustand::Stand() const
+LeistenwahlSicht DialogZustand::SichtFuerLeistenwahl() const
 {
-    DialogStand s;
+    LeistenwahlSicht s;
     for (std::size_t i = 0; i < Boxen.size(); ++i)
-        if (bool DialogStand::*feld = Optionsboxen()[i].stand)
+        if (bool LeistenwahlSicht::*feld = Optionsboxen()[i].sicht)
             s.*feld = Boxen[i];
     s.Combo1 = Position;
     return s;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bar/DialogStand.h"
+#include "bar/LeistenwahlSicht.h"
 
 #include <QString>
 #include <array>
@@ -42,7 +42,7 @@ struct DialogZustand {
     // The file list's pattern, from the type boxes.
     QString Muster() const;
     // What the bar selection reads of the dialog.
-    DialogStand Stand() const;
+    LeistenwahlSicht SichtFuerLeistenwahl() const;
 };
 
 // The position list's entries: 0 "Topleiste" to 8 "Mitte".

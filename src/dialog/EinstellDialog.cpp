@@ -1,6 +1,6 @@
 #include "dialog/EinstellDialog.h"
 
-#include "bar/LeisteAuswaehlen.h"
+#include "bar/Leistenwahl.h"
 #include "bar/Leisten.h"
 #include "dialog/EinstellForm.h"
 #include "platform/desktop/Desktop.h"
@@ -15,9 +15,6 @@ EinstellDialog::EinstellDialog(EinstellDaten &daten, Desktop &desktop, Leisten &
     , desktop_(desktop)
     , leisten_(leisten)
 {
-    // A bar that appears or goes (shown by the start-up, restored from the
-    // task bar, hidden by another program) gets the tick's choice again.
-    leisten_.FuerJedeForm(this, [this](HauptForm *form) { form->installEventFilter(this); });
 }
 
 EinstellDialog::~EinstellDialog() = default;
@@ -53,6 +50,9 @@ void EinstellDialog::SetzePosition(const QString &text)
         return;
     zustand_.Position = text;
     Positionsregel(zustand_, daten_);
+    // No tick runs before the dialog first opens: what the tick derives from
+    // the position (ZusatzAktiv, which the next save writes) is derived now.
+    ZustandAuffrischen(zustand_, daten_);
 }
 
 EinstellForm &EinstellDialog::Form()
@@ -103,23 +103,18 @@ void EinstellDialog::SlotNeuZeigen(int n)
         form_->SlotNeuZeigen(n);
 }
 
-void EinstellDialog::Anstossen()
+std::optional<LeistenwahlSicht> EinstellDialog::SichtFuerLeistenwahl() const
 {
-    if (angestossen_ || !geladen_ || Offen())
-        return;
-    angestossen_ = true;
-    QMetaObject::invokeMethod(this, [this] {
-        angestossen_ = false;
-        if (!Offen())
-            Tick();
-    }, Qt::QueuedConnection);
+    if (!geladen_ || Offen())
+        return std::nullopt;
+    return zustand_.SichtFuerLeistenwahl();
 }
 
 void EinstellDialog::Tick()
 {
     // What the bar selection reads, as the tick starts: nothing the tick does
     // before it changes that.
-    const DialogStand stand = zustand_.Stand();
+    const LeistenwahlSicht sicht = zustand_.SichtFuerLeistenwahl();
     const bool offen = Offen();
     ZustandAuffrischen(zustand_, daten_);
     // While the dialog is open the bars take no clicks, and the dialog stays
@@ -129,11 +124,11 @@ void EinstellDialog::Tick()
         form_->NachVornUnterUns();
     if (form_)
         form_->Zeigen();
-    const HauptForm *vorher = leisten_.Benannt(daten_.LeistenNummer);
-    LeisteAuswaehlen(daten_, leisten_, stand);
+    const HauptForm *vorher = leisten_.HolenOderBauen(daten_.LeistenNummer);
+    LeisteAuswaehlen(daten_, leisten_, sicht);
     if (offen) {
         // A bar shown just now stands in front; the open dialog belongs there.
-        if (leisten_.Benannt(daten_.LeistenNummer) != vorher)
+        if (leisten_.HolenOderBauen(daten_.LeistenNummer) != vorher)
             form_->NachVornUnterUns();
         form_->Positionieren();
     }
@@ -141,7 +136,13 @@ void EinstellDialog::Tick()
 
 bool EinstellDialog::eventFilter(QObject *objekt, QEvent *event)
 {
-    if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-        Anstossen();
+    // Hidden by the return: one tick once the return has read the file
+    // again, so that the bar and the record show the dialog's last choice.
+    // A window minimised is still open and ticks on its own.
+    if (event->type() == QEvent::Hide)
+        QMetaObject::invokeMethod(this, [this] {
+            if (!Offen())
+                Tick();
+        }, Qt::QueuedConnection);
     return QObject::eventFilter(objekt, event);
 }

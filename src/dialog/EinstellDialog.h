@@ -1,9 +1,11 @@
 #pragma once
 
+#include "bar/LeistenwahlSicht.h"
 #include "dialog/DialogZustand.h"
 
 #include <QObject>
 #include <memory>
+#include <optional>
 
 class Desktop;
 class EinstellForm;
@@ -16,11 +18,10 @@ struct EinstellDaten;
 // see yet is made.
 //
 // The refresh tick keeps the state, the bars and the window in step. While
-// the dialog is open its Timer1 ticks twice a second. While it is hidden no
-// timer runs and the program sleeps; what a tick applies then (bars enabled,
-// the bar form, the captions) changes only with an event of ours: the
-// start-up, the return, a launch, a bar shown or hidden. Each of those asks
-// for one tick (Anstossen), which runs once the event is handled.
+// the dialog is open its Timer1 ticks twice a second; as the return hides
+// it, one more tick runs once the return is through. While it is hidden no
+// timer runs and the program sleeps: the bar choice after the events of
+// then is Leistenwahl's.
 class EinstellDialog : public QObject {
     Q_OBJECT
 public:
@@ -56,9 +57,9 @@ public:
     // what the slot holds now.
     void SlotNeuZeigen(int n);
 
-    // One refresh tick soon, however often asked before it runs; nothing
-    // while the dialog is open, as its timer runs then, or not yet loaded.
-    void Anstossen();
+    // What the bar choice reads of the dialog while it is hidden; nothing
+    // before the load, nor while it is open and its own tick chooses.
+    std::optional<LeistenwahlSicht> SichtFuerLeistenwahl() const;
     // The refresh tick itself.
     void Tick();
 
@@ -72,7 +73,6 @@ private:
     Desktop &desktop_;
     Leisten &leisten_;
     bool geladen_ = false;
-    bool angestossen_ = false;
     DialogZustand zustand_;
     std::unique_ptr<EinstellForm> form_;
 };

@@ -94,7 +94,7 @@ HauptForm &gestartet(AnwendungUmgebung &u)
 {
     u.starten();
     ablagenAnlegen(u.tmp);
-    return *u.leisten().Benannt(u.daten.LeistenNummer);
+    return *u.leisten().HolenOderBauen(u.daten.LeistenNummer);
 }
 
 // A drag of one file below C:.
@@ -305,8 +305,8 @@ private slots:
         dialog.Elemente().EProgramm[2]->click();
         dialog.Elemente().Text1->setFocus();
         dialog.Elemente().TasteUebernahme->click();
-        QTRY_VERIFY(u.leisten().Benannt(u.daten.LeistenNummer)->isEnabled());
-        HauptForm &form = *u.leisten().Benannt(u.daten.LeistenNummer);
+        QTRY_VERIFY(u.leisten().HolenOderBauen(u.daten.LeistenNummer)->isEnabled());
+        HauptForm &form = *u.leisten().HolenOderBauen(u.daten.LeistenNummer);
         const std::unique_ptr<QMimeData> mime = dateiUnter(u, QStringLiteral("Programme/prog"));
 
         QVERIFY(ziehen(form.Programm(3), *mime).abgelegt);
@@ -333,7 +333,7 @@ private slots:
         const auto zurueck = qScopeGuard([&] { qputenv("PATH", suchPfad); });
         qputenv("PATH", QFile::encodeName(u.tmp.pfad(QStringLiteral("bin"))));
         u.starten();
-        HauptForm &form = *u.leisten().Benannt(u.daten.LeistenNummer);
+        HauptForm &form = *u.leisten().HolenOderBauen(u.daten.LeistenNummer);
 
         QCOMPARE(tooltipVon(form.Programm(1)), u.tmp.pfad(QStringLiteral("Programme/prog")));
         QCOMPARE(tooltipVon(form.Programm(2)), u.tmp.pfad(QStringLiteral("bin/werkzeug")));

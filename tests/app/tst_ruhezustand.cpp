@@ -5,6 +5,7 @@
 #include "TestVerzeichnis.h"
 
 #include "app/Anwendung.h"
+#include "bar/Ablage.h"
 #include "dialog/EinstellDialog.h"
 #include "dialog/EinstellForm.h"
 #include "dialog/PositionsListe.h"
@@ -135,6 +136,55 @@ private slots:
         QCOMPARE(u.desktop->meldungen.size(), 1);
         QTRY_COMPARE(u.daten.LeistenNummer, QStringLiteral("1"));
         QCOMPARE(laufendeTimer(u), QStringList());
+    }
+
+    // The tool buttons and a drop are the other events of ours after which
+    // the bar gets the dialog's choice again. Bar 3 with Explorer, at "Mitte".
+    void wahlNachWerkzeugUndAblage_data()
+    {
+        QTest::addColumn<bool>("ablage");
+        QTest::newRow("Werkzeug") << false;
+        QTest::newRow("Ablage") << true;
+    }
+    void wahlNachWerkzeugUndAblage()
+    {
+        QFETCH(bool, ablage);
+        Umgebung u(mit({{21, "1"}, {24, "3"}, {29, "8"}}));
+        u.starten();
+        HauptForm &drei = u.leisten().Form(3);
+        QCOMPARE(sichtbareLeiste(u.leisten()), 3);
+        u.daten.LeistenNummer = QStringLiteral("2");
+
+        if (ablage)
+            emit drei.ProgrammAbgelegt(1, Ablage{QStringLiteral("C:\\ANDERS\\P"), QStringLiteral("C:\\anders"), QStringLiteral("P")});
+        else
+            drei.Programm(7)->click();
+
+        QCOMPARE(u.desktop->gestartet, ablage ? QStringList() : QStringList{QStringLiteral("Explorer")});
+        QTRY_COMPARE(u.daten.LeistenNummer, QStringLiteral("3"));
+        QCOMPARE(sichtbareLeiste(u.leisten()), 3);
+        QCOMPARE(laufendeTimer(u), QStringList());
+    }
+
+    // What the tick derives from the position is in the record from the
+    // start on, though no tick runs before the dialog opens: a drop saves
+    // it. A hand-edited ZusatzAktiv is taken by the position as the list
+    // shows it ("9" is no entry: the top bar).
+    void zusatzAktivNachStart_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QString>("zusatzAktiv");
+        QTest::newRow("Topleiste, 1 gespeichert") << mit({{19, "1"}}) << "0";
+        QTest::newRow("Links oben, 0 gespeichert") << mit({{19, "0"}, {29, "2"}}) << "1";
+        QTest::newRow("Position 9, 1 gespeichert") << mit({{19, "1"}, {29, "9"}}) << "0";
+    }
+    void zusatzAktivNachStart()
+    {
+        QFETCH(QByteArray, datei);
+        Umgebung u(datei);
+        u.starten();
+        QVERIFY(!u.anwendung->DialogFuerTests().GebautFuerTests());
+        QTEST(u.daten.ZusatzAktiv, "zusatzAktiv");
     }
 
     // The window is built at the first opening, but as the load at start-up

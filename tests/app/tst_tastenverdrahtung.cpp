@@ -40,7 +40,7 @@ private slots:
         daten.FlipperWert = QStringLiteral("1");
         Anwendung anwendung(desktop, daten);
         HauptForm &f = anwendung.LeistenFuerTests().Form(form);
-        for (int n = 7; n <= 6 + f.Werkzeuge(); ++n)
+        for (int n = 7; n <= 6 + f.WerkzeugAnzahl(); ++n)
             f.SetzeBeschriftung(n, QStringList{"Explorer", "Defrag", "ScanDisk"}[n - 7]);
 
         f.Programm(taste)->click();

@@ -22,7 +22,7 @@ class TestLeisten : public QObject {
     static QStringList beschriftungen(const HauptForm &f)
     {
         QStringList b;
-        for (int n = 1; n <= 6 + f.Werkzeuge(); ++n)
+        for (int n = 1; n <= 6 + f.WerkzeugAnzahl(); ++n)
             b << f.Programm(n)->text();
         return b;
     }
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(f.focusWidget(), f.TasteBeenden());
 
         QList<QRect> ist;
-        for (int n = 1; n <= 6 + f.Werkzeuge(); ++n)
+        for (int n = 1; n <= 6 + f.WerkzeugAnzahl(); ++n)
             ist << f.Programm(n)->geometry();
         ist << f.TasteEinstellung()->geometry() << f.TasteBeenden()->geometry();
         QCOMPARE(ist, rechtecke);
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(f.Programm(1)->text(), QStringLiteral("Programm 1"));
         QCOMPARE(f.TasteBeenden()->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
         QCOMPARE(f.TasteEinstellung()->palette().color(QPalette::ButtonText), QColor(0, 128, 0));
-        if (f.Werkzeuge() > 0) {
+        if (f.WerkzeugAnzahl() > 0) {
             QCOMPARE(f.Programm(7)->palette().color(QPalette::ButtonText), QColor(0, 0, 192));
             QVERIFY(f.Programm(7)->icon().isNull());
         }
@@ -307,7 +307,7 @@ private slots:
         u.daten.TastenName = {QStringLiteral("Editor"), QStringLiteral("Frei"), QString(), QStringLiteral("frei"), QStringLiteral(" x "), QStringLiteral("Büro")};
         TastenBeschriften(u.daten, u.leisten);
 
-        const HauptForm &f = *u.leisten.Benannt(nummer);
+        const HauptForm &f = *u.leisten.HolenOderBauen(nummer);
         const QStringList b = beschriftungen(f);
         QCOMPARE(b.mid(0, 6), (QStringList{"Editor", "Frei", "", "frei", " x ", "Büro"}));
         QTEST(b.mid(6), "werkzeuge");

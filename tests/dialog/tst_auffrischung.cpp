@@ -59,7 +59,7 @@ private slots:
         for (int k = 1; k <= 5; ++k)
             QVERIFY(!u.leisten.Form(k).isEnabled());
         // The dialog is brought forward again when the bar took the focus.
-        HauptForm *leiste = u.leisten.Benannt(u.daten.LeistenNummer);
+        HauptForm *leiste = u.leisten.HolenOderBauen(u.daten.LeistenNummer);
         QVERIFY(leiste && leiste->isVisible());
         leiste->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(leiste));

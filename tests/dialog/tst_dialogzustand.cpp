@@ -27,7 +27,7 @@ private slots:
     {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("flag");
-        QTest::addColumn<QString>("stand");  // the field of DialogStand, "" for none
+        QTest::addColumn<QString>("stand");  // the field of LeistenwahlSicht, "" for none
         QTest::newRow("Flipper") << 0 << "FlipperWert" << "";
         QTest::newRow("Zusatz1") << 1 << "Zusatz1Wert" << "Zusatz1";
         QTest::newRow("Zusatz2") << 2 << "Zusatz2Wert" << "Zusatz2";
@@ -55,7 +55,7 @@ private slots:
         erwartet[namen.indexOf(flag)] = QStringLiteral("1");
         QCOMPARE(flags(), erwartet);
 
-        const DialogStand s = z.Stand();
+        const LeistenwahlSicht s = z.SichtFuerLeistenwahl();
         const QList<std::pair<QString, bool>> gelesen{{"Zusatz1", s.Zusatz1}, {"Zusatz2", s.Zusatz2},
                                                       {"Zusatz3", s.Zusatz3}, {"EndCheck", s.EndCheck},
                                                       {"ExplorerCheck", s.ExplorerCheck}, {"DefragCheck", s.DefragCheck},

@@ -112,7 +112,7 @@ private slots:
             QList<std::pair<const QPushButton *, double>> tasten;
             for (int n = 1; n <= 6; ++n)
                 tasten.append({f.Programm(n), 4.5});
-            for (int n = 7; n <= 6 + f.Werkzeuge(); ++n)
+            for (int n = 7; n <= 6 + f.WerkzeugAnzahl(); ++n)
                 tasten.append({f.Programm(n), 4.5});
             tasten.append({f.TasteEinstellung(), 4.4});
             tasten.append({f.TasteBeenden(), 3.4});

@@ -189,7 +189,7 @@ private slots:
     {
         DialogUmgebung u(mit({{21, "1"}, {27, "1"}}));
         u.c().Combo1->SetzeText(QStringLiteral("Mitte"));
-        const DialogStand s = u.dialog->ZustandFuerTests().Stand();
+        const LeistenwahlSicht s = u.dialog->ZustandFuerTests().SichtFuerLeistenwahl();
         QVERIFY(s.Zusatz1);
         QVERIFY(!s.Zusatz2);
         QVERIFY(!s.Zusatz3);

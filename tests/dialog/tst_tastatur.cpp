@@ -31,7 +31,7 @@ private slots:
         for (int k = 1; k <= 5; ++k) {
             HauptForm &f = leisten.Form(k);
             QList<QPushButton *> tasten{f.TasteBeenden(), f.TasteEinstellung()};
-            for (int n = 1; n <= 6 + f.Werkzeuge(); ++n)
+            for (int n = 1; n <= 6 + f.WerkzeugAnzahl(); ++n)
                 tasten << f.Programm(n);
             for (QPushButton *t : tasten) {
                 QSignalSpy geklickt(t, &QPushButton::clicked);

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-// What the bar selection reads of the settings dialog, taken at one moment:
-// the tool and end check boxes and the text of the position list. The dialog
-// fills it; the bar never sees the dialog's widgets.
-struct DialogStand {
+// What the bar choice sees of the settings dialog, taken at one moment: the
+// tool and end check boxes and the text of the position list. The dialog
+// fills it from its state; the bar never sees the dialog's widgets.
+struct LeistenwahlSicht {
     bool Zusatz1 = false;
     bool Zusatz2 = false;
     bool Zusatz3 = false;
