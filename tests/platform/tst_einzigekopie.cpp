@@ -14,6 +14,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // Where copies of the bar meet, and how they meet there: two objects of this
@@ -55,6 +56,38 @@ void sperrdatei(const QString &pfad, qint64 pid)
     f.write(QByteArray::number(pid) + '\n' + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
             + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n'
             + QSysInfo::bootUniqueId() + '\n');
+}
+
+// The sockets this process has open, as /proc names them ("socket:[1234]").
+QSet<QString> offeneSockets(const QString &prozess = QStringLiteral("self"))
+{
+    QSet<QString> sockets;
+    const QDir fds(QStringLiteral("/proc/") + prozess + QStringLiteral("/fd"));
+    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString ziel = QFile::symLinkTarget(fds.filePath(fd));
+        if (ziel.contains(QLatin1String("socket:[")))
+            sockets.insert(ziel.mid(ziel.indexOf(QLatin1String("socket:["))));
+    }
+    return sockets;
+}
+
+// Connects to the socket at pfad as the user "nobody", in a child process;
+// true when the connection was taken.
+bool alsFremderRufen(const QString &pfad)
+{
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(pfad);
+    std::memcpy(adresse.sun_path, name.constData(), size_t(name.size()));
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool ok = ::setresgid(65534, 65534, 65534) == 0 && ::setresuid(65534, 65534, 65534) == 0
+            && ::connect(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) == 0;
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    return kind > 0 && ::waitpid(kind, &status, 0) == kind && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }
@@ -280,6 +313,9 @@ private slots:
         QTest::addColumn<QString>("ort");
         QTest::newRow("kein Laufzeitordner") << QString();
         QTest::newRow("Laufzeitordner fehlt") << "fehlt/ktflinko-1-2";
+        // Cut to the length a socket address takes, the path would name
+        // another file, which copies of other folders might share.
+        QTest::newRow("zu lang für eine Socket-Adresse") << QStringLiteral("ktflinko-") + QString(120, u'x');
     }
     void ohneOrtLaeuftJedeKopie()
     {
@@ -293,6 +329,51 @@ private slots:
         QVERIFY(zweite.Beanspruchen());
         erste.Annehmen();
         QCOMPARE(QDir(t.pfad()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // The bar starts programs: none of them may inherit the socket it
+    // listens on, nor keep it open after the bar ends.
+    void startendeProgrammeErbenDenSocketNicht()
+    {
+        TestVerzeichnis t;
+        const QSet<QString> vorher = offeneSockets();
+        EinzigeKopie kopie(t.pfad("ktflinko-1-2"));
+        QVERIFY(kopie.Beanspruchen());
+        kopie.Annehmen();
+        const QSet<QString> eigene = offeneSockets() - vorher;
+        QCOMPARE(eigene.size(), 1);
+
+        QProcess programm;
+        programm.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(programm.waitForStarted());
+        const QSet<QString> geerbt = offeneSockets(QString::number(programm.processId())) & eigene;
+        programm.kill();
+        programm.waitForFinished();
+        QCOMPARE(geerbt, QSet<QString>());
+    }
+
+    // Only this user may bring the bar forward: a call of another user, who
+    // reached the socket, is hung up and the bar stays where it is; the next
+    // call of its own user still comes through.
+    void rufEinesAnderenBenutzersZaehltNicht()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to call as another user");
+        TestVerzeichnis t;
+        const QString ort = t.pfad("ktflinko-1-2");
+        EinzigeKopie erste(ort);
+        QVERIFY(erste.Beanspruchen());
+        // Opened for the test: the runtime folder keeps others out.
+        QVERIFY(::chmod(QFile::encodeName(t.pfad()).constData(), 0711) == 0);
+        QVERIFY(::chmod(QFile::encodeName(ort).constData(), 0777) == 0);
+        QVERIFY(alsFremderRufen(ort));
+
+        QSignalSpy gerufen(&erste, &EinzigeKopie::Gerufen);
+        erste.Annehmen();
+        QCOMPARE(gerufen.count(), 0);
+        EinzigeKopie zweite(ort);
+        QVERIFY(!zweite.Beanspruchen());
+        QTRY_COMPARE(gerufen.count(), 1);
     }
 
 private:

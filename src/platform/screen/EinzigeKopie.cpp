@@ -1,10 +1,11 @@
 #include "platform/screen/EinzigeKopie.h"
 
+#include "platform/screen/Rufleitung.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QThread>
 #include <ctime>
 #include <fcntl.h>
@@ -120,7 +121,15 @@ EinzigeKopie::EinzigeKopie(const QString &ort)
 {
 }
 
-EinzigeKopie::~EinzigeKopie() = default;
+EinzigeKopie::~EinzigeKopie()
+{
+    if (lauscher_ < 0)
+        return;
+    delete wache_;
+    ::close(lauscher_);
+    // Removed while the lock still stands, which owns the name.
+    ::unlink(QFile::encodeName(ort_).constData());
+}
 
 bool EinzigeKopie::Beanspruchen()
 {
@@ -153,16 +162,10 @@ bool EinzigeKopie::Beanspruchen()
 
 void EinzigeKopie::Lauschen()
 {
-    server_ = new QLocalServer(this);
-    // A socket file left by a copy that was killed; nobody else removes it,
-    // as only the holder of the lock listens here.
-    QLocalServer::removeServer(ort_);
-    if (!server_->listen(ort_)) {
-        // Nobody could call this copy: later copies must not wait for it.
-        delete server_;
-        server_ = nullptr;
+    lauscher_ = Rufleitung::Lauschen(QFile::encodeName(ort_));
+    // Nobody could call this copy: later copies must not wait for it.
+    if (lauscher_ < 0)
         sperre_->unlock();
-    }
 }
 
 bool EinzigeKopie::Rufen() const
@@ -170,27 +173,26 @@ bool EinzigeKopie::Rufen() const
     // The call is the connection itself: the holder's system takes it even
     // before its event loop runs, and the holder shows its bar when it gets
     // there.
-    QLocalSocket socket;
-    socket.connectToServer(ort_);
-    return socket.waitForConnected(kVersuchMs);
+    return Rufleitung::Anrufen(QFile::encodeName(ort_), kVersuchMs);
 }
 
 void EinzigeKopie::Annehmen()
 {
-    if (!server_)
+    if (lauscher_ < 0 || wache_)
         return;
-    connect(server_, &QLocalServer::newConnection, this, &EinzigeKopie::Abholen);
+    // Calls wait in the system's queue until now; the watcher wakes the
+    // event loop only when one comes.
+    wache_ = new QSocketNotifier(lauscher_, QSocketNotifier::Read, this);
+    connect(wache_, &QSocketNotifier::activated, this, &EinzigeKopie::Abholen);
     Abholen();
 }
 
 void EinzigeKopie::Abholen()
 {
-    bool gerufen = false;
-    while (QLocalSocket *socket = server_->nextPendingConnection()) {
-        socket->abort();
-        delete socket;
-        gerufen = true;
-    }
-    if (gerufen)
+    bool gestoert = false;
+    const int gerufen = Rufleitung::Abholen(lauscher_, gestoert);
+    if (gestoert)
+        wache_->setEnabled(false);
+    if (gerufen > 0)
         emit Gerufen();
 }

@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 // One running copy of the bar per start folder. Two copies in one folder
 // would each hold their own record, and the one that saves last would undo
@@ -50,7 +50,9 @@ private:
 
     QString ort_;
     std::unique_ptr<QLockFile> sperre_;
-    QLocalServer *server_ = nullptr;
+    // The listening socket while this copy holds the folder, else -1.
+    int lauscher_ = -1;
+    QSocketNotifier *wache_ = nullptr;
 };
 
 namespace Kopienort {
