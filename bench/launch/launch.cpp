@@ -28,6 +28,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <poll.h>
+#include <thread>
 #include <spawn.h>
 #include <string>
 #include <sys/stat.h>
@@ -156,6 +157,12 @@ int main(int argc, char **argv)
                           }
                           Abbruch("SCANDSKW was found; the failing case measures nothing here");
                       }, false, {}, {}});
+
+    // A slot's folders were made long before its click. The name look-up
+    // reads a folder changed in the last 2 s again at every look, as its
+    // stamp does not prove it unchanged yet: wait until ours (and /tmp, which
+    // got one of them) are older than that.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
 
     // Other work on the machine shows in the figures; say how much there was.
     const std::string lastVorher = Last();
