@@ -64,6 +64,11 @@ Leistenwahl::Leistenwahl(EinstellDaten &daten, Leisten &leisten, Dialogsicht dia
     : daten_(daten)
     , leisten_(leisten)
     , dialogsicht_(std::move(dialogsicht))
+    , wahl_(this, [this] {
+        // Asked when it runs: the dialog may have opened meanwhile.
+        if (const std::optional<LeistenwahlSicht> sicht = dialogsicht_())
+            LeisteAuswaehlen(daten_, leisten_, *sicht);
+    })
 {
     // A bar that appears or goes (shown by the start-up, restored from the
     // task bar, hidden by another program) gets the choice again.
@@ -72,15 +77,7 @@ Leistenwahl::Leistenwahl(EinstellDaten &daten, Leisten &leisten, Dialogsicht dia
 
 void Leistenwahl::Nachziehen()
 {
-    if (angefragt_)
-        return;
-    angefragt_ = true;
-    QMetaObject::invokeMethod(this, [this] {
-        angefragt_ = false;
-        // Asked when it runs: the dialog may have opened meanwhile.
-        if (const std::optional<LeistenwahlSicht> sicht = dialogsicht_())
-            LeisteAuswaehlen(daten_, leisten_, *sicht);
-    }, Qt::QueuedConnection);
+    wahl_.Anfragen();
 }
 
 bool Leistenwahl::eventFilter(QObject *objekt, QEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bar/LeistenwahlSicht.h"
+#include "platform/screen/EinmalDanach.h"
 
 #include <QObject>
 #include <QString>
@@ -47,5 +48,5 @@ private:
     EinstellDaten &daten_;
     Leisten &leisten_;
     Dialogsicht dialogsicht_;
-    bool angefragt_ = false;
+    EinmalDanach wahl_;
 };

@@ -5,15 +5,19 @@
 
 Schirmwechsel::Schirmwechsel(std::function<void()> folge)
     : folge_(std::move(folge))
+    , melden_(this, [this] {
+        if (folge_)
+            folge_();
+    })
 {
     if (!qGuiApp)
         return;
-    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &Schirmwechsel::Melden);
+    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this] { melden_.Anfragen(); });
     connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen *schirm) {
         Beobachten(schirm);
-        Melden();
+        melden_.Anfragen();
     });
-    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &Schirmwechsel::Melden);
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this] { melden_.Anfragen(); });
     for (QScreen *schirm : QGuiApplication::screens())
         Beobachten(schirm);
 }
@@ -21,19 +25,5 @@ Schirmwechsel::Schirmwechsel(std::function<void()> folge)
 void Schirmwechsel::Beobachten(QScreen *schirm)
 {
     // Any monitor: one that is not primary now may be the next.
-    connect(schirm, &QScreen::geometryChanged, this, &Schirmwechsel::Melden);
-}
-
-void Schirmwechsel::Melden()
-{
-    // A monitor unplugged comes as several signals, and with the first of
-    // them Qt may not have settled on the new primary screen yet.
-    if (angestossen_)
-        return;
-    angestossen_ = true;
-    QMetaObject::invokeMethod(this, [this] {
-        angestossen_ = false;
-        if (folge_)
-            folge_();
-    }, Qt::QueuedConnection);
+    connect(schirm, &QScreen::geometryChanged, this, [this] { melden_.Anfragen(); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/screen/EinmalDanach.h"
+
 #include <QObject>
 #include <functional>
 
@@ -17,8 +19,9 @@ public:
 
 private:
     void Beobachten(QScreen *schirm);
-    void Melden();
 
     std::function<void()> folge_;
-    bool angestossen_ = false;
+    // A monitor unplugged comes as several signals, and with the first of
+    // them Qt may not have settled on the new primary screen yet.
+    EinmalDanach melden_;
 };
