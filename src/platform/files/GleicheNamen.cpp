@@ -1,5 +1,6 @@
 #include "platform/files/GleicheNamen.h"
 
+#include "platform/files/Kleinschrift.h"
 #include "platform/files/Ordnerstrom.h"
 
 #include <QFile>
@@ -15,11 +16,6 @@
 
 namespace {
 
-char Klein(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
 // How an entry's bytes compare with an ASCII name: equal ignoring ASCII case,
 // different, or not to be told without decoding (a byte beyond ASCII, which
 // may fold to an ASCII letter, as the Kelvin sign does to "k").
@@ -32,7 +28,7 @@ Vergleich AsciiVergleich(const char *eintrag, const QByteArray &name)
     for (; eintrag[i]; ++i) {
         if (static_cast<unsigned char>(eintrag[i]) >= 0x80)
             return Vergleich::Offen;
-        if (gleich && (i >= name.size() || Klein(eintrag[i]) != Klein(name.at(i))))
+        if (gleich && (i >= name.size() || AsciiKlein(eintrag[i]) != AsciiKlein(name.at(i))))
             gleich = false;
     }
     return gleich && i == name.size() ? Vergleich::Gleich : Vergleich::Anders;
@@ -74,21 +70,28 @@ struct Gemerkt {
 // of a thousand names costs more than the start itself: the answers of the
 // last look-ups are kept with their folder's stamp.
 constexpr std::size_t kGemerkte = 32;
-// A stamp proves the folder unchanged only once it is older than the file
-// system's clock step (2 s on FAT): a change within the same step would keep
-// it. An answer read sooner is not kept.
+// A stamp proves the folder unchanged only once it is older than the step of
+// the clock the kernel stamps changes with (a few milliseconds; on older
+// kernels a change right after another may get the very same time). An
+// answer is kept only when the folder's last change was well before the look
+// began: a change made after it then gets other times.
 constexpr time_t kRuheSekunden = 2;
 
-bool Ruhig(const Stempel &s)
+timespec Jetzt()
 {
     timespec jetzt{};
     ::clock_gettime(CLOCK_REALTIME, &jetzt);
-    return jetzt.tv_sec - s.geaendert.tv_sec > kRuheSekunden && jetzt.tv_sec - s.status.tv_sec > kRuheSekunden;
+    return jetzt;
+}
+
+bool Ruhig(const Stempel &s, const timespec &beginn)
+{
+    return beginn.tv_sec - s.geaendert.tv_sec > kRuheSekunden && beginn.tv_sec - s.status.tv_sec > kRuheSekunden;
 }
 
 // Local file systems keep a folder's times as the kernel changed them. A
 // network or FUSE folder may be changed elsewhere or not keep them at all,
-// and a stick's is small: those are read every time.
+// and FAT keeps them to two seconds: those are read every time.
 bool StempelTragfaehig(int fd)
 {
     struct statfs fs{};
@@ -121,6 +124,9 @@ QStringList GleicheNamen(const QString &verzeichnis, const QString &name)
     const int fd = ::open(QFile::encodeName(verzeichnis).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return {};
+    // Taken before the folder's times: however long the read below takes,
+    // the times are judged against when the look began.
+    const timespec beginn = Jetzt();
     struct stat st{};
     const bool merkbar = ::fstat(fd, &st) == 0 && StempelTragfaehig(fd);
     const Stempel stempel{st.st_dev, st.st_ino, st.st_mtim, st.st_ctim};
@@ -139,7 +145,7 @@ QStringList GleicheNamen(const QString &verzeichnis, const QString &name)
         return {};
     }
     const QStringList namen = Lesen(d.get(), name);
-    if (merkbar && Ruhig(stempel)) {
+    if (merkbar && Ruhig(stempel, beginn)) {
         std::erase_if(gemerkt, [&](const Gemerkt &g) { return g.name == name && g.stempel.geraet == stempel.geraet
                                                              && g.stempel.inode == stempel.inode; });
         gemerkt.push_back({stempel, name, namen});

@@ -206,7 +206,7 @@ constexpr int kNichtGeoeffnet = -2;
 
 }
 
-bool Ordnerinhalt::Ausfuehrbar(std::size_t datei, int &ordner) const
+bool Ordnerinhalt::DateiAusfuehrbar(std::size_t datei, int &ordner) const
 {
     if (ausfuehrbar_.empty())
         ausfuehrbar_.assign(anfaenge_.size(), -1);
@@ -244,7 +244,7 @@ std::vector<QByteArrayView> Ordnerinhalt::Dateinamen(const Dateimuster &muster) 
     liste.reserve(anfaenge_.size());
     for (std::size_t datei = 0; datei < anfaenge_.size(); ++datei) {
         const QByteArrayView name(basis + anfaenge_[datei]);
-        if (muster.Passt(name) || (muster.NimmtAusfuehrbare() && Ausfuehrbar(datei, ordner)))
+        if (muster.Passt(name) || (muster.NimmtAusfuehrbare() && DateiAusfuehrbar(datei, ordner)))
             liste.push_back(name);
     }
     Sortieren(liste);

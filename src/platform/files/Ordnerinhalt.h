@@ -39,7 +39,8 @@ public:
     static bool Angeboten(const QByteArray &nativPfad, const Dateimuster &muster);
 
 private:
-    bool Ausfuehrbar(std::size_t datei, int &ordner) const;
+    // Whether the user may run file number datei; asked once per file.
+    bool DateiAusfuehrbar(std::size_t datei, int &ordner) const;
 
     QByteArray nativPfad_;
     QStringList ordner_;
