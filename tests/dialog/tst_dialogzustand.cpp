@@ -22,12 +22,12 @@ class TestDialogZustand : public QObject {
     Q_OBJECT
 
 private slots:
-    // Box i, its flag and what the bar selection reads of it belong together.
-    void boxUndFlagUndStand_data()
+    // Box i, its flag and what the bar choice reads of it belong together.
+    void boxUndFlagUndSicht_data()
     {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("flag");
-        QTest::addColumn<QString>("stand");  // the field of LeistenwahlSicht, "" for none
+        QTest::addColumn<QString>("sicht");  // the field of LeistenwahlSicht, "" for none
         QTest::newRow("Flipper") << 0 << "FlipperWert" << "";
         QTest::newRow("Zusatz1") << 1 << "Zusatz1Wert" << "Zusatz1";
         QTest::newRow("Zusatz2") << 2 << "Zusatz2Wert" << "Zusatz2";
@@ -37,11 +37,11 @@ private slots:
         QTest::newRow("DefragCheck") << 6 << "DefragCheckWert" << "DefragCheck";
         QTest::newRow("ScanDiskCheck") << 7 << "ScanDiskCheckWert" << "ScanDiskCheck";
     }
-    void boxUndFlagUndStand()
+    void boxUndFlagUndSicht()
     {
         QFETCH(int, box);
         QFETCH(QString, flag);
-        QFETCH(QString, stand);
+        QFETCH(QString, sicht);
         EinstellDaten d;
         const auto flags = [&d] {
             return QStringList{d.FlipperWert, d.Zusatz1Wert, d.Zusatz2Wert, d.Zusatz3Wert,
@@ -61,7 +61,7 @@ private slots:
                                                       {"ExplorerCheck", s.ExplorerCheck}, {"DefragCheck", s.DefragCheck},
                                                       {"ScanDiskCheck", s.ScanDiskCheck}};
         for (const auto &[feld, an] : gelesen)
-            QCOMPARE(an, feld == stand);
+            QCOMPARE(an, feld == sicht);
 
         OptionSetzen(z, d, std::size_t(box), false);
         erwartet[namen.indexOf(flag)] = QStringLiteral("0");

@@ -9,6 +9,7 @@
 #include <QSysInfo>
 #include <QtTest>
 
+#include <cerrno>
 #include <cstring>
 #include <pwd.h>
 #include <sys/socket.h>
@@ -73,7 +74,10 @@ QSet<QString> offeneSockets(const QString &prozess = QStringLiteral("self"))
 
 // Connects to the socket at pfad as the user "nobody", in a child process;
 // true when the connection was taken.
-bool alsFremderRufen(const QString &pfad)
+// How a call of the user "nobody" went.
+enum class FremderRuf { Durch, Abgewiesen, KeinZugang };
+
+FremderRuf alsFremderRufen(const QString &pfad)
 {
     sockaddr_un adresse{};
     adresse.sun_family = AF_UNIX;
@@ -82,12 +86,20 @@ bool alsFremderRufen(const QString &pfad)
     const pid_t kind = ::fork();
     if (kind == 0) {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        const bool ok = ::setresgid(65534, 65534, 65534) == 0 && ::setresuid(65534, 65534, 65534) == 0
-            && ::connect(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) == 0;
-        ::_exit(ok ? 0 : 1);
+        if (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)
+            ::_exit(1);
+        if (::connect(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) == 0)
+            ::_exit(0);
+        ::_exit(errno == EACCES ? 2 : 1);
     }
     int status = 0;
-    return kind > 0 && ::waitpid(kind, &status, 0) == kind && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (kind <= 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status))
+        return FremderRuf::Abgewiesen;
+    switch (WEXITSTATUS(status)) {
+    case 0: return FremderRuf::Durch;
+    case 2: return FremderRuf::KeinZugang;
+    default: return FremderRuf::Abgewiesen;
+    }
 }
 
 }
@@ -331,9 +343,10 @@ private slots:
         QCOMPARE(QDir(t.pfad()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
     }
 
-    // The bar starts programs: none of them may inherit the socket it
-    // listens on, nor keep it open after the bar ends.
-    void startendeProgrammeErbenDenSocketNicht()
+    // The listening socket closes on exec: a program started from the bar's
+    // process by any means (the bar's own start closes every descriptor
+    // anyway; here Qt's) does not inherit it.
+    void lauscherSchliesstBeimExec()
     {
         TestVerzeichnis t;
         const QSet<QString> vorher = offeneSockets();
@@ -366,7 +379,10 @@ private slots:
         // Opened for the test: the runtime folder keeps others out.
         QVERIFY(::chmod(QFile::encodeName(t.pfad()).constData(), 0711) == 0);
         QVERIFY(::chmod(QFile::encodeName(ort).constData(), 0777) == 0);
-        QVERIFY(alsFremderRufen(ort));
+        const FremderRuf ruf = alsFremderRufen(ort);
+        if (ruf == FremderRuf::KeinZugang)
+            QSKIP("the user nobody cannot reach the temp folder (a folder above it is closed)");
+        QCOMPARE(ruf, FremderRuf::Durch);
 
         QSignalSpy gerufen(&erste, &EinzigeKopie::Gerufen);
         erste.Annehmen();

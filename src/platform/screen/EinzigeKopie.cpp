@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QThread>
 #include <ctime>
 #include <fcntl.h>
@@ -191,8 +192,16 @@ void EinzigeKopie::Abholen()
 {
     bool gestoert = false;
     const int gerufen = Rufleitung::Abholen(lauscher_, gestoert);
-    if (gestoert)
+    if (gestoert) {
+        // Out of file descriptors for now: the watcher would report the same
+        // call again at once. It rests a second, then the calls waiting
+        // meanwhile are taken.
         wache_->setEnabled(false);
+        QTimer::singleShot(1000, this, [this] {
+            wache_->setEnabled(true);
+            Abholen();
+        });
+    }
     if (gerufen > 0)
         emit Gerufen();
 }

@@ -34,7 +34,9 @@ public:
     // also when there is no meeting place (then every copy runs, as it did
     // before); no when a copy already runs in the folder and has been called
     // (it shows its bar), or holds it without answering.
-    // Needs the application object: the socket works through its event loop.
+    // Call it after the application object is made: the lock file names the
+    // program by the application's name, by which a later copy tells a live
+    // holder from a process id taken over by another program.
     bool Beanspruchen();
     // From now on every call of a later copy raises Gerufen, a call that came
     // before this as well: the copy decides when it is ready to answer.

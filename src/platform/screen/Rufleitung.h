@@ -25,9 +25,9 @@ bool Anrufen(const QByteArray &pfad, int ms);
 
 // Takes every call waiting on the listening socket lauscher, without
 // waiting for more. Returns how many came from this user; those of other
-// users are hung up and not counted. Sets gestoert when the socket cannot
-// take calls any longer (out of file descriptors), which its watcher must
-// then stop watching, as it would report the same call again at once.
+// users are hung up and not counted. Sets gestoert when a call cannot be
+// taken now (out of file descriptors): its watcher would report the same
+// call again at once, so it must rest before it tries again.
 int Abholen(int lauscher, bool &gestoert);
 
 }
