@@ -6,8 +6,9 @@
 //
 // The script's first command writes one byte to its standard output, which
 // for each run is a fresh pipe that only the child holds the write end of:
-// the byte says the script got that far, the end of the pipe says it is gone,
-// so no run overlaps the previous one's exit. The variants take turns run by
+// the byte says the script got that far, the end of the pipe says it is
+// leaving, and a rest of 2 ms lets it go, so no run overlaps the previous
+// one's exit. The variants take turns run by
 // run, so a slow phase of the machine hits all of them alike.
 //
 // usage: ktf_bench_launch [RUNS]     (default 500)
@@ -187,6 +188,9 @@ int main(int argc, char **argv)
             if (reihe.wartetAufSkript && !Warte(rohr[0], t2))
                 Abbruch(std::string("no sign of the script after 5 s: ") + reihe.name);
             ::close(rohr[0]);
+            // The pipe ends before the script has quite left; a start right
+            // then took 1 ms instead of 0.1 ms, whichever variant it was.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
             // The first ten rounds warm caches and the dynamic loader up.
             if (r < 10)
                 continue;
