@@ -187,10 +187,9 @@ Aufruf Auswerten(const QByteArray &inhalt, const QString &eintragPfad, const QSt
         && Text(datei, "TryExec", tryExec) && Text(datei, "Path", pfad) && Text(datei, "Icon", felder.symbol)
         && Schalter(datei, "Hidden", versteckt) && Schalter(datei, "Terminal", terminal)
         && Text(datei, "StartupWMClass", fensterklasse);
-    // Only feedback: a value no menu understands means no feedback, and the
-    // program starts all the same.
-    if (!Schalter(datei, "StartupNotify", startmeldung))
-        startmeldung = false;
+    // Only feedback: a value no menu understands reads as false, no
+    // feedback, and the program starts all the same.
+    Schalter(datei, "StartupNotify", startmeldung);
     if (!lesbar)
         Ungueltig(eintragPfad);
     if (typ != QLatin1String("Application") || versteckt)

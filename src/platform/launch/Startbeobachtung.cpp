@@ -108,12 +108,12 @@ void Startbeobachtung::Verfolgen(pid_t pid, std::unique_ptr<Startmeldung> meldun
     Fristen();
 }
 
-bool Startbeobachtung::Beginnen()
+void Startbeobachtung::Beginnen()
 {
     xcb_get_window_attributes_reply_t *attribute =
         X().xcb_get_window_attributes_reply(x_->c, X().xcb_get_window_attributes(x_->c, x_->wurzel), nullptr);
     if (!attribute)
-        return false;
+        return;
     x_->wurzelMaske = attribute->your_event_mask;
     free(attribute);
     // New windows, their maps and the sequences' messages (sent with
@@ -122,7 +122,6 @@ bool Startbeobachtung::Beginnen()
     X().xcb_flush(x_->c);
     QCoreApplication::instance()->installNativeEventFilter(this);
     aktiv_ = true;
-    return true;
 }
 
 void Startbeobachtung::Aufhoeren()
@@ -211,9 +210,11 @@ void Startbeobachtung::FensterPruefen(quint32 fenster)
             // The program is on the screen: the bar's pointer is done. Its
             // sequence is the program's to end first: toolkits end it just
             // after their first map, and the bar's own end would come twice.
+            start.meldungFrist = std::min(start.meldungFrist, QDeadlineTimer(kNachDerKarte));
+            // Last: what the bar does when told may start another program,
+            // and start would then refer to a list that moved.
             if (start.fertig)
                 std::exchange(start.fertig, nullptr)();
-            start.meldungFrist = std::min(start.meldungFrist, QDeadlineTimer(kNachDerKarte));
             Fristen();
             return;
         }
@@ -250,10 +251,16 @@ void Startbeobachtung::Fristen()
 {
     for (std::size_t i = 0; i < starts_.size();) {
         Start &start = starts_[i];
+        std::function<void()> fertig;
         if (start.fertig && start.zeigerFrist.hasExpired())
-            std::exchange(start.fertig, nullptr)();
-        const bool meldungOffen = start.meldung && start.meldung->Offen() && !start.meldungFrist.hasExpired();
-        if (!start.fertig && !meldungOffen) {
+            fertig = std::exchange(start.fertig, nullptr);
+        const bool vorbei = !start.fertig
+            && !(start.meldung && start.meldung->Offen() && !start.meldungFrist.hasExpired());
+        // Told after start was read: what the bar does then may start
+        // another program and move the list.
+        if (fertig)
+            fertig();
+        if (vorbei) {
             Abschliessen(i);
             continue;
         }

@@ -41,7 +41,7 @@ private:
     struct Start;
     struct X11;
 
-    bool Beginnen();
+    void Beginnen();
     void Aufhoeren();
     void NeuesFenster(quint32 fenster);
     void FensterPruefen(quint32 fenster);
@@ -50,7 +50,6 @@ private:
     void Fristen();
     // Tells the bar, ends an open sequence, drops the start.
     void Abschliessen(std::size_t i);
-    void Aufraeumen();
 
     std::unique_ptr<X11> x_;
     std::vector<Start> starts_;

@@ -9,8 +9,7 @@
 // coming (a busy pointer, a task bar entry), its id goes to the program, and
 // the program's window, or its "remove:" message, ends it.
 //
-// Sent on the toolkit's own X connection, which is asked for nothing before
-// the first sequence.
+// Sent on the toolkit's own X connection.
 class Startmeldung {
 public:
     struct Angaben {

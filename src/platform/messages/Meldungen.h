@@ -89,7 +89,7 @@ inline Meldung NichtGespeichert(int code)
 // or goes back to the bar with what the running bar holds, unsaved.
 inline Frage NichtGespeichertWeiter(int code)
 {
-    return {MitCode(QStringLiteral("KtFlinko.ini konnte nicht gespeichert werden!"), code)
+    return {NichtGespeichert(code).text
                 + QStringLiteral("\nDie Datei behält ihren zuletzt gespeicherten Inhalt. Ihre Änderungen gelten nur, bis KT-Flinko beendet wird."),
             Symbol::Warnung, QStringLiteral("Weiter bearbeiten"), QStringLiteral("Ohne Speichern zurück")};
 }

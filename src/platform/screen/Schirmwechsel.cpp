@@ -4,11 +4,7 @@
 #include <QScreen>
 
 Schirmwechsel::Schirmwechsel(std::function<void()> folge)
-    : folge_(std::move(folge))
-    , melden_(this, [this] {
-        if (folge_)
-            folge_();
-    })
+    : melden_(this, std::move(folge))
 {
     if (!qGuiApp)
         return;

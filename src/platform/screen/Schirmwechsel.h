@@ -15,12 +15,12 @@ class QScreen;
 class Schirmwechsel : public QObject {
     Q_OBJECT
 public:
+    // folge: what runs for each change; not empty.
     explicit Schirmwechsel(std::function<void()> folge);
 
 private:
     void Beobachten(QScreen *schirm);
 
-    std::function<void()> folge_;
     // A monitor unplugged comes as several signals, and with the first of
     // them Qt may not have settled on the new primary screen yet.
     EinmalDanach melden_;

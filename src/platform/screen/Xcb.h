@@ -3,9 +3,10 @@
 #include <xcb/xcb.h>
 
 // The calls into libxcb that the program makes (the launch feedback, the
-// dialog's frame hint), on Qt's own X11 connection. Taken from the library that Qt's X11 back end has loaded, at
-// the first launch: linked to it, the program would load it before main on
-// every start, also where it runs on no X server.
+// dialog's frame hint), on Qt's own X11 connection. Taken from the library
+// that Qt's X11 back end has loaded, at their first use: linked to it, the
+// program would load it before main on every start, also where it runs on no
+// X server.
 struct Xcb {
     xcb_connection_t *c = nullptr;
     decltype(&::xcb_change_property) xcb_change_property = nullptr;
