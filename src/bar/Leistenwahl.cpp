@@ -9,11 +9,6 @@
 
 namespace {
 
-QString AlsFlag(bool an)
-{
-    return an ? Einstellung::An : Einstellung::Aus;
-}
-
 // An end flag follows its box only to "1": unticking is the box's own click
 // handling's business, and stored files rely on the flag staying.
 void NurAnschalten(QString &flag, bool an)
@@ -35,9 +30,9 @@ QString GewaehlteLeiste(const LeistenwahlSicht &sicht)
 
 void LeisteAuswaehlen(EinstellDaten &daten, Leisten &leisten, const LeistenwahlSicht &sicht)
 {
-    daten.Zusatz1Wert = AlsFlag(sicht.Zusatz1);
-    daten.Zusatz2Wert = AlsFlag(sicht.Zusatz2);
-    daten.Zusatz3Wert = AlsFlag(sicht.Zusatz3);
+    daten.Zusatz1Wert = Einstellung::Flag(sicht.Zusatz1);
+    daten.Zusatz2Wert = Einstellung::Flag(sicht.Zusatz2);
+    daten.Zusatz3Wert = Einstellung::Flag(sicht.Zusatz3);
     NurAnschalten(daten.EndCheckWert, sicht.EndCheck);
     NurAnschalten(daten.ExplorerCheckWert, sicht.ExplorerCheck);
     NurAnschalten(daten.DefragCheckWert, sicht.DefragCheck);

@@ -11,7 +11,7 @@
 void ProgrammAufrufen(EinstellDaten &daten, Desktop &desktop, int n, HauptForm &form)
 {
     // Fields are read where each step needs them: a message box is modal, but
-    // the refresh tick keeps running while it is open.
+    // events run while it is open, and the bar choice may run with them.
     const QString &datei = daten.ProgrammDatei.at(n - 1);
     const QString &name = daten.TastenName.at(n - 1);
     const QString &verzeichnis = daten.ProgrammVerzeichnis.at(n - 1);

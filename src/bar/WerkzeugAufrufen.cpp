@@ -25,7 +25,7 @@ const Werkzeug *Benannt(const QString &beschriftung)
 
 void WerkzeugAufrufen(EinstellDaten &daten, Desktop &desktop, const QPushButton &taste, HauptForm &form)
 {
-    // The tool is fixed where the command is taken: the refresh tick may
+    // The tool is fixed where the command is taken: the bar choice may
     // re-caption the button while the failure message is open.
     const Werkzeug *werkzeug = nullptr;
     QString aufrufName;

@@ -78,7 +78,7 @@ bool Positionsregel(DialogZustand &z, EinstellDaten &daten)
 void ZustandAuffrischen(DialogZustand &z, EinstellDaten &daten)
 {
     z.ZusatzFrei = PositionGibtZusatzFrei(daten.PositionsIndex);
-    daten.ZusatzAktiv = z.ZusatzFrei ? Einstellung::An : Einstellung::Aus;
+    daten.ZusatzAktiv = Einstellung::Flag(z.ZusatzFrei);
     for (int n = 1; n <= 6; ++n)
         SlotBeschriften(z, daten, n);
 }
@@ -119,5 +119,5 @@ bool NameUebernehmen(DialogZustand &z, EinstellDaten &daten)
 void OptionSetzen(DialogZustand &z, EinstellDaten &daten, std::size_t i, bool an)
 {
     z.Boxen[i] = an;
-    daten.*Optionsboxen()[i].flag = an ? Einstellung::An : Einstellung::Aus;
+    daten.*Optionsboxen()[i].flag = Einstellung::Flag(an);
 }

@@ -124,11 +124,11 @@ void EinstellDialog::Tick()
         form_->NachVornUnterUns();
     if (form_)
         form_->Zeigen();
-    const HauptForm *vorher = leisten_.HolenOderBauen(daten_.LeistenNummer);
+    const QString vorher = daten_.LeistenNummer;
     LeisteAuswaehlen(daten_, leisten_, sicht);
     if (offen) {
         // A bar shown just now stands in front; the open dialog belongs there.
-        if (leisten_.HolenOderBauen(daten_.LeistenNummer) != vorher)
+        if (daten_.LeistenNummer != vorher)
             form_->NachVornUnterUns();
         form_->Positionieren();
     }
@@ -136,13 +136,8 @@ void EinstellDialog::Tick()
 
 bool EinstellDialog::eventFilter(QObject *objekt, QEvent *event)
 {
-    // Hidden by the return: one tick once the return has read the file
-    // again, so that the bar and the record show the dialog's last choice.
     // A window minimised is still open and ticks on its own.
     if (event->type() == QEvent::Hide)
-        QMetaObject::invokeMethod(this, [this] {
-            if (!Offen())
-                Tick();
-        }, Qt::QueuedConnection);
+        tickNachRueckkehr_.Anfragen();
     return QObject::eventFilter(objekt, event);
 }

@@ -2,6 +2,7 @@
 
 #include "bar/LeistenwahlSicht.h"
 #include "dialog/DialogZustand.h"
+#include "platform/screen/EinmalDanach.h"
 
 #include <QObject>
 #include <memory>
@@ -75,4 +76,10 @@ private:
     bool geladen_ = false;
     DialogZustand zustand_;
     std::unique_ptr<EinstellForm> form_;
+    // Hidden by the return: one tick once the return has read the file
+    // again, so that the bar and the record show the dialog's last choice.
+    EinmalDanach tickNachRueckkehr_{this, [this] {
+        if (!Offen())
+            Tick();
+    }};
 };

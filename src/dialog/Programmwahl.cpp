@@ -139,7 +139,7 @@ bool Programmwahl::DateiUebernehmen()
     // What a drop refuses, the click refuses: a path that would read back
     // as another file, or as none.
     const std::optional<Ablage> wahl = SlotProgramm(c_.Dateien->NativerPfad(), desktop_.Drives(),
-                                                    Dateimuster(c_.Dateien->Muster()), zustand_.Verzeichnis);
+                                                    Dateimuster(zustand_.Muster()), zustand_.Verzeichnis);
     if (!wahl) {
         desktop_.Melden(Meldungen::DateiNichtGenau(c_.Dateien->Dateiname()));
         return false;

@@ -45,4 +45,5 @@ inline const QString Frei = QStringLiteral("Frei");
 inline const QString An = QStringLiteral("1");
 inline const QString Aus = QStringLiteral("0");
 inline bool IstAn(const QString &flag) { return flag == An; }
+inline const QString &Flag(bool an) { return an ? An : Aus; }
 }
