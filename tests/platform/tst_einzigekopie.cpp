@@ -72,11 +72,10 @@ QSet<QString> offeneSockets(const QString &prozess = QStringLiteral("self"))
     return sockets;
 }
 
-// Connects to the socket at pfad as the user "nobody", in a child process;
-// true when the connection was taken.
 // How a call of the user "nobody" went.
 enum class FremderRuf { Durch, Abgewiesen, KeinZugang };
 
+// Connects to the socket at pfad as the user "nobody", in a child process.
 FremderRuf alsFremderRufen(const QString &pfad)
 {
     sockaddr_un adresse{};

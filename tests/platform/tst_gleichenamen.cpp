@@ -8,9 +8,7 @@
 
 #include <ctime>
 #include <functional>
-#include <linux/magic.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 
 namespace {
 
@@ -23,15 +21,6 @@ bool ruhig(const QString &ordner)
         return false;
     const time_t jetzt = std::time(nullptr);
     return jetzt - st.st_mtim.tv_sec > 3 && jetzt - st.st_ctim.tv_sec > 3;
-}
-
-bool lokal(const QString &ordner)
-{
-    struct statfs fs{};
-    if (::statfs(QFile::encodeName(ordner).constData(), &fs) != 0)
-        return false;
-    const auto art = static_cast<unsigned long>(fs.f_type);
-    return art == EXT4_SUPER_MAGIC || art == TMPFS_MAGIC || art == XFS_SUPER_MAGIC || art == BTRFS_SUPER_MAGIC;
 }
 
 bool umbenennen(const QString &von, const QString &nach)
@@ -92,8 +81,6 @@ void TestGleicheNamen::folgtDemOrdner()
     };
 
     TestVerzeichnis t;
-    if (!lokal(t.pfad()))
-        QSKIP("the temp folder is not on a local disk; its answers are not kept");
     for (const Fall &f : faelle)
         t.ordner(QString::fromUtf8(f.name) + '/' + QString::fromUtf8(f.vorher));
     QVERIFY(warteBis([&] {

@@ -158,9 +158,6 @@ private slots:
         QCOMPARE(bericht.value("fremd"), QStringLiteral("closed"));
     }
 
-    // A name is one file name, whatever a shell would make of it. The program
-    // starts in the folder that holds it, so anything a shell ran would leave
-    // its files there.
     // The launch's own startup id replaces the bar's; a start by the
     // desktop carries the click's time in it, a start without a time none
     // ("_TIME0" would keep the window from the focus). Without an X display
@@ -207,6 +204,9 @@ private slots:
         QCOMPARE(bericht.value("pid"), QString::number(pid));
     }
 
+    // A name is one file name, whatever a shell would make of it. The program
+    // starts in the folder that holds it, so anything a shell ran would leave
+    // its files there.
     void sonderzeichenImNamen_data()
     {
         QTest::addColumn<QString>("name");

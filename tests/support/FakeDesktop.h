@@ -30,7 +30,7 @@ public:
     QString CurrentDirectory() override;
     QByteArray CurrentNativeDirectory() override { return nativesVerzeichnis; }
     void ShowMessage(const QString &text, Symbol symbol) override;
-    // Recorded as a message, with "?" in the log; answered from antworten.
+    // Logged as ShowQuestion and recorded as a message; answered from antworten.
     bool ShowQuestion(const QString &text, Symbol symbol, const QString &erste, const QString &zweite) override;
     void EndProgram() override;
     double ScreenWidth() override
