@@ -1,7 +1,6 @@
 #include "Startlauscher.h"
 
 #include <QElapsedTimer>
-#include <cstring>
 #include <poll.h>
 
 // After the Qt headers: Xlib defines names (Bool, None, Status) that clash.
@@ -49,24 +48,10 @@ void Startlauscher::lesen()
         if (e.type != ClientMessage || e.xclient.format != 8
             || (e.xclient.message_type != beginn_ && e.xclient.message_type != weiter_))
             continue;
-        const unsigned long von = e.xclient.window;
-        qsizetype i = 0;
-        while (i < offen_.size() && offen_.at(i).first != von)
-            ++i;
-        if (e.xclient.message_type == beginn_) {
-            if (i < offen_.size())
-                offen_.removeAt(i);
-            offen_.append(qMakePair(von, QByteArray()));
-            i = offen_.size() - 1;
-        } else if (i == offen_.size()) {
-            continue;
-        }
-        const char *daten = e.xclient.data.b;
-        const void *ende = std::memchr(daten, '\0', 20);
-        offen_[i].second.append(daten, ende ? static_cast<const char *>(ende) - daten : 20);
-        if (ende) {
-            nachrichten_.append({offen_.takeAt(i).second});
-        }
+        // Put together as the bar's own watch does it; that piece has its own
+        // test, so the messages' texts here are what went over the wire.
+        if (const auto text = zusammen_.Teil(quint32(e.xclient.window), e.xclient.message_type == beginn_, e.xclient.data.b))
+            nachrichten_.append({*text});
     }
 }
 

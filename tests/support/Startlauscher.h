@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/launch/Startnachricht.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -34,7 +36,7 @@ private:
     void *anzeige_ = nullptr;
     unsigned long fenster_ = 0;
     unsigned long beginn_ = 0, weiter_ = 0, zeitAtom_ = 0, serverzeit_ = 0;
-    QList<QPair<unsigned long, QByteArray>> offen_;
+    Startnachricht::Zusammensetzer zusammen_;
     QList<Empfangen> nachrichten_;
 };
 
