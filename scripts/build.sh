@@ -13,11 +13,11 @@ shift || true
 # folder that this script configured last, with the same options, is not
 # configured again (any other configure rewrites the cache after the stamp);
 # Ninja runs CMake itself when a CMakeLists.txt has changed.
-optionen="-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $*"
-if [ ! -f "$ziel/build.ninja" ] || [ "$(cat "$ziel/.ktf-optionen" 2>/dev/null)" != "$optionen" ] \
+optionen=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@")
+if [ ! -f "$ziel/build.ninja" ] || [ "$(cat "$ziel/.ktf-optionen" 2>/dev/null)" != "${optionen[*]}" ] \
    || ! [ "$ziel/.ktf-optionen" -nt "$ziel/CMakeCache.txt" ]; then
   rm -f "$ziel/.ktf-optionen"
-  cmake -S . -B "$ziel" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  printf '%s\n' "$optionen" >"$ziel/.ktf-optionen"
+  cmake -S . -B "$ziel" "${optionen[@]}" >/dev/null
+  printf '%s\n' "${optionen[*]}" >"$ziel/.ktf-optionen"
 fi
 cmake --build "$ziel" -j "$(nproc)"

@@ -28,40 +28,23 @@ trap 'exit 143' TERM
 helfer=(env -u SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS="unix:path=$ordner/bus" XDG_CONFIG_HOME="$ordner/config"
         XDG_CACHE_HOME="$ordner/cache" XDG_DATA_HOME="$ordner/data" NO_AT_BRIDGE=1)
 
-# warte_bis BESCHREIBUNG PID BEFEHL...: until the command succeeds, 20 s at
-# most; fails at once when the helper PID has ended.
-warte_bis() {
-  local was=$1 pid=$2 zustand _
-  shift 2
-  for _ in $(seq 400); do
-    "$@" >/dev/null 2>&1 && return 0
-    # A child that ended stays a zombie until it is waited for.
-    zustand=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null) || zustand=Z
-    if [[ $zustand == [ZX] ]]; then
-      echo "$was ended at once:" >&2
-      cat "$ordner/protokoll" >&2
-      return 1
-    fi
-    sleep 0.05
-  done
-  echo "$was did not come up:" >&2
-  cat "$ordner/protokoll" >&2
-  return 1
-}
+# The same wait as for openbox: until a sign that the helper is there.
+# shellcheck source=mit-openbox.sh
+. "$(dirname "${BASH_SOURCE[0]}")/mit-openbox.sh"
 
 : >"$ordner/protokoll"
 setsid "${helfer[@]}" dbus-daemon --session --nofork --nopidfile --address="unix:path=$ordner/bus" >>"$ordner/protokoll" 2>&1 &
 gruppen="$gruppen $!"
-warte_bis "the session bus" $! test -S "$ordner/bus"
+warte_bis "the session bus" $! "$ordner/protokoll" test -S "$ordner/bus"
 
 setsid "${helfer[@]}" xfwm4 --compositor=off >>"$ordner/protokoll" 2>&1 &
 gruppen="$gruppen $!"
-warte_bis "xfwm4" $! bash -c 'wmctrl -m | grep -qx "Name: Xfwm4"'
+warte_bis "xfwm4" $! "$ordner/protokoll" bash -c 'wmctrl -m | grep -qx "Name: Xfwm4"'
 
 setsid "${helfer[@]}" xfce4-panel >>"$ordner/protokoll" 2>&1 &
 gruppen="$gruppen $!"
 # The panel stands, and the window manager has taken its strip off the
 # work area.
-warte_bis "xfce4-panel" $! bash -c 'xprop -root _NET_WORKAREA | grep -Eq "= [0-9]+, [1-9][0-9]*,"'
+warte_bis "xfce4-panel" $! "$ordner/protokoll" bash -c 'xprop -root _NET_WORKAREA | grep -Eq "= [0-9]+, [1-9][0-9]*,"'
 
 "$@"
