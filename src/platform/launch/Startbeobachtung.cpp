@@ -1,5 +1,6 @@
 #include "platform/launch/Startbeobachtung.h"
 
+#include "platform/launch/Startkanal.h"
 #include "platform/launch/Startmeldung.h"
 #include "platform/screen/Xcb.h"
 
@@ -8,12 +9,6 @@
 #include <cstring>
 
 namespace {
-
-// Asked for only once XcbVerbindung() has answered.
-const Xcb &X()
-{
-    return *XcbVerbindung();
-}
 
 constexpr int kZeigerFrist = 10000; // ms: the bar's busy pointer
 constexpr int kMeldungFrist = 15000; // ms: the sequence's own end
@@ -38,12 +33,10 @@ struct Startbeobachtung::Start {
     QDeadlineTimer meldungFrist;
 };
 
-struct Startbeobachtung::X11 {
-    xcb_connection_t *c = nullptr;
-    xcb_window_t wurzel = 0;
+struct Startbeobachtung::X11 : Startkanal {
     uint32_t wurzelMaske = 0; // what the toolkit itself selects on the root
     uint32_t eigeneBasis = 0, eigeneMaske = 0; // the ids of our own windows
-    xcb_atom_t pid = 0, beginn = 0, weiter = 0;
+    xcb_atom_t pid = 0;
 
     bool Eigenes(xcb_window_t fenster) const { return (fenster & ~eigeneMaske) == eigeneBasis; }
     // Selected without an error event the toolkit would print: the window
@@ -58,18 +51,15 @@ Startbeobachtung::Startbeobachtung()
 {
     uhr_.setSingleShot(true);
     uhr_.callOnTimeout([this] { Fristen(); });
-    if (!XcbVerbindung())
+    const Startkanal *kanal = StartkanalHolen();
+    if (!kanal)
         return;
     x_ = std::make_unique<X11>();
-    x_->c = X().c;
+    static_cast<Startkanal &>(*x_) = *kanal;
     const xcb_setup_t *setup = X().xcb_get_setup(x_->c);
     x_->eigeneBasis = setup->resource_id_base;
     x_->eigeneMaske = setup->resource_id_mask;
-    // The first screen: the one Qt's windows and the programs' stand on.
-    x_->wurzel = X().xcb_setup_roots_iterator(setup).data->root;
     x_->pid = XcbAtom(X(), "_NET_WM_PID");
-    x_->beginn = XcbAtom(X(), "_NET_STARTUP_INFO_BEGIN");
-    x_->weiter = XcbAtom(X(), "_NET_STARTUP_INFO");
 }
 
 Startbeobachtung::~Startbeobachtung()

@@ -1,5 +1,6 @@
 #include "platform/launch/Startmeldung.h"
 
+#include "platform/launch/Startkanal.h"
 #include "platform/launch/Startnachricht.h"
 #include "platform/screen/Xcb.h"
 
@@ -10,33 +11,21 @@
 
 namespace {
 
-// Asked for only once XcbVerbindung() has answered.
-const Xcb &X()
-{
-    return *XcbVerbindung();
-}
-
 // The connection the messages go out on, the toolkit's own, and the window
 // they are sent from: made at the first sequence, kept from then on.
-struct Sender {
-    xcb_connection_t *c = nullptr;
-    xcb_window_t wurzel = 0;
+struct Sender : Startkanal {
     xcb_window_t fenster = 0;
-    xcb_atom_t beginn = 0, weiter = 0;
 };
 
 // nullptr without an X11 connection.
 const Sender *Verbinden()
 {
     static const Sender *sender = []() -> const Sender * {
-        if (!XcbVerbindung())
+        const Startkanal *kanal = StartkanalHolen();
+        if (!kanal)
             return nullptr;
         static Sender s;
-        s.c = X().c;
-        const xcb_screen_t *schirm = X().xcb_setup_roots_iterator(X().xcb_get_setup(s.c)).data;
-        s.wurzel = schirm->root;
-        s.beginn = XcbAtom(X(), "_NET_STARTUP_INFO_BEGIN");
-        s.weiter = XcbAtom(X(), "_NET_STARTUP_INFO");
+        static_cast<Startkanal &>(s) = *kanal;
         // A window no one sees, only to send from: the messages name it.
         s.fenster = X().xcb_generate_id(s.c);
         const uint32_t werte[] = {1};

@@ -34,3 +34,9 @@ xcb_atom_t XcbAtom(const Xcb &x, const char *name);
 
 // Qt's connection and the calls; nullptr where Qt runs on no X server.
 const Xcb *XcbVerbindung();
+
+// The calls, for code that runs only once XcbVerbindung() has answered.
+inline const Xcb &X()
+{
+    return *XcbVerbindung();
+}

@@ -1,0 +1,19 @@
+#include "platform/launch/Startkanal.h"
+
+#include "platform/screen/Xcb.h"
+
+const Startkanal *StartkanalHolen()
+{
+    static const Startkanal *kanal = []() -> const Startkanal * {
+        const Xcb *x = XcbVerbindung();
+        if (!x)
+            return nullptr;
+        static Startkanal k;
+        k.c = x->c;
+        k.wurzel = x->xcb_setup_roots_iterator(x->xcb_get_setup(k.c)).data->root;
+        k.beginn = XcbAtom(*x, "_NET_STARTUP_INFO_BEGIN");
+        k.weiter = XcbAtom(*x, "_NET_STARTUP_INFO");
+        return &k;
+    }();
+    return kanal;
+}
