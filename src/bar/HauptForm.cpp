@@ -94,7 +94,6 @@ HauptForm::HauptForm(int nummer)
         connect(programm_[n - 1], &QPushButton::clicked, this, [this, n] { emit ProgrammGeklickt(n); });
         programm_[n - 1]->setAcceptDrops(true);
         programm_[n - 1]->setToolTipDuration(std::numeric_limits<int>::max());
-        programm_[n - 1]->installEventFilter(this);
     }
     for (int n = 7; n < 7 + WerkzeugAnzahl(); ++n) {
         QPushButton *t = programm_[n - 1];
@@ -105,8 +104,7 @@ HauptForm::HauptForm(int nummer)
     // The filter also takes each click's time, for the launch it makes.
     installEventFilter(this);
     for (QPushButton *t : findChildren<QPushButton *>())
-        if (SlotVon(t) == 0)
-            t->installEventFilter(this);
+        t->installEventFilter(this);
     connect(einstellung_, &QPushButton::clicked, this, &HauptForm::EinstellungGeklickt);
     connect(beenden_, &QPushButton::clicked, this, &HauptForm::BeendenGeklickt);
 

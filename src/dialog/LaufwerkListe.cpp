@@ -12,6 +12,15 @@ QString EintragText(const Laufwerk &l)
     return l.bezeichnung.isEmpty() ? text : text + QStringLiteral(" [") + l.bezeichnung + u']';
 }
 
+// The entry of the drive with that letter (upper case).
+std::optional<QString> EintragIn(const QList<Laufwerk> &liste, QChar buchstabe)
+{
+    for (const Laufwerk &l : liste)
+        if (l.buchstabe.toUpper() == buchstabe)
+            return EintragText(l);
+    return std::nullopt;
+}
+
 }
 
 LaufwerkListe::LaufwerkListe(const Laufwerksmodell &laufwerke, QWidget *parent)
@@ -20,10 +29,8 @@ LaufwerkListe::LaufwerkListe(const Laufwerksmodell &laufwerke, QWidget *parent)
 {
     // The mount table is read once here, for the drive and the entries.
     const QList<::Laufwerk> liste = laufwerke_.Liste();
-    laufwerk_ = QString(laufwerke_.AktuellesLaufwerk()) + u':';
-    for (const ::Laufwerk &l : liste)
-        if (l.buchstabe.toUpper() == laufwerke_.AktuellesLaufwerk())
-            laufwerk_ = EintragText(l);
+    const QChar aktuell = laufwerke_.AktuellesLaufwerk();
+    laufwerk_ = EintragIn(liste, aktuell).value_or(QString(aktuell) + u':');
     Anzeigen(liste);
     connect(this, &QComboBox::activated, this, [this](int index) {
         const QString gewaehlt = itemText(index);
@@ -45,11 +52,7 @@ std::optional<QString> LaufwerkListe::Eintrag(const QString &text) const
 {
     if (text.isEmpty())
         return std::nullopt;
-    const QChar buchstabe = text.at(0).toUpper();
-    for (const ::Laufwerk &l : laufwerke_.Liste())
-        if (l.buchstabe.toUpper() == buchstabe)
-            return EintragText(l);
-    return std::nullopt;
+    return EintragIn(laufwerke_.Liste(), text.at(0).toUpper());
 }
 
 void LaufwerkListe::showPopup()
