@@ -56,20 +56,12 @@ void anlegen(TestVerzeichnis &t)
 {
     const QByteArray marke = QFile::encodeName(t.pfad(QStringLiteral("marke")));
     for (const Skript &s : kSkripte) {
-        const QString pfad = t.datei(QString::fromUtf8(s.datei),
-                                     "#!/bin/sh\nPATH=/usr/bin:/bin\nprintf '%s' '" + QByteArray(s.label) + "' > '" + marke
-                                         + ".neu' && mv '" + marke + ".neu' '" + marke + "'\n");
-        QFile::setPermissions(pfad, QFile::permissions(pfad) | QFile::ExeOwner);
+        t.ausfuehrbar(QString::fromUtf8(s.datei), "#!/bin/sh\nPATH=/usr/bin:/bin\nprintf '%s' '" + QByteArray(s.label) + "' > '"
+                                                      + marke + ".neu' && mv '" + marke + ".neu' '" + marke + "'\n");
     }
     t.datei(QStringLiteral("Werk/Feuer.desktop"), "[Desktop Entry]\nType=Application\nName=Feuer\nExec=\""
                                                       + QFile::encodeName(t.pfad(QStringLiteral("Skripte/eintrag.sh")))
                                                       + "\"\n");
-}
-
-// The temp folder's DOS path on C: = "/", upper-cased as the dialog stores it.
-QString dosGross(const QString &nativ)
-{
-    return QStringLiteral("C:") + QString(nativ).replace(u'/', u'\\').toUpper();
 }
 
 // The real desktop, its message boxes written down instead of shown.

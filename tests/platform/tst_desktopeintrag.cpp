@@ -47,13 +47,6 @@ void scheitert(const char *name, const QByteArray &text, int code, const QString
     QTest::newRow(name) << text << suchPfad << QStringList() << QString() << code;
 }
 
-QString ausfuehrbar(TestVerzeichnis &t, const QString &relativ)
-{
-    const QString pfad = t.datei(relativ, "#!/bin/sh\n");
-    QFile::setPermissions(pfad, QFile::permissions(pfad) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
-    return pfad;
-}
-
 QStringList mitOrdner(QStringList liste, const QString &ordner)
 {
     for (QString &s : liste)
@@ -177,11 +170,11 @@ private slots:
         QFETCH(QString, verzeichnis);
         QFETCH(int, code);
         TestVerzeichnis t;
-        ausfuehrbar(t, QStringLiteral("bin/prog"));
+        t.ausfuehrbar(QStringLiteral("bin/prog"), "#!/bin/sh\n");
         t.datei(QStringLiteral("bin/text"), "#!/bin/sh\n");
         t.ordner(QStringLiteral("bin/ordner"));
-        ausfuehrbar(t, QStringLiteral("bin2/text"));
-        ausfuehrbar(t, QStringLiteral("term/x-terminal-emulator"));
+        t.ausfuehrbar(QStringLiteral("bin2/text"), "#!/bin/sh\n");
+        t.ausfuehrbar(QStringLiteral("term/x-terminal-emulator"), "#!/bin/sh\n");
         text.replace("@T", QFile::encodeName(t.pfad()));
         suchPfad.replace(QStringLiteral("@T"), t.pfad());
 

@@ -1,5 +1,6 @@
 #include "platform/screen/EinzigeKopie.h"
 
+#include "Arbeitsstand.h"
 #include "TestVerzeichnis.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <optional>
 #include <cstring>
 #include <pwd.h>
 #include <sys/socket.h>
@@ -108,8 +110,8 @@ class TestEinzigeKopie : public QObject {
 
 private slots:
     // Some tests enter their temp folder; each leaves where it began.
-    void init() { anfang_ = QDir::currentPath(); }
-    void cleanup() { QDir::setCurrent(anfang_); }
+    void init() { stand_.emplace(); }
+    void cleanup() { stand_.reset(); }
 
     // Two spellings of one folder give one key; two folders two.
     void ordnerschluessel_data()
@@ -392,7 +394,7 @@ private slots:
     }
 
 private:
-    QString anfang_;
+    std::optional<Arbeitsstand> stand_;
 };
 
 QTEST_GUILESS_MAIN(TestEinzigeKopie)

@@ -51,19 +51,6 @@ QByteArray berichtSkript(const QString &bericht)
            "} > \"$out.neu\" && mv \"$out.neu\" \"$out\"\n";
 }
 
-QString ausfuehrbar(TestVerzeichnis &t, const QString &relativ, const QByteArray &inhalt)
-{
-    const QString pfad = t.datei(relativ, inhalt);
-    QFile::setPermissions(pfad, QFile::permissions(pfad) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
-    return pfad;
-}
-
-// The DOS path on C: = "/", upper-cased as the settings dialog stores it.
-QString dosGross(const QString &nativ)
-{
-    return QStringLiteral("C:") + QString(nativ).replace(QLatin1Char('/'), QLatin1Char('\\')).toUpper();
-}
-
 QHash<QString, QString> Lies(const QString &bericht)
 {
     QHash<QString, QString> werte;
@@ -103,7 +90,7 @@ private slots:
     {
         TestVerzeichnis t;
         const QString arbeit = t.ordner(QStringLiteral("Arbeit Ordner"));
-        const QString skript = ausfuehrbar(t, QStringLiteral("Programme/Bericht.sh"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
+        const QString skript = t.ausfuehrbar(QStringLiteral("Programme/Bericht.sh"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
         EchterDesktop desktop;
 
         desktop.ChangeDrive(QStringLiteral("C"));
@@ -123,7 +110,7 @@ private slots:
     void losgeloest()
     {
         TestVerzeichnis t;
-        const QString skript = ausfuehrbar(t, QStringLiteral("bericht.sh"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
+        const QString skript = t.ausfuehrbar(QStringLiteral("bericht.sh"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
         qputenv("DESKTOP_STARTUP_ID", "ktflinko-test_TIME0");
         qputenv("DESKTOP_AUTOSTART_ID", "ktflinko-test");
         const int fd = ::open("/dev/null", O_RDONLY);
@@ -175,7 +162,7 @@ private slots:
         QFETCH(quint32, zeit);
         QFETCH(QString, muster);
         TestVerzeichnis t;
-        const QString skript = ausfuehrbar(t, QStringLiteral("bericht.sh"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
+        const QString skript = t.ausfuehrbar(QStringLiteral("bericht.sh"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
         qputenv("DESKTOP_STARTUP_ID", "der-leiste-eigene_TIME7");
         EchterDesktop desktop;
         int fertig = 0;
@@ -191,7 +178,7 @@ private slots:
     void startIdDirekt()
     {
         TestVerzeichnis t;
-        const QString skript = ausfuehrbar(t, QStringLiteral("bericht.sh"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
+        const QString skript = t.ausfuehrbar(QStringLiteral("bericht.sh"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
         qputenv("DESKTOP_STARTUP_ID", "der-leiste-eigene_TIME7");
         qputenv("DESKTOP_AUTOSTART_ID", "ktflinko-test");
         const pid_t pid = ProgrammStart::StarteDatei(skript, {}, {}, "ktflinko/x/1-2_TIME99");
@@ -220,7 +207,7 @@ private slots:
     {
         QFETCH(QString, name);
         TestVerzeichnis t;
-        ausfuehrbar(t, name, berichtSkript(t.pfad(QStringLiteral("bericht"))));
+        t.ausfuehrbar(name, berichtSkript(t.pfad(QStringLiteral("bericht"))));
         EchterDesktop desktop;
         desktop.ChangeDirectory(dosGross(t.pfad()));
 
@@ -268,7 +255,7 @@ private slots:
         TestVerzeichnis t;
         t.datei(QStringLiteral("text.txt"), "#!/bin/sh\n");
         t.ordner(QStringLiteral("Ordner"));
-        ausfuehrbar(t, QStringLiteral("OhneZeile"), "touch PWNED\n");
+        t.ausfuehrbar(QStringLiteral("OhneZeile"), "touch PWNED\n");
         qputenv("PATH", QFile::encodeName(t.ordner(QStringLiteral("leer")) + QStringLiteral(":/bin")));
         befehl.replace(QStringLiteral("%T"), dosGross(t.pfad())).replace(QStringLiteral("%N"), t.pfad());
         EchterDesktop desktop;
@@ -281,7 +268,7 @@ private slots:
     void nacktesWortImSuchPfad()
     {
         TestVerzeichnis t;
-        ausfuehrbar(t, QStringLiteral("bin/scandskw"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
+        t.ausfuehrbar(QStringLiteral("bin/scandskw"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
         const QString hier = t.ordner(QStringLiteral("hier"));
         qputenv("PATH", QFile::encodeName(t.ordner(QStringLiteral("leer")) + u':' + t.pfad(QStringLiteral("bin"))));
         EchterDesktop desktop;
@@ -309,7 +296,7 @@ private slots:
     {
         QFETCH(bool, mitPath);
         TestVerzeichnis t;
-        const QString skript = ausfuehrbar(t, QStringLiteral("Mein Ordner/Bericht.sh"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
+        const QString skript = t.ausfuehrbar(QStringLiteral("Mein Ordner/Bericht.sh"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
         const QString hier = t.ordner(QStringLiteral("Hier Drin"));
         const QString dort = t.ordner(QStringLiteral("Dort Drüben"));
         QByteArray eintrag = "[Desktop Entry]\nType=Application\nName=Report\nName[de]=Bericht\n"
@@ -341,8 +328,8 @@ private slots:
     void anwendungseintragImTerminal()
     {
         TestVerzeichnis t;
-        ausfuehrbar(t, QStringLiteral("bin/x-terminal-emulator"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
-        ausfuehrbar(t, QStringLiteral("bin/werkzeug"), "#!/bin/sh\n");
+        t.ausfuehrbar(QStringLiteral("bin/x-terminal-emulator"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
+        t.ausfuehrbar(QStringLiteral("bin/werkzeug"), "#!/bin/sh\n");
         qputenv("PATH", QFile::encodeName(t.pfad(QStringLiteral("bin"))));
         const QString datei = t.datei(QStringLiteral("Werkzeug.desktop"),
                                       "[Desktop Entry]\nType=Application\nTerminal=true\nExec=werkzeug \"eine Datei\"\n");
@@ -376,7 +363,7 @@ private slots:
     {
         QFETCH(QByteArray, eintrag);
         TestVerzeichnis t;
-        const QString skript = ausfuehrbar(t, QStringLiteral("bericht.sh"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
+        const QString skript = t.ausfuehrbar(QStringLiteral("bericht.sh"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
         const QString datei = t.pfad(QStringLiteral("Eintrag.desktop"));
         if (eintrag.isEmpty())
             QCOMPARE(::mkfifo(QFile::encodeName(datei).constData(), 0644), 0);
@@ -404,7 +391,7 @@ private slots:
         QFETCH(bool, mitVerzeichnis);
         TestVerzeichnis t;
         for (const QString &p : programme)
-            ausfuehrbar(t, QStringLiteral("bin/") + p, berichtSkript(t.pfad(QStringLiteral("bericht"))));
+            t.ausfuehrbar(QStringLiteral("bin/") + p, berichtSkript(t.pfad(QStringLiteral("bericht"))));
         const QString hier = t.ordner(QStringLiteral("Hier Drin"));
         qputenv("PATH", QFile::encodeName(t.pfad(QStringLiteral("bin"))));
         EchterDesktop desktop;
@@ -458,7 +445,7 @@ private slots:
         QFETCH(QString, suchPfad);
         TestVerzeichnis t;
         for (const char *p : {"a/scandskw", "a/EXPLORER", "b/explorer", "b/TOOL", "c/EDIT", "c/Edit", "c/edit"})
-            ausfuehrbar(t, QString::fromLatin1(p), "#!/bin/sh\n");
+            t.ausfuehrbar(QString::fromLatin1(p), "#!/bin/sh\n");
         t.datei(QStringLiteral("a/Tool"), "#!/bin/sh\n");
         t.ordner(QStringLiteral("b/Ordner"));
         for (const QByteArray &name : {QByteArray("a/\xe4rger"), QByteArray("b/\xef\xbf\xbd" "RGER"), QByteArray("a/\xef\xbb\xbf" "marke")}) {

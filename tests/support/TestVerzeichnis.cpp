@@ -19,6 +19,13 @@ QString TestVerzeichnis::datei(const QString &relativ, const QByteArray &inhalt)
     return p;
 }
 
+QString TestVerzeichnis::ausfuehrbar(const QString &relativ, const QByteArray &inhalt)
+{
+    const QString p = datei(relativ, inhalt);
+    QFile::setPermissions(p, QFile::permissions(p) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    return p;
+}
+
 QString TestVerzeichnis::ordner(const QString &relativ)
 {
     const QString p = pfad(relativ);

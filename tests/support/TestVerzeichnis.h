@@ -14,9 +14,18 @@ public:
     // Creates the folders on the way. Returns the native path.
     QString datei(const QString &relativ, const QByteArray &inhalt = {});
     QString ordner(const QString &relativ);
+    // A file that everyone may execute.
+    QString ausfuehrbar(const QString &relativ, const QByteArray &inhalt = {});
     QByteArray lies(const QString &relativ) const;
     bool gibt(const QString &relativ) const;
 
 private:
     QTemporaryDir dir_;
 };
+
+// A native path as a DOS path on C: = "/", upper-cased as the settings dialog
+// stores it.
+inline QString dosGross(const QString &nativ)
+{
+    return QStringLiteral("C:") + QString(nativ).replace(u'/', u'\\').toUpper();
+}
