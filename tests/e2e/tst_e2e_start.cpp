@@ -8,18 +8,6 @@
 
 using namespace Desktophilfen;
 
-namespace {
-
-// The window has the keyboard focus and, where a window manager runs, is
-// the active window.
-bool hatFokus(const QString &fenster)
-{
-    return X11::xdotool({QStringLiteral("getwindowfocus")}) == fenster
-        && (!X11::fenstermanagerDa() || X11::xdotool({QStringLiteral("getactivewindow")}) == fenster);
-}
-
-}
-
 class TestE2eStart : public QObject {
     Q_OBJECT
 
@@ -85,12 +73,12 @@ private slots:
 
         const QString leiste = starteMit(flinko, einstellungen);
         QVERIFY2(!leiste.isEmpty(), "no bar");
-        QVERIFY2(bleibtSo([&] { return hatFokus(fremd.fenster); }, 1000), "the bar took the focus");
+        QVERIFY2(bleibtSo([&] { return X11::hatFokus(fremd.fenster); }, 1000), "the bar took the focus");
         X11::xdotool({QStringLiteral("type"), QStringLiteral("weiter")});
         X11::xdotool({QStringLiteral("key"), QStringLiteral("Return")});
         QTRY_COMPARE_WITH_TIMEOUT(dateiLesen(QFile::encodeName(getippt)), QByteArray("weiter\n"), 3000);
         QCOMPARE(flinko.prozess().state(), QProcess::Running);
-        QVERIFY(hatFokus(fremd.fenster));
+        QVERIFY(X11::hatFokus(fremd.fenster));
 
         X11::taste(leiste, QStringLiteral("Return"));
         QVERIFY2(flinko.warteAufEnde(), "Return on the bar did not press \"Beenden\"");
@@ -110,7 +98,7 @@ private slots:
 
         const QString meldung = flinko.starteBisFenster(kMeldung);
         QVERIFY2(!meldung.isEmpty(), "no message box");
-        QVERIFY2(warteBis([&] { return hatFokus(meldung); }, 3000), "the message box did not take the focus");
+        QVERIFY2(warteBis([&] { return X11::hatFokus(meldung); }, 3000), "the message box did not take the focus");
         X11::xdotool({QStringLiteral("key"), QStringLiteral("Return")});
         QVERIFY2(!X11::warteAufFenster(kLeiste).isEmpty(), "no bar after the message");
         QVERIFY(X11::fensterMitTitel(kMeldung).isEmpty());

@@ -211,7 +211,7 @@ private slots:
 
         // The bar comes to the front, but the keys typed next still go to
         // the program the user works in.
-        const auto fremdAktiv = [&] { return X11::xdotool({QStringLiteral("getactivewindow")}) == fremd.fenster; };
+        const auto fremdAktiv = [&] { return aktivesFenster() == fremd.fenster; };
         X11::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), fremd.fenster});
         QTRY_VERIFY_WITH_TIMEOUT(fremdAktiv(), 3000);
         QVERIFY(zweiterStart());

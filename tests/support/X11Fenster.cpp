@@ -151,16 +151,19 @@ QStringList tooltips(qint64 pid)
     return gefunden;
 }
 
+bool hatFokus(const QString &fenster)
+{
+    return xdotool({QStringLiteral("getwindowfocus")}) == fenster
+        && (!fenstermanagerDa() || xdotool({QStringLiteral("getactivewindow")}) == fenster);
+}
+
 bool fokussiere(const QString &fenster)
 {
     // Through the window manager where there is one: focus set behind its
     // back may be taken away again by an activation it has still to do.
-    const bool wm = fenstermanagerDa();
-    xdotool({wm ? QStringLiteral("windowactivate") : QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenster}, 3000);
-    return warteBis([&] {
-        return xdotool({QStringLiteral("getwindowfocus")}) == fenster
-            && (!wm || xdotool({QStringLiteral("getactivewindow")}) == fenster);
-    }, 3000);
+    xdotool({fenstermanagerDa() ? QStringLiteral("windowactivate") : QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+             fenster}, 3000);
+    return warteBis([&] { return hatFokus(fenster); }, 3000);
 }
 
 void taste(const QString &fenster, const QString &name)

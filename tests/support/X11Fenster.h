@@ -51,6 +51,9 @@ void zeiger(int x, int y);
 QStringList tooltips(qint64 pid);
 // Gives the window the keyboard focus (through the window manager where
 // there is one) and waits until it has it; false if it never came.
+// The window has the keyboard focus and, where a window manager runs, is
+// the active window.
+bool hatFokus(const QString &fenster);
 bool fokussiere(const QString &fenster);
 // A key (xdotool's name, "Return", "ctrl+a") pressed and released in the
 // window as a user does, once it has the keyboard focus.
