@@ -213,14 +213,13 @@ Laufwerke::Quelle Laufwerke::StabileBuchstaben(std::function<QStringList()> moun
     struct Stand {
         QMap<QString, QChar> vergeben;
         QStringList punkte;
-        QList<Laufwerk> liste;
-        bool gemacht = false;
+        QList<Laufwerk> liste;  // empty until the first look; it always holds C: after
     };
     auto stand = std::make_shared<Stand>();
     return [mountpunkte = std::move(mountpunkte), stand] {
         QStringList punkte = mountpunkte();
         // The same mounts give the same drives: nothing to hand out.
-        if (stand->gemacht && punkte == stand->punkte)
+        if (!stand->liste.isEmpty() && punkte == stand->punkte)
             return stand->liste;
         QMap<QString, QChar> &vergeben = stand->vergeben;
         // A mount that is gone gives its letter back.
@@ -247,7 +246,6 @@ Laufwerke::Quelle Laufwerke::StabileBuchstaben(std::function<QStringList()> moun
         liste.prepend(Laufwerk{QChar(u'C'), QStringLiteral("/"), QString()});
         stand->punkte = std::move(punkte);
         stand->liste = liste;
-        stand->gemacht = true;
         return liste;
     };
 }
