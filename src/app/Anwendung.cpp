@@ -68,6 +68,7 @@ Anwendung::Anwendung(Desktop &desktop, EinstellDaten &daten)
             dialog_.SlotNeuZeigen(slot);
             leistenwahl_.Nachziehen();
         });
+        connect(form, &HauptForm::AblageAbgelehnt, this, [this](const Meldung &meldung) { desktop_.Melden(meldung); });
     });
     desktop_.BeiSchirmwechsel([this] { SchirmGewechselt(); });
 }
@@ -89,8 +90,7 @@ void Anwendung::SchirmGewechselt()
 
 void Anwendung::StartAblauf()
 {
-    daten_.StartVerzeichnis = desktop_.CurrentDirectory();
-    daten_.StartVerzeichnisNativ = desktop_.CurrentNativeDirectory();
+    StartVerzeichnisMerken(daten_, desktop_.CurrentDirectory(), desktop_.CurrentNativeDirectory());
     const auto fehlerPfad = [this](const PlatformError &f) { FehlerBeimStart(f); };
     SchritteAusfuehren({
         [this] { EinstellungenLaden(daten_, desktop_); },

@@ -270,14 +270,21 @@ bool HauptForm::Ablegen(int slot, QEvent *event)
         return true;
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        const std::optional<Ablage> ablage = std::exchange(ablage_, std::nullopt);
+        const std::optional<Ablageinhalt> ablage = std::exchange(ablage_, std::nullopt);
         if (!ablage || !isEnabled() || !NimmAn(drop)) {
             drop->ignore();
             return true;
         }
         // Once the drop is done: the source waits for its end, and a save
-        // that fails shows a message box the user takes time to read.
-        QMetaObject::invokeMethod(this, [this, slot, a = *ablage] { emit ProgrammAbgelegt(slot, a); }, Qt::QueuedConnection);
+        // that fails, or a file refused, shows a message box the user takes
+        // time to read.
+        if (const auto *programm = std::get_if<Ablage>(&*ablage)) {
+            QMetaObject::invokeMethod(this, [this, slot, a = *programm] { emit ProgrammAbgelegt(slot, a); }, Qt::QueuedConnection);
+        } else {
+            // Refused: the source learns that nothing was taken.
+            drop->ignore();
+            QMetaObject::invokeMethod(this, [this, m = std::get<Meldung>(*ablage)] { emit AblageAbgelehnt(m); }, Qt::QueuedConnection);
+        }
         return true;
     }
     default:

@@ -54,7 +54,7 @@ public:
     void StartBeendet();
 
     // What a drag onto a slot button would drop; without a rule, nothing.
-    using Ablageregel = std::function<std::optional<Ablage>(const QMimeData &)>;
+    using Ablageregel = std::function<std::optional<Ablageinhalt>(const QMimeData &)>;
     void SetzeAblageregel(Ablageregel regel) { ablageregel_ = std::move(regel); }
     // The file slot n's launch would start, for its button's tooltip and
     // its description for screen readers. Asked each time the
@@ -80,6 +80,9 @@ signals:
     // A program dropped on slot button n (1 … 6), taken by the rule; sent
     // once the drop itself has ended.
     void ProgrammAbgelegt(int slot, const Ablage &ablage);
+    // A file dropped on a slot button that the slot cannot take, with what
+    // the user is told of it; sent once the drop itself has ended.
+    void AblageAbgelehnt(const Meldung &meldung);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -103,7 +106,7 @@ private:
     Ablageregel ablageregel_;
     Hinweisgeber hinweisgeber_;
     // What the drag over a slot button carries, taken when it entered.
-    std::optional<Ablage> ablage_;
+    std::optional<Ablageinhalt> ablage_;
     quint32 klickZeit_ = 0;
     int startend_ = 0;
 };

@@ -4,22 +4,33 @@
 #include "bar/TastenBeschriften.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/files/Dateimuster.h"
+#include "platform/files/Ordnerinhalt.h"
 #include "platform/messages/PlatformError.h"
 #include "settings/EinstellDaten.h"
 #include "settings/Einstellungsdatei.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 
-std::optional<Ablage> AblageAus(const QMimeData &daten, const Laufwerksmodell &laufwerke)
+std::optional<Ablageinhalt> AblageAus(const QMimeData &daten, const Laufwerksmodell &laufwerke)
 {
     const QList<QUrl> urls = daten.urls();
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return {};
     // Whatever a click in the dialog's lists could take with all three type
     // boxes on.
-    return SlotProgramm(QFile::encodeName(urls.front().toLocalFile()), laufwerke, Dateimuster(Dateimaske(true, true, true)));
+    const QByteArray nativ = QFile::encodeName(urls.front().toLocalFile());
+    const Dateimuster muster(Dateimaske(true, true, true));
+    if (std::optional<Ablage> ablage = SlotProgramm(nativ, laufwerke, muster))
+        return *ablage;
+    // Past a zero byte the system's calls see another name: nothing to tell
+    // the user of.
+    if (nativ.contains('\0') || !Ordnerinhalt::Angeboten(nativ, muster))
+        return {};
+    const QFileInfo info(QFile::decodeName(nativ));
+    return SlotAbgelehnt(info.fileName(), info.absolutePath());
 }
 
 void ProgrammAblegen(EinstellDaten &daten, Desktop &desktop, Leisten &leisten, int n, const Ablage &ablage)
@@ -33,11 +44,18 @@ void ProgrammAblegen(EinstellDaten &daten, Desktop &desktop, Leisten &leisten, i
     name = ablage.name;
     try {
         EinstellungenSpeichern(daten, desktop);
+    } catch (const SpeicherFehler &fehler) {
+        // The record holds what the file holds: the old slot where the new
+        // text did not reach the file, the new one where it did.
+        if (fehler.verbleib() != Dateiverbleib::NichtSicher) {
+            datei = vorher.datei;
+            verzeichnis = vorher.verzeichnis;
+            name = vorher.name;
+        }
+        desktop.Melden(Meldungen::NichtGespeichert(fehler.code(), fehler.verbleib()));
     } catch (const PlatformError &fehler) {
-        datei = vorher.datei;
-        verzeichnis = vorher.verzeichnis;
-        name = vorher.name;
-        desktop.Melden(Meldungen::NichtGespeichert(fehler.code()));
+        // Saved, but not read back: someone changed the file since.
+        desktop.Melden(Meldungen::NichtGelesen(fehler.code()));
     }
     TastenBeschriften(daten, leisten);
 }

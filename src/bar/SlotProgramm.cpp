@@ -63,3 +63,15 @@ std::optional<Ablage> SlotProgramm(const QByteArray &nativPfad, const Laufwerksm
         return {};
     return ablage;
 }
+
+Meldung SlotAbgelehnt(const QString &dateiname, const QString &ordner)
+{
+    // Such a name would split its line of the settings file and shift every
+    // later setting by one.
+    if (!PasstInEineZeile(dateiname))
+        return Meldungen::DateinameMitZeilenumbruch();
+    if (!PasstInEineZeile(ordner))
+        return Meldungen::PfadMitZeilenumbruch();
+    // A path that would read back as another file, or as none.
+    return Meldungen::DateiNichtGenau(dateiname);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bar/Ablage.h"
+#include "platform/messages/Meldungen.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,3 +24,7 @@ class Laufwerksmodell;
 // break refuses the file.
 std::optional<Ablage> SlotProgramm(const QByteArray &nativPfad, const Laufwerksmodell &laufwerke, const Dateimuster &muster,
                                    QString ordner = {});
+
+// What the user is told of a file that SlotProgramm refuses, by its name and
+// its folder's: the same for a click in the dialog's file list and a drop.
+Meldung SlotAbgelehnt(const QString &dateiname, const QString &ordner);

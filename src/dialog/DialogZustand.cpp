@@ -1,6 +1,7 @@
 #include "dialog/DialogZustand.h"
 
 #include "dialog/Optionsboxen.h"
+#include "platform/files/Codepage.h"
 #include "platform/files/Dateimuster.h"
 #include "settings/EinstellDaten.h"
 #include "settings/Einstellungsdatei.h"
@@ -101,19 +102,27 @@ void SlotWaehlen(DialogZustand &z, const EinstellDaten &daten, int n)
     z.Name = daten.TastenName[n - 1];
 }
 
-bool NameUebernehmen(DialogZustand &z, EinstellDaten &daten)
+std::optional<Meldung> NameUebernehmen(DialogZustand &z, EinstellDaten &daten)
 {
     const int n = z.Slot;
     if (n == 0)
-        return true;
+        return {};
+    std::optional<Meldung> meldung;
     // Typing gives no line break, pasting can.
-    const bool passt = PasstInEineZeile(z.Name);
-    if (passt)
-        daten.TastenName[n - 1] = z.Name;
-    else
+    if (!PasstInEineZeile(z.Name)) {
         z.Name = daten.TastenName[n - 1];
+        meldung = Meldungen::TastennameMitZeilenumbruch();
+    } else {
+        // What the user sees is what the next start shows.
+        const QString ersetzt = Codepage::NichtDarstellbar(z.Name);
+        if (!ersetzt.isEmpty()) {
+            z.Name = Codepage::Dekodieren(Codepage::Kodieren(z.Name));
+            meldung = Meldungen::TastennameErsetzt(ersetzt);
+        }
+        daten.TastenName[n - 1] = z.Name;
+    }
     SlotBeschriften(z, daten, n);
-    return passt;
+    return meldung;
 }
 
 void OptionSetzen(DialogZustand &z, EinstellDaten &daten, std::size_t i, bool an)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bar/LeistenwahlSicht.h"
+#include "platform/messages/Meldungen.h"
 
 #include <QString>
 #include <array>
@@ -72,10 +73,12 @@ void SlotBeschriften(DialogZustand &z, const EinstellDaten &daten, int n);
 // the name box.
 void SlotWaehlen(DialogZustand &z, const EinstellDaten &daten, int n);
 
-// The name box left: the selected slot takes its text. A text with a line
-// break would split its line of the settings file: the slot keeps its name,
-// the box shows it again, and the answer is false.
-bool NameUebernehmen(DialogZustand &z, EinstellDaten &daten);
+// The name box left: the selected slot takes its text, as the settings file
+// will hold it: a character its code page cannot hold becomes "?" at once,
+// in the box and on the option too, and the user is told which. A text with
+// a line break would split its line of the file: the slot keeps its name and
+// the box shows it again. The answer is what the user is to be told.
+std::optional<Meldung> NameUebernehmen(DialogZustand &z, EinstellDaten &daten);
 
 // Option box i switched on or off by the user: the box and its flag.
 void OptionSetzen(DialogZustand &z, EinstellDaten &daten, std::size_t i, bool an);

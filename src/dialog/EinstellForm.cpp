@@ -270,13 +270,26 @@ void EinstellForm::Zurueck()
 {
     try {
         EinstellungenSpeichern(daten_, desktop_);
-    } catch (const PlatformError &fehler) {
-        // The old file is still whole (a save replaces it in one step). The
-        // user may stay with every change and try again once the folder is
-        // back, or go back to the bar without saving: a dialog that cannot be
-        // left would hold the bars, "Beenden" with them, disabled for good.
-        if (desktop_.Fragen(Meldungen::NichtGespeichertWeiter(fehler.code())))
+    } catch (const SpeicherFehler &fehler) {
+        // Written but not yet safe: the file and the record hold the new
+        // settings, and there is nothing left to keep editing for.
+        if (fehler.verbleib() == Dateiverbleib::NichtSicher) {
+            desktop_.Melden(Meldungen::NichtGespeichert(fehler.code(), fehler.verbleib()));
+            ZurLeiste(true);
             return;
+        }
+        // Otherwise the file holds no part of the changes. The user may stay
+        // with every change and try again once the folder is back, or go
+        // back to the bar without saving: a dialog that cannot be left would
+        // hold the bars, "Beenden" with them, disabled for good.
+        if (desktop_.Fragen(Meldungen::NichtGespeichertWeiter(fehler.code(), fehler.verbleib())))
+            return;
+        ZurLeiste(false);
+        return;
+    } catch (const PlatformError &fehler) {
+        // Written, but the file no longer reads back: someone changed it
+        // since. The record keeps what the user chose.
+        desktop_.Melden(Meldungen::NichtGelesen(fehler.code()));
         ZurLeiste(false);
         return;
     }

@@ -1,6 +1,7 @@
 #include "dialog/NamensEingabe.h"
 
 #include "dialog/DialogZustand.h"
+#include "dialog/NachDemKlick.h"
 #include "dialog/NamensFeld.h"
 #include "dialog/Steuerelemente.h"
 #include "platform/desktop/Desktop.h"
@@ -18,10 +19,10 @@ void NamensEingabe::Verlassen()
     // A hidden dialog has no timer running.
     if (c_.Text1->window()->isVisible())
         c_.Timer1->start();
-    // Typing gives no line break, pasting can: such a name would split its
-    // line of the settings file.
-    if (!NameUebernehmen(zustand_, daten_))
-        desktop_.Melden(Meldungen::TastennameMitZeilenumbruch());
+    // The name is the slot's before the click that took the focus does its
+    // work; what the user is told waits for that click.
+    if (const std::optional<Meldung> meldung = NameUebernehmen(zustand_, daten_))
+        NachDemKlick([&desktop = desktop_, m = *meldung] { desktop.Melden(m); });
 }
 
 void NamensEingabe::WarnenOhneSlot()

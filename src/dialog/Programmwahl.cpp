@@ -125,23 +125,12 @@ void Programmwahl::VerzeichnisGeoeffnet(const QString &pfad)
 
 bool Programmwahl::DateiUebernehmen()
 {
-    // Such a name would split its line of the settings file and shift every
-    // later setting by one: it cannot be chosen, and the slot keeps its
-    // program.
-    if (!PasstInEineZeile(c_.Dateien->Dateiname())) {
-        desktop_.Melden(Meldungen::DateinameMitZeilenumbruch());
-        return false;
-    }
-    if (!PasstInEineZeile(zustand_.Verzeichnis)) {
-        desktop_.Melden(Meldungen::PfadMitZeilenumbruch());
-        return false;
-    }
-    // What a drop refuses, the click refuses: a path that would read back
-    // as another file, or as none.
+    // What a drop refuses, the click refuses, with the same words; the slot
+    // keeps its program.
     const std::optional<Ablage> wahl = SlotProgramm(c_.Dateien->NativerPfad(), desktop_.Drives(),
                                                     Dateimuster(zustand_.Muster()), zustand_.Verzeichnis);
     if (!wahl) {
-        desktop_.Melden(Meldungen::DateiNichtGenau(c_.Dateien->Dateiname()));
+        desktop_.Melden(SlotAbgelehnt(c_.Dateien->Dateiname(), zustand_.Verzeichnis));
         return false;
     }
     zustand_.Label = wahl->datei;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/GebundenerOrdner.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -31,6 +33,10 @@ struct EinstellDaten {
     // settings file: bytes, since a name need not be valid UTF-8, and a "\"
     // in a name is no separator there.
     QByteArray StartVerzeichnisNativ;
+    // Which folder that was as the program started: the settings file is
+    // read and written there only, never in another folder put at its path
+    // since. Unknown, the path is taken as it stands.
+    OrdnerKennung StartOrdner;
     QString WerkzeugName7;
     QString WerkzeugName8;
     QString WerkzeugName9;

@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <memory>
 
 namespace {
 
@@ -53,8 +54,11 @@ const std::array<DateiFeld, 30> kFelder = {{
 }};
 
 // Far above any real file (one is about 500 bytes), and small enough that
-// a file that has grown without end, or a link to one, costs nothing.
-constexpr qsizetype kGrenze = 64 * 1024;
+// a file that has grown without end costs nothing; yet six names as long as
+// the name box takes (32,767 characters) and twelve paths as long as the
+// system takes (4,096 bytes) fit. A save never writes more than this, so the
+// next start can always read what was saved.
+constexpr qsizetype kGrenze = 256 * 1024;
 // A damaged file kept as the backup is copied whole, up to a bound that no
 // settings file reaches: what is larger is left where it is.
 constexpr qsizetype kSicherungsGrenze = 64 * 1024 * 1024;
@@ -72,17 +76,15 @@ void BetrittStartVerzeichnis(const EinstellDaten &daten, Desktop &desktop)
     }
 }
 
-// The native path of a file in the start directory.
-QByteArray Pfad(const EinstellDaten &daten, const QString &name)
+// The start directory, held for one operation: the folder the program
+// started in, never one put at its path since.
+std::unique_ptr<GebundenerOrdner> StartOrdner(const EinstellDaten &daten)
 {
     // No start directory known (it was gone before the program started):
     // never the root, nor whatever directory happens to be current.
     if (daten.StartVerzeichnisNativ.isEmpty())
-        throw PlatformError(ENOENT, name);
-    QByteArray pfad = daten.StartVerzeichnisNativ;
-    if (!pfad.endsWith('/'))
-        pfad += '/';
-    return pfad + QFile::encodeName(name);
+        throw PlatformError(ENOENT, Einstellungsdatei);
+    return std::make_unique<GebundenerOrdner>(daten.StartVerzeichnisNativ, daten.StartOrdner);
 }
 
 const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
@@ -99,6 +101,9 @@ void Schreiben(EinstellDaten &daten, const QByteArray &pfad)
         inhalt += Codepage::Kodieren(text);
         inhalt += "\r\n";
     }
+    // What the next start could not read is not written at all.
+    if (inhalt.size() > kGrenze)
+        throw PlatformError(Fehlercode::DateiZuGross, QFile::decodeName(pfad));
     // A file that begins with the bytes of a byte-order mark is read as
     // UTF-8. "ï»¿" at the start of the first setting is what is left of such a
     // mark, read elsewhere as Windows-1252; written, it would make the next
@@ -108,7 +113,7 @@ void Schreiben(EinstellDaten &daten, const QByteArray &pfad)
     Textdatei::SchreibeErsetzend(pfad, inhalt);
 }
 
-// A link to a file is the user's choice of where the settings live: it
+// A link of the user's to a file is their choice of where the settings live: it
 // stays, the file it leads to gets the defaults, and the backup is a copy of
 // the damaged text (a link planted at the backup's name is replaced, never
 // written through). False when that text cannot be had (unreadable, or
@@ -123,7 +128,8 @@ bool UeberVerknuepfungSchreiben(EinstellDaten &daten, const QByteArray &pfad, co
     }
     if (alt.abgeschnitten)
         return false;
-    Textdatei::SchreibeErsetzend(sicherung, alt.inhalt, Textdatei::Verknuepfung::Ersetzen);
+    // The backup is no more open than the file it copies.
+    Textdatei::SchreibeErsetzend(sicherung, alt.inhalt, Textdatei::Verknuepfung::Ersetzen, alt.modus);
     Schreiben(daten, pfad);
     return true;
 }
@@ -148,6 +154,27 @@ void BeiseiteUndSchreiben(EinstellDaten &daten, const QByteArray &pfad, const QB
     }
 }
 
+// What became of the file after a write that failed before its new text
+// was in place.
+Dateiverbleib VerbleibNachFehler(const EinstellDaten &daten)
+{
+    try {
+        const auto ordner = StartOrdner(daten);
+        return Textdatei::WasAmPfadSteht(ordner->Pfad(Einstellungsdatei)) == Textdatei::AmPfad::Fehlt
+            ? Dateiverbleib::NichtGeschrieben
+            : Dateiverbleib::Behalten;
+    } catch (const PlatformError &) {
+        return Dateiverbleib::MitOrdnerFort;
+    }
+}
+
+}
+
+void StartVerzeichnisMerken(EinstellDaten &daten, const QString &dos, const QByteArray &nativ)
+{
+    daten.StartVerzeichnis = dos;
+    daten.StartVerzeichnisNativ = nativ;
+    daten.StartOrdner = KennungVon(nativ);
 }
 
 const std::array<DateiFeld, 30> &DateiFelder()
@@ -163,7 +190,8 @@ bool KommtUnveraendertZurueck(const QString &text)
 void EinstellungenLaden(EinstellDaten &daten, Desktop &desktop)
 {
     BetrittStartVerzeichnis(daten, desktop);
-    const QByteArray pfad = Pfad(daten, Einstellungsdatei);
+    const auto ordner = StartOrdner(daten);
+    const QByteArray pfad = ordner->Pfad(Einstellungsdatei);
     const Textdatei::Lesung lesung = Textdatei::Lies(pfad, kGrenze);
     const QByteArray &inhalt = lesung.inhalt;
     const auto fehler = [&] {
@@ -197,7 +225,19 @@ void EinstellungenLaden(EinstellDaten &daten, Desktop &desktop)
 void EinstellungenSpeichern(EinstellDaten &daten, Desktop &desktop)
 {
     BetrittStartVerzeichnis(daten, desktop);
-    Schreiben(daten, Pfad(daten, Einstellungsdatei));
+    try {
+        const auto ordner = StartOrdner(daten);
+        Schreiben(daten, ordner->Pfad(Einstellungsdatei));
+    } catch (const Textdatei::NichtSicherGeschrieben &fehler) {
+        // The file reads back the new text: so does the record.
+        try {
+            EinstellungenLaden(daten, desktop);
+        } catch (const PlatformError &) {
+        }
+        throw SpeicherFehler(fehler, Dateiverbleib::NichtSicher);
+    } catch (const PlatformError &fehler) {
+        throw SpeicherFehler(fehler, VerbleibNachFehler(daten));
+    }
     EinstellungenLaden(daten, desktop);
 }
 
@@ -208,8 +248,9 @@ void EinstellungenNeuAnlegen(EinstellDaten &daten, Desktop &desktop)
     for (const DateiFeld &f : kFelder)
         f.feld(daten) = QString::fromLatin1(f.standard);
     BetrittStartVerzeichnis(daten, desktop);
-    const QByteArray pfad = Pfad(daten, Einstellungsdatei);
-    const QByteArray sicherung = Pfad(daten, Sicherungsdatei);
+    const auto ordner = StartOrdner(daten);
+    const QByteArray pfad = ordner->Pfad(Einstellungsdatei);
+    const QByteArray sicherung = ordner->Pfad(Sicherungsdatei);
 
     // The defaults replace whatever the file held, often all six programs
     // over one mistyped line: keep the old text beside the new file.

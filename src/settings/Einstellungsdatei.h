@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/messages/PlatformError.h"
+
 #include <QString>
 #include <array>
 
@@ -37,6 +39,23 @@ inline const QString Einstellungsdatei = QStringLiteral("KtFlinko.ini");
 // Where a file replaced by the defaults is kept.
 inline const QString Sicherungsdatei = QStringLiteral("KtFlinko.ini.bak");
 
+// A save that failed, and what became of the file: the record holds what the
+// file holds where that is the new text, and is left as it was otherwise.
+class SpeicherFehler : public PlatformError {
+public:
+    SpeicherFehler(const PlatformError &fehler, Dateiverbleib verbleib) : PlatformError(fehler), verbleib_(verbleib) {}
+    Dateiverbleib verbleib() const { return verbleib_; }
+
+private:
+    Dateiverbleib verbleib_;
+};
+
+// The start directory as the program starts in it: its DOS form, its native
+// path and which folder that is.
+void StartVerzeichnisMerken(EinstellDaten &daten, const QString &dos, const QByteArray &nativ);
+
 void EinstellungenLaden(EinstellDaten &daten, Desktop &desktop);
+// Writes the record and reads it back. A failed write throws SpeicherFehler;
+// a read-back that fails after a good write throws PlatformError.
 void EinstellungenSpeichern(EinstellDaten &daten, Desktop &desktop);
 void EinstellungenNeuAnlegen(EinstellDaten &daten, Desktop &desktop);

@@ -1,5 +1,6 @@
 #include "AnwendungUmgebung.h"
 #include "Einstellungstext.h"
+#include "OrdnerSyncScheitert.h"
 #include "Schreibsperren.h"
 
 #include "bar/ProgrammAblage.h"
@@ -127,36 +128,44 @@ private slots:
         QTest::addColumn<QString>("datei");  // empty: refused
         QTest::addColumn<QString>("verzeichnis");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Programm") << "Programme/prog" << "C:\\PROGRAMME\\PROG" << "C:\\Programme" << "prog";
-        QTest::newRow("in der Wurzel") << "wurzelprog" << "C:\\WURZELPROG" << "C:\\" << "wurzelprog";
-        QTest::newRow("Skript ohne x") << "Programme/lauf.sh" << "C:\\PROGRAMME\\LAUF.SH" << "C:\\Programme" << "lauf.sh";
-        QTest::newRow("DOS-Programm") << "Programme/alt.exe" << "C:\\PROGRAMME\\ALT.EXE" << "C:\\Programme" << "alt.exe";
+        QTest::addColumn<QString>("meldung");  // refused with what the dialog's file click says
+        QTest::newRow("Programm") << "Programme/prog" << "C:\\PROGRAMME\\PROG" << "C:\\Programme" << "prog" << "";
+        QTest::newRow("in der Wurzel") << "wurzelprog" << "C:\\WURZELPROG" << "C:\\" << "wurzelprog" << "";
+        QTest::newRow("Skript ohne x") << "Programme/lauf.sh" << "C:\\PROGRAMME\\LAUF.SH" << "C:\\Programme" << "lauf.sh" << "";
+        QTest::newRow("DOS-Programm") << "Programme/alt.exe" << "C:\\PROGRAMME\\ALT.EXE" << "C:\\Programme" << "alt.exe" << "";
         QTest::newRow("Eintrag, deutscher Name")
-            << "Programme/Feuer.desktop" << "C:\\PROGRAMME\\FEUER.DESKTOP" << "C:\\Programme" << "Feuerfuchs";
-        QTest::newRow("Eintrag, nur Name") << "Programme/nur.desktop" << "C:\\PROGRAMME\\NUR.DESKTOP" << "C:\\Programme" << "Nur Name";
-        QTest::newRow("Verweis auf Programm") << "Programme/verweis" << "C:\\PROGRAMME\\VERWEIS" << "C:\\Programme" << "verweis";
-        QTest::newRow("von zweien der erste") << "Zwei/Prog" << "C:\\ZWEI\\PROG" << "C:\\Zwei" << "Prog";
-        QTest::newRow("Umlaut") << "Programme/grün" << "C:\\PROGRAMME\\GRÜN" << "C:\\Programme" << "grün";
+            << "Programme/Feuer.desktop" << "C:\\PROGRAMME\\FEUER.DESKTOP" << "C:\\Programme" << "Feuerfuchs" << "";
+        QTest::newRow("Eintrag, nur Name") << "Programme/nur.desktop" << "C:\\PROGRAMME\\NUR.DESKTOP" << "C:\\Programme" << "Nur Name" << "";
+        QTest::newRow("Verweis auf Programm") << "Programme/verweis" << "C:\\PROGRAMME\\VERWEIS" << "C:\\Programme" << "verweis" << "";
+        QTest::newRow("von zweien der erste") << "Zwei/Prog" << "C:\\ZWEI\\PROG" << "C:\\Zwei" << "Prog" << "";
+        QTest::newRow("Umlaut") << "Programme/grün" << "C:\\PROGRAMME\\GRÜN" << "C:\\Programme" << "grün" << "";
 
         const QString nein;
-        QTest::newRow("Daten") << "Programme/daten.txt" << nein << nein << nein;
-        QTest::newRow("versteckt") << "Programme/.versteckt" << nein << nein << nein;
-        QTest::newRow("Ordner") << "Programme/Ordner" << nein << nein << nein;
-        QTest::newRow("Rohr") << "Programme/rohr" << nein << nein << nein;
-        QTest::newRow("Verweis ins Leere") << "Programme/tot" << nein << nein << nein;
-        QTest::newRow("Zeilenumbruch im Dateinamen") << "Programme/zeilen\nbruch" << nein << nein << nein;
-        QTest::newRow("Zeilenumbruch im Namen des Eintrags") << "Programme/umbruch.desktop" << nein << nein << nein;
+        // Offered by the dialog's lists, but not a name the settings file
+        // gives back: what the click there says.
+        const auto ungenau = [](const char *name) {
+            return QStringLiteral("Die Datei %1 kann in KtFlinko.ini nicht genau gespeichert und deshalb nicht gewählt werden!")
+                .arg(QString::fromUtf8(name));
+        };
+        const QString umbruch = QStringLiteral("Der Dateiname enthält einen Zeilenumbruch und kann nicht gespeichert werden!");
+        QTest::newRow("Daten") << "Programme/daten.txt" << nein << nein << nein << nein;
+        QTest::newRow("versteckt") << "Programme/.versteckt" << nein << nein << nein << nein;
+        QTest::newRow("Ordner") << "Programme/Ordner" << nein << nein << nein << nein;
+        QTest::newRow("Rohr") << "Programme/rohr" << nein << nein << nein << nein;
+        QTest::newRow("Verweis ins Leere") << "Programme/tot" << nein << nein << nein << nein;
+        QTest::newRow("Zeilenumbruch im Dateinamen") << "Programme/zeilen\nbruch" << nein << nein << nein << umbruch;
+        QTest::newRow("Zeilenumbruch im Namen des Eintrags") << "Programme/umbruch.desktop" << nein << nein << nein << ungenau("umbruch.desktop");
         // Its DOS path would lead to another file, or to none.
-        QTest::newRow("Rückstrich im Namen") << "Programme/rück\\strich" << nein << nein << nein;
-        QTest::newRow("von zweien der zweite") << "Zwei/prog" << nein << nein << nein;
-        QTest::newRow("fehlt") << "Programme/fehlt" << nein << nein << nein;
+        QTest::newRow("Rückstrich im Namen") << "Programme/rück\\strich" << nein << nein << nein << ungenau("rück\\strich");
+        QTest::newRow("von zweien der zweite") << "Zwei/prog" << nein << nein << nein << ungenau("prog");
+        QTest::newRow("fehlt") << "Programme/fehlt" << nein << nein << nein << nein;
         // The settings file's code page has no "Ł", and "µ" in capitals is a
         // Greek "Μ" it has not either: saved, either would read "?".
-        QTest::newRow("nicht in der Codepage") << "Programme/Łódź" << nein << nein << nein;
-        QTest::newRow("groß nicht in der Codepage") << "Programme/5µm" << nein << nein << nein;
+        QTest::newRow("nicht in der Codepage") << "Programme/Łódź" << nein << nein << nein << ungenau("Łódź");
+        QTest::newRow("groß nicht in der Codepage") << "Programme/5µm" << nein << nein << nein << ungenau("5µm");
         // Up to the zero byte the name is the program beside it.
-        QTest::newRow("Nullbyte") << QStringLiteral("Programme/prog") + QChar(0) + QStringLiteral(".desktop") << nein << nein << nein;
-        QTest::newRow("Ordner nicht lesbar") << "Geschlossen/prog" << nein << nein << nein;
+        QTest::newRow("Nullbyte") << QStringLiteral("Programme/prog") + QChar(0) + QStringLiteral(".desktop") << nein << nein << nein << nein;
+        QTest::newRow("Ordner nicht lesbar") << "Geschlossen/prog" << nein << nein << nein << nein;
     }
     void ablage()
     {
@@ -168,9 +177,12 @@ private slots:
         ablagenAnlegen(u.tmp);
         const std::unique_ptr<QMimeData> mime(dateiDaten({QUrl::fromLocalFile(u.tmp.pfad(relativ))}));
 
-        const std::optional<Ablage> ablage = AblageAus(*mime, u.desktop->Drives());
+        const std::optional<Ablageinhalt> inhalt = AblageAus(*mime, u.desktop->Drives());
+        const Ablage *ablage = inhalt ? std::get_if<Ablage>(&*inhalt) : nullptr;
+        const Meldung *meldung = inhalt ? std::get_if<Meldung>(&*inhalt) : nullptr;
 
-        QCOMPARE(ablage.has_value(), !datei.isEmpty());
+        QCOMPARE(ablage != nullptr, !datei.isEmpty());
+        QTEST(meldung ? meldung->text : QString(), "meldung");
         if (ablage) {
             QCOMPARE(ablage->datei, datei);
             QTEST(ablage->verzeichnis, "verzeichnis");
@@ -289,7 +301,57 @@ private slots:
         QCOMPARE(u.daten.TastenName[1], QStringLiteral("Alt"));
         QCOMPARE(form.Programm(2)->text(), QStringLiteral("Alt"));
         QCOMPARE(u.desktop->meldungen.size(), 1);
-        QCOMPARE(u.desktop->meldungen[0].text, QStringLiteral("KtFlinko.ini konnte nicht gespeichert werden!\nFehlercode: 27"));
+        QCOMPARE(u.desktop->meldungen[0].text, QStringLiteral("KtFlinko.ini konnte nicht gespeichert werden!\nFehlercode: 27\n"
+                                                              "Die Datei behält ihren zuletzt gespeicherten Inhalt."));
+    }
+
+    // A file the dialog's file list offers but the settings file cannot name
+    // exactly (here a case twin beside it): the drop is refused, and once it
+    // has ended the user reads what a click on it in the dialog says.
+    void abgelehntMitMeldung()
+    {
+        AnwendungUmgebung u(Einstellungstext::standard());
+        HauptForm &form = gestartet(u);
+        const std::unique_ptr<QMimeData> mime = dateiUnter(u, QStringLiteral("Zwei/prog"));
+        const QByteArray vorher = u.datei();
+
+        bool dropZuEnde = false, meldungDanach = false;
+        u.desktop->beiMeldung = [&](const FakeDesktop::Meldung &) { meldungDanach = dropZuEnde; };
+        const Ergebnis e = ziehen(form.Programm(2), *mime, kAlleAktionen, [&] { dropZuEnde = true; });
+
+        QVERIFY(e.eintritt);
+        QVERIFY(!e.abgelegt);
+        QVERIFY(meldungDanach);
+        QCOMPARE(u.desktop->meldungen.size(), 1);
+        QCOMPARE(u.desktop->meldungen[0].text,
+                 QStringLiteral("Die Datei prog kann in KtFlinko.ini nicht genau gespeichert und deshalb nicht gewählt werden!"));
+        QCOMPARE(u.desktop->meldungen[0].symbol, Symbol::Warnung);
+        QCOMPARE(u.datei(), vorher);
+        QCOMPARE(u.daten.ProgrammDatei[1], QStringLiteral("Kein Start-Programm definiert!"));
+    }
+
+    // The save fails after the new file took the old one's place (the
+    // folder's sync fails): the file holds the new slot, and so does the
+    // record, and the message says so.
+    void gespeichertNichtSicher()
+    {
+        AnwendungUmgebung u(Einstellungstext::mit({{2, "C:\\Alt"}, {8, "C:\\ALT\\ALT"}, {14, "Alt"}}));
+        HauptForm &form = gestartet(u);
+        const std::unique_ptr<QMimeData> mime = dateiUnter(u, QStringLiteral("Programme/prog"));
+        {
+            OrdnerSyncScheitert scheitert;
+            QVERIFY(ziehen(form.Programm(2), *mime).abgelegt);
+        }
+        QCOMPARE(zeile(u.datei(), 8), QByteArray("C:\\PROGRAMME\\PROG"));
+        QCOMPARE(zeile(u.datei(), 14), QByteArray("prog"));
+        QCOMPARE(u.daten.ProgrammDatei[1], QStringLiteral("C:\\PROGRAMME\\PROG"));
+        QCOMPARE(u.daten.ProgrammVerzeichnis[1], QStringLiteral("C:\\Programme"));
+        QCOMPARE(u.daten.TastenName[1], QStringLiteral("prog"));
+        QCOMPARE(form.Programm(2)->text(), QStringLiteral("prog"));
+        QCOMPARE(u.desktop->meldungen.size(), 1);
+        QCOMPARE(u.desktop->meldungen[0].text, QStringLiteral("KtFlinko.ini konnte nicht gespeichert werden!\nFehlercode: 5\n"
+                                                              "Die Datei enthält die neuen Einstellungen, sie sind aber noch nicht "
+                                                              "sicher auf dem Datenträger."));
     }
 
     // The hidden dialog still shows slot 3 with its name box focused: after

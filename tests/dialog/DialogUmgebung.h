@@ -50,8 +50,7 @@ struct DialogUmgebung {
             QList<Laufwerk>{{QChar(u'C'), tmp.pfad(QStringLiteral("c")), {}},
                             {QChar(u'D'), tmp.pfad(QStringLiteral("d")), QStringLiteral("daten")}},
             tmp.pfad(QStringLiteral("c/start")));
-        daten.StartVerzeichnis = desktop->CurrentDirectory();
-        daten.StartVerzeichnisNativ = desktop->CurrentNativeDirectory();
+        StartVerzeichnisMerken(daten, desktop->CurrentDirectory(), desktop->CurrentNativeDirectory());
         EinstellungenLaden(daten, *desktop);
         dialog = std::make_unique<EinstellDialog>(daten, *desktop, leisten);
         dialog->Laden();

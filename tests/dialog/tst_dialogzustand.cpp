@@ -199,17 +199,28 @@ private slots:
         QTest::addColumn<int>("slot");
         QTest::addColumn<QString>("alt");
         QTest::addColumn<QString>("getippt");
-        QTest::addColumn<bool>("genommen");
+        QTest::addColumn<QString>("gemeldet"); // what the user is told, if anything
         QTest::addColumn<QString>("name");     // the slot's afterwards
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("option");
 
-        QTest::newRow("kein Slot") << 0 << "Alt" << "Neu" << true << "Alt" << "Neu" << "Alt";
-        QTest::newRow("benannt") << 2 << "Alt" << "Neu" << true << "Neu" << "Neu" << "Neu";
-        QTest::newRow("geleert") << 2 << "Alt" << "" << true << "" << "Undefiniert" << "Programm 2";
-        QTest::newRow("Zeilenumbruch") << 2 << "Alt" << "a\nb" << false << "Alt" << "Alt" << "Alt";
-        QTest::newRow("Wagenrücklauf") << 2 << "Alt" << "a\rb" << false << "Alt" << "Alt" << "Alt";
-        QTest::newRow("Zeilenumbruch, war Frei") << 2 << "Frei" << "a\n" << false << "Frei" << "Undefiniert" << "Programm 2";
+        const QString zeilenumbruch = QStringLiteral("Der Tastenname enthält einen Zeilenumbruch und kann nicht gespeichert werden!");
+        const auto ersetzt = [](const char *zeichen) {
+            return QStringLiteral("Der Tastenname enthält Zeichen, die KtFlinko.ini nicht speichern kann: „%1“. "
+                                  "Sie wurden durch „?“ ersetzt.").arg(QString::fromUtf8(zeichen));
+        };
+        QTest::newRow("kein Slot") << 0 << "Alt" << "Neu" << "" << "Alt" << "Neu" << "Alt";
+        QTest::newRow("benannt") << 2 << "Alt" << "Neu" << "" << "Neu" << "Neu" << "Neu";
+        QTest::newRow("geleert") << 2 << "Alt" << "" << "" << "" << "Undefiniert" << "Programm 2";
+        QTest::newRow("Zeilenumbruch") << 2 << "Alt" << "a\nb" << zeilenumbruch << "Alt" << "Alt" << "Alt";
+        QTest::newRow("Wagenrücklauf") << 2 << "Alt" << "a\rb" << zeilenumbruch << "Alt" << "Alt" << "Alt";
+        QTest::newRow("Zeilenumbruch, war Frei") << 2 << "Frei" << "a\n" << zeilenumbruch << "Frei" << "Undefiniert" << "Programm 2";
+        // Taken as the file will give it back, and said so.
+        QTest::newRow("Windows-1252 ganz") << 2 << "Alt" << "Grüße €‚ÿ" << "" << "Grüße €‚ÿ" << "Grüße €‚ÿ" << "Grüße €‚ÿ";
+        QTest::newRow("Ω außerhalb") << 2 << "Alt" << "Grüße Ω€" << ersetzt("Ω") << "Grüße ?€" << "Grüße ?€" << "Grüße ?€";
+        QTest::newRow("jedes Zeichen einmal, eines außerhalb der Ebene")
+            << 2 << "Alt" << "Ω😀Ωж" << ersetzt("Ω😀ж") << "????" << "????" << "????";
+        QTest::newRow("kein Slot: nichts ersetzt") << 0 << "Alt" << "Ω" << "" << "Alt" << "Ω" << "Alt";
     }
     void nameUebernehmen()
     {
@@ -224,7 +235,7 @@ private slots:
         z.Optionen[1] = alt;
         z.Name = getippt;
 
-        QTEST(NameUebernehmen(z, d), "genommen");
+        QTEST(NameUebernehmen(z, d).value_or(Meldung{}).text, "gemeldet");
         QTEST(d.TastenName[1], "name");
         QTEST(z.Name, "box");
         QTEST(z.Optionen[1], "option");

@@ -1,4 +1,5 @@
 #include "DialogUmgebung.h"
+#include "OrdnerSyncScheitert.h"
 #include "Schreibsperren.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@ private:
     std::function<void()> f_;
 };
 
-enum class Sperre { OrdnerWeg, NurLesbar, PlatteVoll };
+enum class Sperre { OrdnerWeg, OrdnerErsetzt, NurLesbar, PlatteVoll };
 
 QPointF stelle(const HauptForm &f)
 {
@@ -101,16 +102,24 @@ private slots:
     {
         QTest::addColumn<int>("art");
         QTest::addColumn<int>("code");
-        QTest::newRow("Ordner weg") << int(Sperre::OrdnerWeg) << 2;
-        QTest::newRow("nur lesbar") << int(Sperre::NurLesbar) << 13;
+        QTest::addColumn<QString>("verbleib");  // what the message says became of the file
+        const QString behalten = QStringLiteral("Die Datei behält ihren zuletzt gespeicherten Inhalt.");
+        const QString fort = QStringLiteral("Der Ordner, in dem KT-Flinko gestartet wurde, ist nicht mehr an seinem Platz; "
+                                            "die Datei ist mit ihm fort, und es wurde nichts geschrieben.");
+        QTest::newRow("Ordner weg") << int(Sperre::OrdnerWeg) << 2 << fort;
+        // Renamed, and another folder with a settings file of its own put
+        // at its path: that file is not the bar's to write.
+        QTest::newRow("Ordner ersetzt") << int(Sperre::OrdnerErsetzt) << 1009 << fort;
+        QTest::newRow("nur lesbar") << int(Sperre::NurLesbar) << 13 << behalten;
         // As a full disk fails, for root too.
-        QTest::newRow("Platte voll") << int(Sperre::PlatteVoll) << 27;
+        QTest::newRow("Platte voll") << int(Sperre::PlatteVoll) << 27 << behalten;
     }
 
     void speichernScheitert()
     {
         QFETCH(int, art);
         QFETCH(int, code);
+        QFETCH(QString, verbleib);
         DialogUmgebung u;
         QVERIFY(u.zeigen());
         DialogUmgebung::klick(u.c().EProgramm[1]);
@@ -126,6 +135,13 @@ private slots:
             if (sperre == Sperre::OrdnerWeg) {
                 QVERIFY(QDir().rename(ordner, beiseite));
                 DialogUmgebung::klick(u.c().TasteUebernahme);
+                QVERIFY(QDir().rename(beiseite, ordner));
+            } else if (sperre == Sperre::OrdnerErsetzt) {
+                QVERIFY(QDir().rename(ordner, beiseite));
+                u.tmp.datei(QStringLiteral("c/start/KtFlinko.ini"), "fremd");
+                DialogUmgebung::klick(u.c().TasteUebernahme);
+                QCOMPARE(u.tmp.lies(QStringLiteral("c/start/KtFlinko.ini")), QByteArray("fremd"));
+                QVERIFY(QDir(ordner).removeRecursively());
                 QVERIFY(QDir().rename(beiseite, ordner));
             } else if (sperre == Sperre::NurLesbar) {
                 // A read-only folder with a read-only file: no way to write.
@@ -143,9 +159,8 @@ private slots:
                 DialogUmgebung::klick(u.c().TasteUebernahme);
             }
         };
-        const QString frage = QStringLiteral("KtFlinko.ini konnte nicht gespeichert werden!\nFehlercode: %1\n"
-                                             "Die Datei behält ihren zuletzt gespeicherten Inhalt. Ihre Änderungen gelten nur, "
-                                             "bis KT-Flinko beendet wird.").arg(code);
+        const QString frage = QStringLiteral("KtFlinko.ini konnte nicht gespeichert werden!\nFehlercode: %1\n%2\n"
+                                             "Ihre Änderungen gelten nur, bis KT-Flinko beendet wird.").arg(code).arg(verbleib);
 
         // The user stays to edit on: nothing lost, the dialog is open with
         // every change, the bars wait.
@@ -180,6 +195,30 @@ private slots:
         QCOMPARE(u.meldungen().size(), 2);
         QCOMPARE(u.datei(), mit({{2, "C:\\"}, {14, "Editor"}, {20, "1"}}));
         QVERIFY(!u.form->isVisible());
+    }
+
+    // The new file took the old one's place, but the folder's sync failed:
+    // the file holds the changes, there is nothing to edit on for, and the
+    // return goes back to the bar, saying the file is not yet safe.
+    void gespeichertNichtSicher()
+    {
+        DialogUmgebung u;
+        QVERIFY(u.zeigen());
+        DialogUmgebung::klick(u.c().EProgramm[1]);
+        u.tippen(QStringLiteral("Editor"));
+        DialogUmgebung::klick(u.c().Flipper);
+        {
+            OrdnerSyncScheitert scheitert;
+            DialogUmgebung::klick(u.c().TasteUebernahme);
+        }
+        QCOMPARE(u.meldungen(), QStringList{QStringLiteral("KtFlinko.ini konnte nicht gespeichert werden!\nFehlercode: 5\n"
+                                                           "Die Datei enthält die neuen Einstellungen, sie sind aber noch nicht "
+                                                           "sicher auf dem Datenträger.")});
+        QVERIFY(u.desktop->fragen.isEmpty());
+        QVERIFY(!u.form->isVisible());
+        QCOMPARE(u.datei(), mit({{2, "C:\\"}, {14, "Editor"}, {20, "1"}}));
+        QCOMPARE(u.daten.TastenName[1], QStringLiteral("Editor"));
+        QVERIFY(u.leisten.Form(1).isEnabled());
     }
 
     void platzierungScheitert()

@@ -30,8 +30,7 @@ struct Umgebung {
         // One desktop for the whole run: what it records must not pile up.
         desktop.protokoll.clear();
         EinstellDaten d;
-        d.StartVerzeichnis = desktop.CurrentDirectory();
-        d.StartVerzeichnisNativ = desktop.CurrentNativeDirectory();
+        StartVerzeichnisMerken(d, desktop.CurrentDirectory(), desktop.CurrentNativeDirectory());
         return d;
     }
 };

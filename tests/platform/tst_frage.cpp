@@ -61,10 +61,10 @@ private slots:
 
         QStringList gesehen;
         beantworten(knopf, gesehen);
-        const bool antwort = desktop.Fragen(Meldungen::NichtGespeichertWeiter(13));
+        const bool antwort = desktop.Fragen(Meldungen::NichtGespeichertWeiter(13, Dateiverbleib::Behalten));
         QCOMPARE(antwort, erste);
         QCOMPARE(gesehen.value(0), QStringLiteral("KT-Flinko V1.0"));
-        QCOMPARE(gesehen.value(1), Meldungen::NichtGespeichertWeiter(13).text);
+        QCOMPARE(gesehen.value(1), Meldungen::NichtGespeichertWeiter(13, Dateiverbleib::Behalten).text);
         QCOMPARE(gesehen.mid(2).size(), 2);
         QVERIFY(gesehen.mid(2).contains(QStringLiteral("Weiter bearbeiten")));
         QVERIFY(gesehen.mid(2).contains(QStringLiteral("Ohne Speichern zurück")));

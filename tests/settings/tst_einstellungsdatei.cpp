@@ -1,4 +1,5 @@
 #include "Einstellungstext.h"
+#include "OrdnerSyncScheitert.h"
 #include "FakeDesktop.h"
 #include "Pruefhilfen.h"
 #include "Schreibsperren.h"
@@ -16,6 +17,8 @@
 #include <QtTest>
 #include <cerrno>
 #include <chrono>
+#include <climits>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,6 +62,19 @@ struct UmbenennenScheitert {
     ~UmbenennenScheitert() { fehler = 0; }
 };
 
+// The code and what became of the file, of a save that fails; 0 and
+// Behalten for one that does not.
+template <typename F>
+std::pair<int, Dateiverbleib> verbleibVon(F &&f)
+{
+    try {
+        f();
+    } catch (const SpeicherFehler &e) {
+        return {e.code(), e.verbleib()};
+    }
+    return {0, Dateiverbleib::Behalten};
+}
+
 }
 
 Q_DECLARE_METATYPE(Feldzugriff)
@@ -84,8 +100,7 @@ class TestEinstellungsdatei : public QObject {
         {
             tmp.ordner(QStringLiteral("start"));
             desktop = std::make_unique<FakeDesktop>(QList<Laufwerk>{{QLatin1Char('C'), tmp.pfad(), {}}}, tmp.pfad(QStringLiteral("start")));
-            daten.StartVerzeichnis = desktop->CurrentDirectory();
-            daten.StartVerzeichnisNativ = desktop->CurrentNativeDirectory();
+            StartVerzeichnisMerken(daten, desktop->CurrentDirectory(), desktop->CurrentNativeDirectory());
         }
         void schreibe(const QByteArray &inhalt) { tmp.datei(QStringLiteral("start/KtFlinko.ini"), inhalt); }
         QByteArray datei() const { return tmp.lies(QStringLiteral("start/KtFlinko.ini")); }
@@ -559,23 +574,24 @@ private slots:
         QTEST(int(st.st_mode & S_IFMT), "sicherung");
     }
 
-    // A file is read up to 64 KiB: its 30 lines have to fit in that, or it
+    // A file is read up to 256 KiB: its 30 lines have to fit in that, or it
     // counts as damaged, like a short one.
     void grenzeDesLesens_data()
     {
         QTest::addColumn<QByteArray>("inhalt");
         QTest::addColumn<int>("code");
+        constexpr qsizetype grenze = 256 * 1024;
         QList<QByteArray> riesig = zeilen();
         riesig[12] = QByteArray(10 * 1024 * 1024, 'N');
         QTest::newRow("ein 10 MB langer Tastenname") << verbinden(riesig) << int(Fehlercode::DateiZuGross);
         QList<QByteArray> knapp = zeilen();
-        knapp[29] = QByteArray(64 * 1024 - verbinden(zeilen().mid(0, 29)).size(), 'x');
-        QTest::newRow("30 Zeilen füllen 64 KiB, kein Zeilenende") << verbinden(knapp).chopped(2) << 0;
+        knapp[29] = QByteArray(grenze - verbinden(zeilen().mid(0, 29)).size(), 'x');
+        QTest::newRow("30 Zeilen füllen 256 KiB, kein Zeilenende") << verbinden(knapp).chopped(2) << 0;
         QTest::newRow("... und ein Byte mehr") << verbinden(knapp).chopped(1) << int(Fehlercode::DateiZuGross);
-        QTest::newRow("30 Zeilen füllen 64 KiB, CR LF abgeschnitten") << verbinden(knapp) << int(Fehlercode::DateiZuGross);
+        QTest::newRow("30 Zeilen füllen 256 KiB, CR LF abgeschnitten") << verbinden(knapp) << int(Fehlercode::DateiZuGross);
         QList<QByteArray> mitEnde = zeilen();
-        mitEnde[29] = QByteArray(64 * 1024 - verbinden(zeilen().mid(0, 29)).size() - 2, 'x');
-        QTest::newRow("30 Zeilen mit CR LF füllen 64 KiB") << verbinden(mitEnde) << 0;
+        mitEnde[29] = QByteArray(grenze - verbinden(zeilen().mid(0, 29)).size() - 2, 'x');
+        QTest::newRow("30 Zeilen mit CR LF füllen 256 KiB") << verbinden(mitEnde) << 0;
         QTest::newRow("... und weitere Zeilen danach") << verbinden(mitEnde) + QByteArray(1024 * 1024, '\n') << 0;
         QTest::newRow("29 Zeilen, dann 1 MB ohne Zeilenende")
             << verbinden(zeilen().mid(0, 29)) + QByteArray(1024 * 1024, 'y') << int(Fehlercode::DateiZuGross);
@@ -679,8 +695,7 @@ private slots:
         FakeDesktop desktop({{QLatin1Char('C'), tmp.pfad(), {}}}, QFile::decodeName(nativ));
         desktop.nativesVerzeichnis = nativ;
         EinstellDaten daten;
-        daten.StartVerzeichnis = desktop.CurrentDirectory();
-        daten.StartVerzeichnisNativ = desktop.CurrentNativeDirectory();
+        StartVerzeichnisMerken(daten, desktop.CurrentDirectory(), desktop.CurrentNativeDirectory());
 
         // No file there yet: the defaults go there, and load back.
         QCOMPARE(codeVon([&] { EinstellungenLaden(daten, desktop); }), ENOENT);
@@ -705,8 +720,7 @@ private slots:
         FakeDesktop desktop({{QLatin1Char('C'), tmp.pfad(QStringLiteral("c")), {}}, {QLatin1Char('D'), tmp.pfad(QStringLiteral("stick1")), {}}},
                             tmp.pfad(QStringLiteral("stick1/start")));
         EinstellDaten daten;
-        daten.StartVerzeichnis = desktop.CurrentDirectory();
-        daten.StartVerzeichnisNativ = desktop.CurrentNativeDirectory();
+        StartVerzeichnisMerken(daten, desktop.CurrentDirectory(), desktop.CurrentNativeDirectory());
         QCOMPARE(daten.StartVerzeichnis, QStringLiteral("D:\\start"));
         EinstellungenLaden(daten, desktop);
 
@@ -718,6 +732,237 @@ private slots:
 
         QCOMPARE(tmp.lies(QStringLiteral("stick0/start/KtFlinko.ini")), QByteArray("fremd"));
         QCOMPARE(tmp.lies(QStringLiteral("stick1/start/KtFlinko.ini")), Einstellungstext::mit({{13, "Neu"}}));
+    }
+
+    // The longest texts the dialog lets through: six names as long as the
+    // name box takes and twelve paths as long as the system takes. Saved and
+    // loaded back whole: a save never writes what the next start refuses.
+    void laengsteWerteKommenZurueck()
+    {
+        Umgebung u;
+        u.schreibe(kStandardDatei);
+        EinstellungenLaden(u.daten, *u.desktop);
+        const QString pfad = QStringLiteral("C:\\") + QString(PATH_MAX - 1 - 3, u'p');
+        for (int i = 0; i < 6; ++i) {
+            u.daten.ProgrammVerzeichnis[i] = pfad;
+            u.daten.ProgrammDatei[i] = pfad;
+            u.daten.TastenName[i] = QString(32767, u'ä');
+        }
+        const EinstellDaten gesetzt = u.daten;
+        EinstellungenSpeichern(u.daten, *u.desktop);
+
+        EinstellDaten neu;
+        StartVerzeichnisMerken(neu, u.daten.StartVerzeichnis, u.daten.StartVerzeichnisNativ);
+        EinstellungenLaden(neu, *u.desktop);
+        for (const DateiFeld &f : DateiFelder())
+            QCOMPARE(f.feld(neu), f.feld(const_cast<EinstellDaten &>(gesetzt)));
+    }
+
+    // More than the load reads is not written at all: the file stays as it
+    // was, or stays away, and the failure says which.
+    void zuGrossWirdNichtGeschrieben_data()
+    {
+        QTest::addColumn<bool>("gibtDatei");
+        QTest::addColumn<int>("verbleib");
+        QTest::newRow("über der alten Datei") << true << int(Dateiverbleib::Behalten);
+        QTest::newRow("ohne Datei") << false << int(Dateiverbleib::NichtGeschrieben);
+    }
+    void zuGrossWirdNichtGeschrieben()
+    {
+        QFETCH(bool, gibtDatei);
+        QFETCH(int, verbleib);
+        Umgebung u;
+        u.schreibe(kStandardDatei);
+        EinstellungenLaden(u.daten, *u.desktop);
+        if (!gibtDatei)
+            QVERIFY(QFile::remove(u.tmp.pfad(QStringLiteral("start/KtFlinko.ini"))));
+        // Eight names at the box's limit: 262,136 bytes before the line ends.
+        for (QString &name : u.daten.TastenName)
+            name = QString(32767, u'N');
+        u.daten.ProgrammDatei[0] = QString(32767, u'D');
+        u.daten.ProgrammDatei[1] = QString(32767, u'D');
+        QCOMPARE(verbleibVon([&] { EinstellungenSpeichern(u.daten, *u.desktop); }),
+                 std::make_pair(int(Fehlercode::DateiZuGross), Dateiverbleib(verbleib)));
+        QCOMPARE(u.eintraege(), gibtDatei ? QStringList{QStringLiteral("KtFlinko.ini")} : QStringList{});
+        if (gibtDatei)
+            QCOMPARE(u.datei(), kStandardDatei);
+        QCOMPARE(u.daten.TastenName[5], QString(32767, u'N'));
+    }
+
+    // What became of the file when a save fails, as the user is told.
+    void verbleibNachFehler_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("verbleib");
+        QTest::newRow("Platte voll") << "voll" << int(EFBIG) << int(Dateiverbleib::Behalten);
+        QTest::newRow("Platte voll, keine Datei") << "voll ohne Datei" << int(EFBIG) << int(Dateiverbleib::NichtGeschrieben);
+        QTest::newRow("Ordner gelöscht") << "gelöscht" << int(ENOENT) << int(Dateiverbleib::MitOrdnerFort);
+        QTest::newRow("Ordner umbenannt") << "umbenannt" << int(ENOENT) << int(Dateiverbleib::MitOrdnerFort);
+        // Renamed, and a new folder with its own settings put at its path
+        // (another bar may live there): that file is not this bar's.
+        QTest::newRow("Ordner ersetzt") << "ersetzt" << int(Fehlercode::StartordnerErsetzt) << int(Dateiverbleib::MitOrdnerFort);
+    }
+    void verbleibNachFehler()
+    {
+        QFETCH(QString, fall);
+        QFETCH(int, code);
+        QFETCH(int, verbleib);
+        Umgebung u;
+        u.schreibe(kStandardDatei);
+        EinstellungenLaden(u.daten, *u.desktop);
+        u.daten.TastenName[0] = QStringLiteral("Neu");
+        const QString start = u.tmp.pfad(QStringLiteral("start"));
+        std::pair<int, Dateiverbleib> ergebnis;
+        if (fall.startsWith(u"voll")) {
+            if (fall.endsWith(u"ohne Datei"))
+                QVERIFY(QFile::remove(start + QStringLiteral("/KtFlinko.ini")));
+            DateiGroesseBegrenzt voll(100);
+            ergebnis = verbleibVon([&] { EinstellungenSpeichern(u.daten, *u.desktop); });
+        } else {
+            if (fall == u"gelöscht")
+                QVERIFY(QDir(start).removeRecursively());
+            else
+                QVERIFY(QDir().rename(start, start + QStringLiteral(".alt")));
+            if (fall == u"ersetzt")
+                u.schreibe("fremd");
+            ergebnis = verbleibVon([&] { EinstellungenSpeichern(u.daten, *u.desktop); });
+            // Nothing written anywhere: not in the old folder, nor in the new.
+            if (fall == u"ersetzt")
+                QCOMPARE(u.eintraege(), QStringList{QStringLiteral("KtFlinko.ini")});
+            if (fall == u"ersetzt")
+                QCOMPARE(u.datei(), QByteArray("fremd"));
+            if (fall != u"gelöscht")
+                QCOMPARE(u.tmp.lies(QStringLiteral("start.alt/KtFlinko.ini")), kStandardDatei);
+        }
+        QCOMPARE(ergebnis, std::make_pair(code, Dateiverbleib(verbleib)));
+        QCOMPARE(u.daten.TastenName[0], QStringLiteral("Neu"));
+    }
+
+    // A folder swapped under the running bar: neither a load nor the
+    // defaults go into the folder now at its path.
+    void ersetzterOrdnerWirdNichtGelesen()
+    {
+        Umgebung u;
+        u.schreibe(kStandardDatei);
+        const QString start = u.tmp.pfad(QStringLiteral("start"));
+        QVERIFY(QDir().rename(start, start + QStringLiteral(".alt")));
+        u.schreibe("fremd");
+        QCOMPARE(codeVon([&] { EinstellungenLaden(u.daten, *u.desktop); }), int(Fehlercode::StartordnerErsetzt));
+        QCOMPARE(codeVon([&] { EinstellungenNeuAnlegen(u.daten, *u.desktop); }), int(Fehlercode::StartordnerErsetzt));
+        QCOMPARE(u.eintraege(), QStringList{QStringLiteral("KtFlinko.ini")});
+        QCOMPARE(u.datei(), QByteArray("fremd"));
+    }
+
+    // The new text took the old one's place, but the folder's sync failed:
+    // the file reads back the new text, and so does the record.
+    void nichtSicherGeschrieben()
+    {
+        Umgebung u;
+        u.schreibe(kStandardDatei);
+        EinstellungenLaden(u.daten, *u.desktop);
+        u.daten.TastenName[0] = QStringLiteral("Grüße Ω");
+        std::pair<int, Dateiverbleib> ergebnis;
+        {
+            OrdnerSyncScheitert scheitert;
+            ergebnis = verbleibVon([&] { EinstellungenSpeichern(u.daten, *u.desktop); });
+        }
+        QCOMPARE(ergebnis, std::make_pair(int(EIO), Dateiverbleib::NichtSicher));
+        QCOMPARE(u.datei(), Einstellungstext::mit({{13, "Gr\xFC\xDF" "e ?"}}));
+        QCOMPARE(u.daten.TastenName[0], QStringLiteral("Grüße ?"));
+    }
+
+    // A folder that takes no new file: only a text of one page is written
+    // over the old file, since a kill can tear a larger write. A larger one
+    // is refused and the file kept.
+    void anOrtNurEineSeite()
+    {
+        Umgebung u;
+        u.schreibe(kStandardDatei);
+        EinstellungenLaden(u.daten, *u.desktop);
+        u.daten.TastenName[0] = QString(int(::sysconf(_SC_PAGESIZE)), u'x');
+        u.modus(QStringLiteral("start"), 0555);
+        std::pair<int, Dateiverbleib> ergebnis;
+        {
+            OhneDateiRechte gesperrt;
+            ergebnis = verbleibVon([&] { EinstellungenSpeichern(u.daten, *u.desktop); });
+        }
+        u.modus(QStringLiteral("start"), 0755);
+        QCOMPARE(ergebnis, std::make_pair(int(Fehlercode::NurAmOrtZuGross), Dateiverbleib::Behalten));
+        QCOMPARE(u.datei(), kStandardDatei);
+    }
+
+    // Another user plants KtFlinko.ini, in a folder others may write, as a
+    // link to a private file of the user's. The link is no settings file:
+    // its target is never read, written or copied; the link is moved aside
+    // as the backup, and the defaults take its place.
+    void fremdeVerknuepfung_data()
+    {
+        QTest::addColumn<QString>("wo");
+        QTest::newRow("KtFlinko.ini beim Start") << "start";
+        QTest::newRow("KtFlinko.ini vor dem Speichern") << "speichern";
+    }
+    void fremdeVerknuepfung()
+    {
+        QFETCH(QString, wo);
+        if (::geteuid() != 0)
+            QSKIP("a link of another user's needs root to make");
+        Umgebung u;
+        // A shared folder of someone else's, not sticky: the kernel's
+        // protection of links in sticky folders does not apply.
+        u.modus(QStringLiteral("start"), 0777);
+        QVERIFY(::chown(QFile::encodeName(u.tmp.pfad(QStringLiteral("start"))).constData(), 65534, 65534) == 0);
+        const QString opfer = u.tmp.datei(QStringLiteral("privat/geheim.txt"), "geheim\r\n");
+        ::chmod(QFile::encodeName(opfer).constData(), 0600);
+        const QByteArray verknuepfung = QFile::encodeName(u.tmp.pfad(QStringLiteral("start/KtFlinko.ini")));
+        const auto pflanzen = [&] {
+            QVERIFY(::symlink(QFile::encodeName(opfer).constData(), verknuepfung.constData()) == 0);
+            QVERIFY(::lchown(verknuepfung.constData(), 65534, 65534) == 0);
+        };
+        if (wo == u"start") {
+            pflanzen();
+            QCOMPARE(codeVon([&] { EinstellungenLaden(u.daten, *u.desktop); }), int(Fehlercode::KeineDatei));
+            EinstellungenNeuAnlegen(u.daten, *u.desktop);
+            QVERIFY(QFileInfo(u.tmp.pfad(QStringLiteral("start/KtFlinko.ini.bak"))).isSymLink());
+        } else {
+            u.schreibe(kStandardDatei);
+            EinstellungenLaden(u.daten, *u.desktop);
+            QVERIFY(QFile::remove(u.tmp.pfad(QStringLiteral("start/KtFlinko.ini"))));
+            pflanzen();
+            u.daten.TastenName[0] = QStringLiteral("Neu");
+            EinstellungenSpeichern(u.daten, *u.desktop);
+        }
+        QCOMPARE(u.tmp.lies(QStringLiteral("privat/geheim.txt")), QByteArray("geheim\r\n"));
+        QCOMPARE(u.modusVon(QStringLiteral("privat/geheim.txt")), mode_t(0600));
+        QCOMPARE(u.eintraege(QStringLiteral("privat")), QStringList{QStringLiteral("geheim.txt")});
+        QVERIFY(!QFileInfo(u.tmp.pfad(QStringLiteral("start/KtFlinko.ini"))).isSymLink());
+        QCOMPARE(u.datei(), wo == u"start" ? kStandardDatei : Einstellungstext::mit({{13, "Neu"}}));
+    }
+
+    // The user's own link to a damaged file: the backup copies its text, and
+    // is no more open than the file it copies, whatever stood at its name.
+    void sicherungNichtOffenerAlsQuelle_data()
+    {
+        QTest::addColumn<bool>("alteSicherung");
+        QTest::newRow("keine Sicherung") << false;
+        QTest::newRow("eine Sicherung für alle lesbar") << true;
+    }
+    void sicherungNichtOffenerAlsQuelle()
+    {
+        QFETCH(bool, alteSicherung);
+        Umgebung u;
+        const QString echt = u.tmp.datei(QStringLiteral("woanders/flinko.ini"), "kaputt");
+        ::chmod(QFile::encodeName(echt).constData(), 0600);
+        QVERIFY(QFile::link(echt, u.tmp.pfad(QStringLiteral("start/KtFlinko.ini"))));
+        if (alteSicherung) {
+            u.tmp.datei(QStringLiteral("start/KtFlinko.ini.bak"), "alt");
+            u.modus(QStringLiteral("start/KtFlinko.ini.bak"), 0644);
+        }
+        const mode_t vorher = ::umask(022);
+        EinstellungenNeuAnlegen(u.daten, *u.desktop);
+        ::umask(vorher);
+        QCOMPARE(u.tmp.lies(QStringLiteral("start/KtFlinko.ini.bak")), QByteArray("kaputt"));
+        QCOMPARE(u.modusVon(QStringLiteral("start/KtFlinko.ini.bak")), mode_t(0600));
     }
 };
 

@@ -55,4 +55,18 @@ QString Dekodieren(const QByteArray &bytes)
     return out;
 }
 
+QString NichtDarstellbar(const QString &text)
+{
+    QString zeichen;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A character outside the basic plane is two halves, one character.
+        const qsizetype laenge = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const QString c = text.mid(i, laenge);
+        i += laenge - 1;
+        if (Dekodieren(Kodieren(c)) != c && !zeichen.contains(c))
+            zeichen += c;
+    }
+    return zeichen;
+}
+
 }

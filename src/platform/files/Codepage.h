@@ -9,4 +9,7 @@
 namespace Codepage {
 QByteArray Kodieren(const QString &text);
 QString Dekodieren(const QByteArray &bytes);
+// The characters of text that the code page cannot hold, each once, in the
+// order they first appear.
+QString NichtDarstellbar(const QString &text);
 }

@@ -88,14 +88,22 @@ bool AllesLesen(int fd, QByteArray &puffer)
     return true;
 }
 
-// Where a write to pfad goes: a settings file that is a link to a file stays
-// a link, and the file it leads to gets the new text. A link that leads
-// nowhere, or to a device or a pipe, is replaced like any other entry:
-// renaming over /dev/zero is no way to keep a link.
+// Whether a link may be followed: the user's own, or root's, who could do
+// anything anyway. One that someone else planted leads where they chose.
+bool Vertraut(const struct stat &verknuepfung)
+{
+    return verknuepfung.st_uid == ::geteuid() || verknuepfung.st_uid == 0;
+}
+
+// Where a write to pfad goes: a settings file that is a link of the user's
+// to a file stays a link, and the file it leads to gets the new text. A link
+// that leads nowhere, or to a device or a pipe, or that someone else put
+// there, is replaced like any other entry: renaming over /dev/zero is no way
+// to keep a link.
 QByteArray Ziel(const QByteArray &pfad)
 {
     struct stat st {};
-    if (::lstat(pfad.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (::lstat(pfad.constData(), &st) == 0 && S_ISLNK(st.st_mode) && Vertraut(st)) {
         char echt[PATH_MAX];
         struct stat ziel {};
         if (::realpath(pfad.constData(), echt) && ::stat(echt, &ziel) == 0 && S_ISREG(ziel.st_mode))
@@ -201,7 +209,7 @@ void OrdnerSyncen(const QByteArray &ziel, const QByteArray &pfad)
     if (fd.get() < 0)
         return;
     if (::fsync(fd.get()) != 0 && errno != EINVAL)
-        Scheitern(pfad);
+        throw Textdatei::NichtSicherGeschrieben(errno, Anzeige(pfad));
 }
 
 // The only way left when the folder takes no new file: the file itself. It is
@@ -210,6 +218,10 @@ void OrdnerSyncen(const QByteArray &ziel, const QByteArray &pfad)
 // half-way puts the old bytes back.
 void ImOrtSchreiben(const QByteArray &ziel, const QByteArray &inhalt, const QByteArray &pfad)
 {
+    // More than a page may be written in parts, and a kill between them
+    // leaves a file that is neither the old one nor the new.
+    if (inhalt.size() > qsizetype(::sysconf(_SC_PAGESIZE)))
+        throw PlatformError(Fehlercode::NurAmOrtZuGross, Anzeige(pfad));
     Deskriptor fd(::open(ziel.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0)
         Scheitern(pfad);
@@ -244,9 +256,10 @@ void ImOrtSchreiben(const QByteArray &ziel, const QByteArray &inhalt, const QByt
     // A cut that fails now leaves the new text whole, followed by the end of
     // the old one: the 30 lines read back as saved, and the failure is told.
     if (inhalt.size() < altGroesse && (::ftruncate(fd.get(), off_t(inhalt.size())) != 0 || ::fsync(fd.get()) != 0))
-        Scheitern(pfad);
-    if (::close(fd.release()) != 0)
-        Scheitern(pfad);
+        throw Textdatei::NichtSicherGeschrieben(errno, Anzeige(pfad));
+    // The text is synced in its place: what close might still report
+    // changes nothing about that.
+    ::close(fd.release());
 }
 
 }
@@ -258,6 +271,10 @@ Lesung Lies(const QByteArray &pfad, qsizetype grenze)
     // Looked at before it is opened: opening a pipe would wait for a writer,
     // and a device may do something on open.
     struct stat st {};
+    if (::lstat(pfad.constData(), &st) != 0)
+        Scheitern(pfad);
+    if (S_ISLNK(st.st_mode) && !Vertraut(st))
+        throw PlatformError(Fehlercode::KeineDatei, Anzeige(pfad));
     if (::stat(pfad.constData(), &st) != 0)
         Scheitern(pfad);
     if (!S_ISREG(st.st_mode))
@@ -272,6 +289,7 @@ Lesung Lies(const QByteArray &pfad, qsizetype grenze)
         throw PlatformError(Fehlercode::KeineDatei, Anzeige(pfad));
 
     Lesung lesung;
+    lesung.modus = st.st_mode & 07777;
     char puffer[4096];
     while (lesung.inhalt.size() <= grenze) {
         const size_t wunsch = size_t(std::min<qsizetype>(qsizetype(sizeof puffer), grenze + 1 - lesung.inhalt.size()));
@@ -298,12 +316,12 @@ AmPfad WasAmPfadSteht(const QByteArray &pfad)
         return errno == ENOENT ? AmPfad::Fehlt : AmPfad::Anderes;
     if (S_ISREG(st.st_mode))
         return AmPfad::Datei;
-    if (S_ISLNK(st.st_mode) && ::stat(pfad.constData(), &st) == 0 && S_ISREG(st.st_mode))
+    if (S_ISLNK(st.st_mode) && Vertraut(st) && ::stat(pfad.constData(), &st) == 0 && S_ISREG(st.st_mode))
         return AmPfad::VerknuepfungAufDatei;
     return AmPfad::Anderes;
 }
 
-void SchreibeErsetzend(const QByteArray &pfad, const QByteArray &inhalt, Verknuepfung verknuepfung)
+void SchreibeErsetzend(const QByteArray &pfad, const QByteArray &inhalt, Verknuepfung verknuepfung, std::optional<mode_t> modus)
 {
     const QByteArray ziel = verknuepfung == Verknuepfung::Folgen ? Ziel(pfad) : pfad;
     struct stat alt {};
@@ -312,7 +330,9 @@ void SchreibeErsetzend(const QByteArray &pfad, const QByteArray &inhalt, Verknue
     QByteArray neu;
     Deskriptor fd(NeueDatei(ziel, neu));
     if (fd.get() < 0) {
-        if (errno == EACCES && gibtAlt) {
+        // Written in place, the old file keeps its permissions: not where
+        // they are wider than the ones asked for.
+        if (errno == EACCES && gibtAlt && (!modus || (alt.st_mode & 07777 & ~*modus) == 0)) {
             ImOrtSchreiben(ziel, inhalt, pfad);
             return;
         }
@@ -321,11 +341,15 @@ void SchreibeErsetzend(const QByteArray &pfad, const QByteArray &inhalt, Verknue
     // Without an old file the new one gets what a file opened with 0666 gets.
     // A file system that keeps no modes (FAT) may refuse; it has given the
     // file its own mode then, as it would have on that open.
-    if (!gibtAlt)
+    // A mode asked for, or the old file's, must hold: the file would be more
+    // open than it should be.
+    const bool vorgegeben = modus || gibtAlt;
+    const mode_t gewollt = modus ? modus.value() : alt.st_mode & 07777;
+    if (!vorgegeben)
         (void)::fchmod(fd.get(), NeuerModus());
     // Closed only after the rename: closing drops the lock, and an unlocked
     // new file is fair game for another copy's clean-up.
-    const bool ok = (!gibtAlt || ::fchmod(fd.get(), alt.st_mode & 07777) == 0) && AllesSchreiben(fd.get(), inhalt)
+    const bool ok = (!vorgegeben || ::fchmod(fd.get(), gewollt) == 0) && AllesSchreiben(fd.get(), inhalt)
         && ::fsync(fd.get()) == 0 && ::rename(neu.constData(), ziel.constData()) == 0;
     if (!ok) {
         const int fehler = errno;

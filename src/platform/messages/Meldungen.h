@@ -17,7 +17,18 @@ constexpr int KeineDatei = 1004;          // the settings file is no regular fil
 constexpr int DateiZuGross = 1005;        // the settings file's 30 lines do not fit in the most that is read
 constexpr int Zeilenumbruch = 1006;       // a setting holds a line break and cannot be stored in one line
 constexpr int KeinAnwendungseintrag = 1007; // the application entry (".desktop") cannot be started
+constexpr int NurAmOrtZuGross = 1008;     // the folder takes no new file, and the text is larger than the one page
+                                          // that can be written over the old file without risk
+constexpr int StartordnerErsetzt = 1009;  // the folder the bar started in is no longer at its path (moved, or replaced)
 }
+
+// What became of the settings file after a save that failed.
+enum class Dateiverbleib {
+    Behalten,        // the file is as it was before the save
+    MitOrdnerFort,   // the folder the bar started in is gone, or another stands at its path
+    NichtGeschrieben, // there was no file before, and there is none now
+    NichtSicher,     // the file holds the new text, but it is not yet safe on the disk
+};
 
 // A message box: its text and its look.
 struct Meldung {
@@ -81,16 +92,32 @@ inline Meldung WerkzeugNichtAufrufbar(const QString &befehl)
 }
 
 // The settings dialog
-inline Meldung NichtGespeichert(int code)
+// The line that says what became of the file after a failed save.
+inline QString Verbleib(Dateiverbleib verbleib)
 {
-    return {MitCode(QStringLiteral("KtFlinko.ini konnte nicht gespeichert werden!"), code), Symbol::Warnung};
+    switch (verbleib) {
+    case Dateiverbleib::Behalten:
+        return QStringLiteral("Die Datei behält ihren zuletzt gespeicherten Inhalt.");
+    case Dateiverbleib::MitOrdnerFort:
+        return QStringLiteral("Der Ordner, in dem KT-Flinko gestartet wurde, ist nicht mehr an seinem Platz; "
+                              "die Datei ist mit ihm fort, und es wurde nichts geschrieben.");
+    case Dateiverbleib::NichtGeschrieben:
+        return QStringLiteral("Die Datei wurde nicht geschrieben und ist nicht vorhanden.");
+    case Dateiverbleib::NichtSicher:
+        return QStringLiteral("Die Datei enthält die neuen Einstellungen, sie sind aber noch nicht sicher auf dem Datenträger.");
+    }
+    return {};
+}
+inline Meldung NichtGespeichert(int code, Dateiverbleib verbleib)
+{
+    return {MitCode(QStringLiteral("KtFlinko.ini konnte nicht gespeichert werden!"), code) + u'\n' + Verbleib(verbleib),
+            Symbol::Warnung};
 }
 // A failed save at the return: the user keeps editing (and may try again)
 // or goes back to the bar with what the running bar holds, unsaved.
-inline Frage NichtGespeichertWeiter(int code)
+inline Frage NichtGespeichertWeiter(int code, Dateiverbleib verbleib)
 {
-    return {NichtGespeichert(code).text
-                + QStringLiteral("\nDie Datei behält ihren zuletzt gespeicherten Inhalt. Ihre Änderungen gelten nur, bis KT-Flinko beendet wird."),
+    return {NichtGespeichert(code, verbleib).text + QStringLiteral("\nIhre Änderungen gelten nur, bis KT-Flinko beendet wird."),
             Symbol::Warnung, QStringLiteral("Weiter bearbeiten"), QStringLiteral("Ohne Speichern zurück")};
 }
 inline Meldung NichtGelesen(int code)
@@ -124,6 +151,14 @@ inline Meldung PfadMitZeilenumbruch()
 inline Meldung DateiNichtGenau(const QString &datei)
 {
     return {QStringLiteral("Die Datei %1 kann in KtFlinko.ini nicht genau gespeichert und deshalb nicht gewählt werden!").arg(datei),
+            Symbol::Warnung};
+}
+// The name box takes a name as the settings file will hold it: these
+// characters became "?".
+inline Meldung TastennameErsetzt(const QString &zeichen)
+{
+    return {QStringLiteral("Der Tastenname enthält Zeichen, die KtFlinko.ini nicht speichern kann: „%1“. "
+                           "Sie wurden durch „?“ ersetzt.").arg(zeichen),
             Symbol::Warnung};
 }
 inline Meldung TastennameMitZeilenumbruch()
