@@ -29,7 +29,14 @@ std::optional<Ablageinhalt> AblageAus(const QMimeData &daten, const Laufwerksmod
     // the user of.
     if (nativ.contains('\0') || !Ordnerinhalt::Angeboten(nativ, muster))
         return {};
+    // Only what the dialog's lists could show gets the message their click
+    // gives: a file on a drive, in a folder they can list.
     const QFileInfo info(QFile::decodeName(nativ));
+    try {
+        laufwerke.LesbaresVerzeichnis(laufwerke.Verzeichnis(laufwerke.ZuDos(info.absolutePath())));
+    } catch (const PlatformError &) {
+        return {};
+    }
     return SlotAbgelehnt(info.fileName(), info.absolutePath());
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <memory>
 
 // The one record of everything the bar remembers. Every field holds text;
 // flags are "1" (on) and anything else (off). The six slots live in arrays:
@@ -33,10 +34,10 @@ struct EinstellDaten {
     // settings file: bytes, since a name need not be valid UTF-8, and a "\"
     // in a name is no separator there.
     QByteArray StartVerzeichnisNativ;
-    // Which folder that was as the program started: the settings file is
-    // read and written there only, never in another folder put at its path
-    // since. Unknown, the path is taken as it stands.
-    OrdnerKennung StartOrdner;
+    // That folder, held from the start: the settings file is read and
+    // written there only, never in another folder put at its path since.
+    // None, the path is taken as it stands.
+    std::shared_ptr<const GebundenerOrdner> StartOrdner;
     QString WerkzeugName7;
     QString WerkzeugName8;
     QString WerkzeugName9;

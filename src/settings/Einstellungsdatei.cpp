@@ -9,7 +9,8 @@
 #include <QFile>
 
 #include <cerrno>
-#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,15 +77,20 @@ void BetrittStartVerzeichnis(const EinstellDaten &daten, Desktop &desktop)
     }
 }
 
-// The start directory, held for one operation: the folder the program
+// The native path of a file in the start directory: the folder the program
 // started in, never one put at its path since.
-std::unique_ptr<GebundenerOrdner> StartOrdner(const EinstellDaten &daten)
+QByteArray Pfad(const EinstellDaten &daten, const QString &name)
 {
     // No start directory known (it was gone before the program started):
     // never the root, nor whatever directory happens to be current.
     if (daten.StartVerzeichnisNativ.isEmpty())
-        throw PlatformError(ENOENT, Einstellungsdatei);
-    return std::make_unique<GebundenerOrdner>(daten.StartVerzeichnisNativ, daten.StartOrdner);
+        throw PlatformError(ENOENT, name);
+    if (daten.StartOrdner)
+        return daten.StartOrdner->Pfad(name);
+    QByteArray pfad = daten.StartVerzeichnisNativ;
+    if (!pfad.endsWith('/'))
+        pfad += '/';
+    return pfad + QFile::encodeName(name);
 }
 
 const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
@@ -128,8 +134,11 @@ bool UeberVerknuepfungSchreiben(EinstellDaten &daten, const QByteArray &pfad, co
     }
     if (alt.abgeschnitten)
         return false;
-    // The backup is no more open than the file it copies.
-    Textdatei::SchreibeErsetzend(sicherung, alt.inhalt, Textdatei::Verknuepfung::Ersetzen, alt.modus);
+    // The backup is no more open than the file it copies. It belongs to the
+    // user's group, which need not be the file's: then that group reads
+    // nothing.
+    const mode_t modus = alt.gruppe == ::getegid() ? alt.modus : alt.modus & ~mode_t(S_IRWXG);
+    Textdatei::SchreibeErsetzend(sicherung, alt.inhalt, Textdatei::Verknuepfung::Ersetzen, modus);
     Schreiben(daten, pfad);
     return true;
 }
@@ -159,12 +168,16 @@ void BeiseiteUndSchreiben(EinstellDaten &daten, const QByteArray &pfad, const QB
 Dateiverbleib VerbleibNachFehler(const EinstellDaten &daten)
 {
     try {
-        const auto ordner = StartOrdner(daten);
-        return Textdatei::WasAmPfadSteht(ordner->Pfad(Einstellungsdatei)) == Textdatei::AmPfad::Fehlt
+        return Textdatei::WasAmPfadSteht(Pfad(daten, Einstellungsdatei)) == Textdatei::AmPfad::Fehlt
             ? Dateiverbleib::NichtGeschrieben
             : Dateiverbleib::Behalten;
-    } catch (const PlatformError &) {
-        return Dateiverbleib::MitOrdnerFort;
+    } catch (const PlatformError &fehler) {
+        const int code = fehler.code();
+        if (code == ENOENT || code == ENOTDIR || code == Fehlercode::StartordnerErsetzt)
+            return Dateiverbleib::MitOrdnerFort;
+        // The folder cannot be reached now, so the save has not reached it
+        // either: whatever stood there stands there still.
+        return Dateiverbleib::Behalten;
     }
 }
 
@@ -174,7 +187,7 @@ void StartVerzeichnisMerken(EinstellDaten &daten, const QString &dos, const QByt
 {
     daten.StartVerzeichnis = dos;
     daten.StartVerzeichnisNativ = nativ;
-    daten.StartOrdner = KennungVon(nativ);
+    daten.StartOrdner = std::make_shared<const GebundenerOrdner>(nativ);
 }
 
 const std::array<DateiFeld, 30> &DateiFelder()
@@ -190,8 +203,7 @@ bool KommtUnveraendertZurueck(const QString &text)
 void EinstellungenLaden(EinstellDaten &daten, Desktop &desktop)
 {
     BetrittStartVerzeichnis(daten, desktop);
-    const auto ordner = StartOrdner(daten);
-    const QByteArray pfad = ordner->Pfad(Einstellungsdatei);
+    const QByteArray pfad = Pfad(daten, Einstellungsdatei);
     const Textdatei::Lesung lesung = Textdatei::Lies(pfad, kGrenze);
     const QByteArray &inhalt = lesung.inhalt;
     const auto fehler = [&] {
@@ -226,8 +238,7 @@ void EinstellungenSpeichern(EinstellDaten &daten, Desktop &desktop)
 {
     BetrittStartVerzeichnis(daten, desktop);
     try {
-        const auto ordner = StartOrdner(daten);
-        Schreiben(daten, ordner->Pfad(Einstellungsdatei));
+        Schreiben(daten, Pfad(daten, Einstellungsdatei));
     } catch (const Textdatei::NichtSicherGeschrieben &fehler) {
         // The file reads back the new text: so does the record.
         try {
@@ -248,9 +259,8 @@ void EinstellungenNeuAnlegen(EinstellDaten &daten, Desktop &desktop)
     for (const DateiFeld &f : kFelder)
         f.feld(daten) = QString::fromLatin1(f.standard);
     BetrittStartVerzeichnis(daten, desktop);
-    const auto ordner = StartOrdner(daten);
-    const QByteArray pfad = ordner->Pfad(Einstellungsdatei);
-    const QByteArray sicherung = ordner->Pfad(Sicherungsdatei);
+    const QByteArray pfad = Pfad(daten, Einstellungsdatei);
+    const QByteArray sicherung = Pfad(daten, Sicherungsdatei);
 
     // The defaults replace whatever the file held, often all six programs
     // over one mistyped line: keep the old text beside the new file.

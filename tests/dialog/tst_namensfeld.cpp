@@ -110,6 +110,32 @@ private slots:
         QCOMPARE(zeile(u.datei(), 30), QByteArray("450"));
     }
 
+    // A name with characters the settings file's code page cannot hold is
+    // taken as the file will hold it: the box and the option show "?" at
+    // once, the user is told once which characters, and the file holds it.
+    void zeichenAusserhalbDerCodepage()
+    {
+        DialogUmgebung u(mit({{15, "Editor"}}));
+        QVERIFY(u.zeigen());
+        const Steuerelemente &c = u.c();
+        DialogUmgebung::klick(c.EProgramm[2]);
+        DialogUmgebung::klick(c.Text1);
+        c.Text1->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("Grüße Ω€Ω"));
+        QTest::keyClick(c.Text1, Qt::Key_V, Qt::ControlModifier);
+
+        QTest::keyClick(c.Text1, Qt::Key_Tab);
+
+        QCOMPARE(u.meldungen(), QStringList{QStringLiteral("Der Tastenname enthält Zeichen, die KtFlinko.ini nicht speichern "
+                                                           "kann: „Ω“. Sie wurden durch „?“ ersetzt.")});
+        QCOMPARE(c.Text1->text(), QStringLiteral("Grüße ?€?"));
+        QCOMPARE(c.EProgramm[2]->text(), QStringLiteral("Grüße ?€?"));
+        QCOMPARE(u.daten.TastenName[2], QStringLiteral("Grüße ?€?"));
+        DialogUmgebung::klick(c.TasteUebernahme);
+        QCOMPARE(zeile(u.datei(), 15), QByteArray("Gr\xFC\xDF" "e ?\x80?"));
+        QCOMPARE(u.daten.TastenName[2], QStringLiteral("Grüße ?€?"));
+    }
+
     // The name goes to the slot it was typed for, before the click that took
     // the focus away does its work.
     void vorDemKlickAufAndereOption()

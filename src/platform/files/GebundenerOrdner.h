@@ -2,37 +2,29 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QtGlobal>
 
-// A folder known by what it is, its device and inode, not by its path: a
-// folder renamed while the program runs, and another put at its old path,
-// are two folders here.
-struct OrdnerKennung {
-    quint64 geraet = 0;
-    quint64 knoten = 0;
-    bool bekannt() const { return knoten != 0; }
-    friend bool operator==(const OrdnerKennung &, const OrdnerKennung &) = default;
-};
-
-// The folder at a native path now; unknown where there is none.
-OrdnerKennung KennungVon(const QByteArray &pfad);
-
-// A folder held open for one operation, so that every name in it is looked
-// up in this very folder, even if its path is taken by another meanwhile.
-// Opening throws PlatformError: the errno where the path leads nowhere,
-// Fehlercode::StartordnerErsetzt where it leads to another folder than the
-// one expected. With no folder expected, the path is taken as it stands.
+// A folder held open from the start for as long as the program runs, so
+// that it is known by what it is, not by its path: a folder renamed while the
+// program runs and another put at its old path are two folders here. Held,
+// its inode number stays the same on file systems that hand such numbers out
+// afresh when they load a folder (FAT).
 class GebundenerOrdner {
 public:
-    GebundenerOrdner(const QByteArray &pfad, OrdnerKennung erwartet);
+    // The folder at pfad now. Where it cannot be opened, it is taken by its
+    // path, unchecked.
+    explicit GebundenerOrdner(const QByteArray &pfad);
     ~GebundenerOrdner();
     GebundenerOrdner(const GebundenerOrdner &) = delete;
     GebundenerOrdner &operator=(const GebundenerOrdner &) = delete;
 
-    // The native path of a name in the folder, valid while this lives.
+    // The native path of a name in this folder, while the path the folder
+    // was opened by still leads to it: the kernel then looks the name up in
+    // this very folder, even if its path is taken by another in between.
+    // Throws PlatformError with the errno where the path leads nowhere, and
+    // Fehlercode::StartordnerErsetzt where it leads to another folder.
     QByteArray Pfad(const QString &name) const;
 
 private:
+    QByteArray pfad_;
     int fd_ = -1;
-    QByteArray basis_;
 };

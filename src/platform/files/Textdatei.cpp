@@ -105,8 +105,11 @@ QByteArray Ziel(const QByteArray &pfad)
     struct stat st {};
     if (::lstat(pfad.constData(), &st) == 0 && S_ISLNK(st.st_mode) && Vertraut(st)) {
         char echt[PATH_MAX];
-        struct stat ziel {};
-        if (::realpath(pfad.constData(), echt) && ::stat(echt, &ziel) == 0 && S_ISREG(ziel.st_mode))
+        struct stat ziel {}, danach {};
+        // The link looked at is the one followed: in a folder others may
+        // write, someone may put their own in its place meanwhile.
+        if (::realpath(pfad.constData(), echt) && ::stat(echt, &ziel) == 0 && S_ISREG(ziel.st_mode)
+            && ::lstat(pfad.constData(), &danach) == 0 && danach.st_dev == st.st_dev && danach.st_ino == st.st_ino)
             return QByteArray(echt);
     }
     return pfad;
@@ -208,8 +211,10 @@ void OrdnerSyncen(const QByteArray &ziel, const QByteArray &pfad)
     Deskriptor fd(::open(OrdnerVon(ziel).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0)
         return;
-    if (::fsync(fd.get()) != 0 && errno != EINVAL)
-        throw Textdatei::NichtSicherGeschrieben(errno, Anzeige(pfad));
+    if (::fsync(fd.get()) != 0 && errno != EINVAL) {
+        const int fehler = errno;
+        throw Textdatei::NichtSicherGeschrieben(fehler, Anzeige(pfad));
+    }
 }
 
 // The only way left when the folder takes no new file: the file itself. It is
@@ -255,8 +260,10 @@ void ImOrtSchreiben(const QByteArray &ziel, const QByteArray &inhalt, const QByt
     }
     // A cut that fails now leaves the new text whole, followed by the end of
     // the old one: the 30 lines read back as saved, and the failure is told.
-    if (inhalt.size() < altGroesse && (::ftruncate(fd.get(), off_t(inhalt.size())) != 0 || ::fsync(fd.get()) != 0))
-        throw Textdatei::NichtSicherGeschrieben(errno, Anzeige(pfad));
+    if (inhalt.size() < altGroesse && (::ftruncate(fd.get(), off_t(inhalt.size())) != 0 || ::fsync(fd.get()) != 0)) {
+        const int fehler = errno;
+        throw Textdatei::NichtSicherGeschrieben(fehler, Anzeige(pfad));
+    }
     // The text is synced in its place: what close might still report
     // changes nothing about that.
     ::close(fd.release());
@@ -270,26 +277,37 @@ Lesung Lies(const QByteArray &pfad, qsizetype grenze)
 {
     // Looked at before it is opened: opening a pipe would wait for a writer,
     // and a device may do something on open.
-    struct stat st {};
-    if (::lstat(pfad.constData(), &st) != 0)
+    struct stat eintrag {};
+    if (::lstat(pfad.constData(), &eintrag) != 0)
         Scheitern(pfad);
-    if (S_ISLNK(st.st_mode) && !Vertraut(st))
+    const bool verknuepfung = S_ISLNK(eintrag.st_mode);
+    if (verknuepfung && !Vertraut(eintrag))
         throw PlatformError(Fehlercode::KeineDatei, Anzeige(pfad));
+    struct stat st {};
     if (::stat(pfad.constData(), &st) != 0)
         Scheitern(pfad);
     if (!S_ISREG(st.st_mode))
         throw PlatformError(Fehlercode::KeineDatei, Anzeige(pfad));
-    Deskriptor fd(::open(pfad.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    // A plain file is opened as one: a link put in its place meanwhile is
+    // not followed.
+    Deskriptor fd(::open(pfad.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (verknuepfung ? 0 : O_NOFOLLOW)));
     if (fd.get() < 0)
         Scheitern(pfad);
-    // The entry may have been swapped between the look and the open.
+    // The entry may have been swapped between the look and the open. A link
+    // must still be the one looked at: saves of the user's own never replace
+    // it, so another one is someone else's. A plain file may have been
+    // replaced by another copy's save, which is as good.
+    struct stat danach {};
     if (::fstat(fd.get(), &st) != 0)
         Scheitern(pfad);
-    if (!S_ISREG(st.st_mode))
+    if (!S_ISREG(st.st_mode)
+        || (verknuepfung
+            && (::lstat(pfad.constData(), &danach) != 0 || danach.st_ino != eintrag.st_ino || danach.st_dev != eintrag.st_dev)))
         throw PlatformError(Fehlercode::KeineDatei, Anzeige(pfad));
 
     Lesung lesung;
     lesung.modus = st.st_mode & 07777;
+    lesung.gruppe = st.st_gid;
     char puffer[4096];
     while (lesung.inhalt.size() <= grenze) {
         const size_t wunsch = size_t(std::min<qsizetype>(qsizetype(sizeof puffer), grenze + 1 - lesung.inhalt.size()));

@@ -16,6 +16,7 @@ struct Lesung {
     QByteArray inhalt;          // at most the bound asked for
     bool abgeschnitten = false; // the file goes on beyond it
     mode_t modus = 0;           // the file's permission bits
+    gid_t gruppe = 0;           // and the group they give to
 };
 
 // A link is followed only when it belongs to the user or to root: in a folder
