@@ -142,6 +142,10 @@ void Anwendung::FehlerBeimStart(const PlatformError &)
 {
     try {
         EinstellungenNeuAnlegen(daten_, desktop_);
+    } catch (const SpeicherFehler &fehler) {
+        // Written, as the record holds them, but not yet safe on the disk.
+        desktop_.Melden(Meldungen::NeuAngelegtNichtSicher(fehler.code()));
+        return;
     } catch (const PlatformError &fehler) {
         // The defaults could not be written: saying they were would be false.
         // The run goes on with the defaults in the record; the old file is

@@ -265,9 +265,14 @@ void EinstellungenNeuAnlegen(EinstellDaten &daten, Desktop &desktop)
     // The defaults replace whatever the file held, often all six programs
     // over one mistyped line: keep the old text beside the new file.
     const Textdatei::AmPfad amPfad = Textdatei::WasAmPfadSteht(pfad);
-    if (amPfad == Textdatei::AmPfad::Fehlt)
-        Schreiben(daten, pfad);
-    else if (amPfad != Textdatei::AmPfad::VerknuepfungAufDatei || !UeberVerknuepfungSchreiben(daten, pfad, sicherung))
-        BeiseiteUndSchreiben(daten, pfad, sicherung);
+    try {
+        if (amPfad == Textdatei::AmPfad::Fehlt)
+            Schreiben(daten, pfad);
+        else if (amPfad != Textdatei::AmPfad::VerknuepfungAufDatei || !UeberVerknuepfungSchreiben(daten, pfad, sicherung))
+            BeiseiteUndSchreiben(daten, pfad, sicherung);
+    } catch (const Textdatei::NichtSicherGeschrieben &fehler) {
+        // The defaults are in the file, only not yet safe on the disk.
+        throw SpeicherFehler(fehler, Dateiverbleib::NichtSicher);
+    }
     EinstellungenLaden(daten, desktop);
 }

@@ -58,4 +58,7 @@ void EinstellungenLaden(EinstellDaten &daten, Desktop &desktop);
 // Writes the record and reads it back. A failed write throws SpeicherFehler;
 // a read-back that fails after a good write throws PlatformError.
 void EinstellungenSpeichern(EinstellDaten &daten, Desktop &desktop);
+// Writes the defaults and reads them back. Defaults written but not yet safe
+// on the disk throw SpeicherFehler with Dateiverbleib::NichtSicher; any other
+// failure, PlatformError.
 void EinstellungenNeuAnlegen(EinstellDaten &daten, Desktop &desktop);

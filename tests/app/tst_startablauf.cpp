@@ -1,6 +1,7 @@
 #include "AnwendungUmgebung.h"
 #include "Einstellungstext.h"
 #include "FakeDesktop.h"
+#include "OrdnerSyncScheitert.h"
 #include "Schreibsperren.h"
 #include "SichtbareLeiste.h"
 #include "TestVerzeichnis.h"
@@ -118,6 +119,25 @@ private slots:
         QVERIFY(u.desktop->meldungen[0].text.startsWith(QStringLiteral("KtFlinko.ini konnte nicht neu angelegt werden!\nFehlercode: 13")));
         QCOMPARE(u.datei(), mit({{29, "x"}, {13, "Editor"}}));
         QCOMPARE(sichtbareLeiste(u.leisten()), 1);
+    }
+
+    // The defaults took the damaged file's place, but the folder's sync
+    // failed: the message says they were written, and that they are not
+    // yet safe; the bar shows them.
+    void standardsNichtSicher()
+    {
+        Umgebung u;
+        u.schreibe(mit({{29, "x"}, {13, "Editor"}}));
+        {
+            OrdnerSyncScheitert scheitert;
+            u.anwendung->StartAblauf();
+        }
+        QCOMPARE(u.desktop->meldungen.size(), 1);
+        QCOMPARE(u.desktop->meldungen[0].text, QStringLiteral("KtFlinko.ini wurde neu angelegt!\nFehlercode: 5\nDie Datei "
+                                                              "enthält die neuen Einstellungen, sie sind aber noch nicht sicher "
+                                                              "auf dem Datenträger."));
+        QCOMPARE(u.datei(), Einstellungstext::standard());
+        QCOMPARE(u.leisten().Form(1).Programm(1)->text(), QStringLiteral("Frei"));
     }
 
     // The start directory is gone before the start-up looks at it: nothing

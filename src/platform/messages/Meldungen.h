@@ -59,6 +59,7 @@ inline Meldung NeuAngelegt()
 {
     return {QStringLiteral("KtFlinko.ini wurde neu angelegt!"), Symbol::Keins};
 }
+inline Meldung NeuAngelegtNichtSicher(int code);
 inline Meldung NichtNeuAngelegt(int code)
 {
     return {MitCode(QStringLiteral("KtFlinko.ini konnte nicht neu angelegt werden!"), code), Symbol::Warnung};
@@ -107,6 +108,11 @@ inline QString Verbleib(Dateiverbleib verbleib)
         return QStringLiteral("Die Datei enthält die neuen Einstellungen, sie sind aber noch nicht sicher auf dem Datenträger.");
     }
     return {};
+}
+// The defaults are in the file, but the folder's sync failed.
+inline Meldung NeuAngelegtNichtSicher(int code)
+{
+    return {MitCode(NeuAngelegt().text, code) + u'\n' + Verbleib(Dateiverbleib::NichtSicher), Symbol::Warnung};
 }
 inline Meldung NichtGespeichert(int code, Dateiverbleib verbleib)
 {
