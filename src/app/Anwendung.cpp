@@ -84,6 +84,7 @@ void Anwendung::SchirmGewechselt()
     // dialog where it opens. A task bar gap that is no number leaves the
     // bars where they are, as on each tick of the open dialog; the start-up
     // and the return say so.
+    leisten_.SchirmGewechselt();
     SchritteAusfuehren({[this] { LeistenPositionieren(daten_, leisten_, desktop_); }}, [](const PlatformError &) {});
     dialog_.SchirmGewechselt();
 }

@@ -35,6 +35,9 @@ public:
     double Left() const { return left_; }
     // Top, then Left, in one move of the window.
     void SetzePosition(double top, double left);
+    // The screen has changed: the next placement asks for its place again,
+    // even the one asked for last.
+    void ZielVergessen() { ziel_.reset(); }
     // Shows the bar. It takes the focus only from a window of ours, never
     // from the program the user works in: started at log-in or from a
     // terminal, the next Return typed there must not press "Beenden".
@@ -101,7 +104,10 @@ private:
     double left_ = 60;
     // The pixel position last asked for, not where the window stands: a
     // window manager may have put it elsewhere (out of a panel's way), and
-    // asking again for the same place would only make it jump.
+    // asking again for the same place would only make it jump. Forgotten
+    // when the screen changes: a window manager moves a window that a
+    // shrinking screen left outside, and leaves it there when the screen
+    // grows back.
     std::optional<QPoint> ziel_;
     Ablageregel ablageregel_;
     Hinweisgeber hinweisgeber_;

@@ -34,6 +34,13 @@ void Leisten::SetzePosition(int k, double top, double left)
         form->SetzePosition(top, left);
 }
 
+void Leisten::SchirmGewechselt()
+{
+    for (const auto &form : formen_)
+        if (form)
+            form->ZielVergessen();
+}
+
 void Leisten::SetzeBedienbar(bool bedienbar)
 {
     bedienbar_ = bedienbar;

@@ -40,6 +40,9 @@ public:
 
     // Top and left of form k in twips.
     void SetzePosition(int k, double top, double left);
+    // The screen has changed: every form asks for its place again at the
+    // next placement.
+    void SchirmGewechselt();
     // Whether the bars take clicks; a form already in that state is left alone.
     void SetzeBedienbar(bool bedienbar);
 

@@ -232,6 +232,38 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(X11::geometrie(fenster), soll, 5000);
     }
 
+    // The only monitor goes (a lid closed, a dock unplugged) and comes back
+    // while the program runs: the bar stands at its place again within a
+    // second, wherever a window manager put it meanwhile. With a second
+    // monitor made primary later, the bar goes there.
+    void monitorWegUndWieder()
+    {
+        const Schirmlage::Schirm vorher = Schirmlage::gefunden();
+        QVERIFY2(!vorher.pixel.isEmpty(), "the X server lists no monitor");
+        Flinko flinko;
+        // "Rechts unten", the bar with its three tools.
+        const QString fenster = starteMit(flinko, mit({{21, "1"}, {22, "1"}, {23, "1"}, {24, "5"}, {29, "5"}}));
+        QVERIFY2(!fenster.isEmpty(), "no bar");
+        const double hoehe = Schirmlage::spaltenHoehe(3);
+        const QRect soll = Schirmlage::leiste(vorher, 5, 450, Schirmlage::kSpalteBreite, hoehe);
+        QTRY_COMPARE_WITH_TIMEOUT(X11::geometrie(fenster), soll, 3000);
+
+        {
+            X11::MonitorWeg weg;
+            QVERIFY2(weg.ok(), "xrandr could not take the monitor away");
+            QTest::qWait(1500);
+            QVERIFY(weg.zurueck());
+        }
+        QCOMPARE(Schirmlage::gefunden().pixel, vorher.pixel);
+        QTRY_COMPARE_WITH_TIMEOUT(X11::geometrie(fenster), soll, 1500);
+
+        const auto [links, rechts] = haelften(vorher.pixel);
+        X11::Monitore monitore({QStringLiteral("links:") + monitor(links), QStringLiteral("*rechts:") + monitor(rechts)});
+        QVERIFY2(monitore.ok(), "xrandr could not split the screen");
+        QTRY_COMPARE_WITH_TIMEOUT(X11::geometrie(fenster),
+                                  Schirmlage::leiste(Schirmlage::gefunden(), 5, 450, Schirmlage::kSpalteBreite, hoehe), 1500);
+    }
+
 private:
     // The screen split in two monitors: the left half full height, the
     // right half three quarters high.

@@ -3,6 +3,8 @@
 #include "X11Fenster.h"
 
 #include <QRegularExpression>
+#include <tuple>
+#include <utility>
 
 // After the Qt headers: Xlib defines names (Bool, None, Status) that clash.
 #include <X11/Xlib.h>
@@ -84,19 +86,67 @@ bool Monitore::entferne(const QString &name)
     return xrandr({QStringLiteral("--delmonitor"), name});
 }
 
+namespace {
+
+// The first connected output and the mode it uses, as xrandr lists them:
+// "screen connected 1280x1024+0+0 ..." and below it the modes, the one in
+// use marked "*". Empty where there is none.
+std::pair<QString, QString> AusgangUndModus()
+{
+    static const QRegularExpression ausgang(QStringLiteral(R"(^(\S+) connected)"));
+    static const QRegularExpression modus(QStringLiteral(R"(^\s+(\S+)\s+.*\*)"));
+    std::pair<QString, QString> gefunden;
+    for (const QString &zeile : ausgabe(QStringLiteral("xrandr"), {}).split(QLatin1Char('\n'))) {
+        if (const auto m = ausgang.match(zeile); m.hasMatch() && gefunden.first.isEmpty())
+            gefunden.first = m.captured(1);
+        else if (const auto m = modus.match(zeile); m.hasMatch() && !gefunden.first.isEmpty() && gefunden.second.isEmpty())
+            gefunden.second = m.captured(1);
+    }
+    return gefunden;
+}
+
+}
+
+MonitorWeg::MonitorWeg()
+    : anzeige_(XOpenDisplay(nullptr))
+{
+    std::tie(ausgang_, modus_) = AusgangUndModus();
+    if (!anzeige_ || ausgang_.isEmpty() || modus_.isEmpty()) {
+        qWarning("xrandr names no output with a mode in use");
+        return;
+    }
+    Display *d = static_cast<Display *>(anzeige_);
+    groesse_ = QSize(DisplayWidth(d, DefaultScreen(d)), DisplayHeight(d, DefaultScreen(d)));
+    const QSize kleiner = groesse_ * 3 / 4;
+    // Xvfb answers the output's switching off with an error about the
+    // screen's size, yet switches it off; what counts is that no mode is in
+    // use afterwards, on the smaller screen.
+    ausfuehren(QStringLiteral("xrandr"), {QStringLiteral("--output"), ausgang_, QStringLiteral("--off")}, 10000);
+    weg_ = true;
+    ok_ = xrandr({QStringLiteral("--fb"), QStringLiteral("%1x%2").arg(kleiner.width()).arg(kleiner.height())})
+        && AusgangUndModus().second.isEmpty();
+}
+
+bool MonitorWeg::zurueck()
+{
+    if (!weg_)
+        return true;
+    weg_ = false;
+    return xrandr({QStringLiteral("--fb"), QStringLiteral("%1x%2").arg(groesse_.width()).arg(groesse_.height()),
+                   QStringLiteral("--output"), ausgang_, QStringLiteral("--mode"), modus_});
+}
+
+MonitorWeg::~MonitorWeg()
+{
+    zurueck();
+    if (anzeige_)
+        XCloseDisplay(static_cast<Display *>(anzeige_));
+}
+
 Modus::Modus(const QSize &groesse)
     : anzeige_(XOpenDisplay(nullptr))
 {
-    // "screen connected 1280x1024+0+0 ..." and below it the modes, the one
-    // in use marked "*".
-    static const QRegularExpression ausgang(QStringLiteral(R"(^(\S+) connected)"));
-    static const QRegularExpression modus(QStringLiteral(R"(^\s+(\S+)\s+.*\*)"));
-    for (const QString &zeile : ausgabe(QStringLiteral("xrandr"), {}).split(QLatin1Char('\n'))) {
-        if (const auto m = ausgang.match(zeile); m.hasMatch() && ausgang_.isEmpty())
-            ausgang_ = m.captured(1);
-        else if (const auto m = modus.match(zeile); m.hasMatch() && !ausgang_.isEmpty() && vorher_.isEmpty())
-            vorher_ = m.captured(1);
-    }
+    std::tie(ausgang_, vorher_) = AusgangUndModus();
     if (!anzeige_ || ausgang_.isEmpty() || vorher_.isEmpty()) {
         qWarning("xrandr names no output with a mode in use");
         return;

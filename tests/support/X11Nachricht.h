@@ -39,6 +39,27 @@ private:
 // The screen's output set to a smaller mode of its own, as when a laptop
 // leaves its dock; put back as it was when the object goes. Keeps a
 // connection open, as Monitore does.
+// The only monitor gone, as when a laptop's lid closes or its dock is
+// unplugged: the output off and the screen smaller, no monitor left.
+// zurueck() brings it back as it was, as does the object's end.
+class MonitorWeg {
+public:
+    MonitorWeg();
+    ~MonitorWeg();
+    MonitorWeg(const MonitorWeg &) = delete;
+    MonitorWeg &operator=(const MonitorWeg &) = delete;
+    bool ok() const { return ok_; }
+    bool zurueck();
+
+private:
+    void *anzeige_ = nullptr;
+    QString ausgang_;
+    QString modus_;
+    QSize groesse_;
+    bool ok_ = false;
+    bool weg_ = false;
+};
+
 class Modus {
 public:
     explicit Modus(const QSize &groesse);
