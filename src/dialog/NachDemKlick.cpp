@@ -7,7 +7,11 @@ namespace {
 
 class Loslassen : public QObject {
 public:
-    explicit Loslassen(std::function<void()> tun) : tun_(std::move(tun)) {}
+    Loslassen(QObject *kontext, std::function<void()> tun) : QObject(kontext), tun_(std::move(tun))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~Loslassen() override { qApp->removeEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -29,11 +33,11 @@ private:
 
 }
 
-void NachDemKlick(std::function<void()> tun)
+void NachDemKlick(QObject *kontext, std::function<void()> tun)
 {
     if (QGuiApplication::mouseButtons() == Qt::NoButton) {
         tun();
         return;
     }
-    qApp->installEventFilter(new Loslassen(std::move(tun)));
+    new Loslassen(kontext, std::move(tun));
 }

@@ -22,7 +22,7 @@ void NamensEingabe::Verlassen()
     // The name is the slot's before the click that took the focus does its
     // work; what the user is told waits for that click.
     if (const std::optional<Meldung> meldung = NameUebernehmen(zustand_, daten_))
-        NachDemKlick([&desktop = desktop_, m = *meldung] { desktop.Melden(m); });
+        NachDemKlick(c_.Text1, [&desktop = desktop_, m = *meldung] { desktop.Melden(m); });
 }
 
 void NamensEingabe::WarnenOhneSlot()
