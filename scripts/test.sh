@@ -91,9 +91,10 @@ mit_xvfb bash -c 'cd build && ctest -L e2e --no-tests=error --output-on-failure'
 echo "== end-to-end tests under Xvfb with openbox, and those that need a window manager"
 mit_xvfb bash scripts/mit-openbox.sh bash -c 'cd build && ctest -L "e2e|wm" --no-tests=error --output-on-failure'
 
-# Only the tests of the dialog's frame and the bar's place (label xfwm4): what
-# a panel along the top edge and another window manager's rules change.
-echo "== end-to-end tests under Xvfb with xfwm4 and xfce4-panel, those of the frame and the bar's place"
+# Only the tests of the dialog's frame, the bar's place, focus and a second
+# start (label xfwm4): what a panel along the top edge and another window
+# manager's rules change.
+echo "== end-to-end tests under Xvfb with xfwm4 and xfce4-panel, those of the frame, the bar's place, focus and a second start"
 mit_xvfb bash scripts/mit-xfwm4.sh bash -c 'cd build && ctest -L xfwm4 --no-tests=error --output-on-failure'
 
 echo "== Debian package: contents, validators, install, start from the menu entry, remove"

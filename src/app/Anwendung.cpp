@@ -112,7 +112,7 @@ void Anwendung::StartAblauf()
 void Anwendung::Vorholen()
 {
     // Raised, not activated: the keys the user types go where they went.
-    const auto nachVorn = [](QWidget &fenster) {
+    const auto nachVorn = [this](QWidget &fenster) {
         if (fenster.windowState() & Qt::WindowMinimized) {
             // A window manager gives the focus to a minimised window that is
             // mapped again (openbox does); withdrawn first, it comes back as
@@ -121,7 +121,7 @@ void Anwendung::Vorholen()
             fenster.setWindowState(fenster.windowState() & ~Qt::WindowMinimized);
         }
         OhneFokusraubZeigen(fenster);
-        fenster.raise();
+        nachVorn_.Holen(fenster);
     };
     if (HauptForm *form = leisten_.HolenOderBauen(daten_.LeistenNummer))
         nachVorn(*form);

@@ -3,6 +3,7 @@
 #include "bar/Leisten.h"
 #include "bar/Leistenwahl.h"
 #include "dialog/EinstellDialog.h"
+#include "platform/screen/NachVorn.h"
 
 #include <QObject>
 #include <memory>
@@ -44,4 +45,6 @@ private:
     EinstellDialog dialog_;
     // After both: it reads the dialog and goes before it.
     ::Leistenwahl leistenwahl_;
+    // What a second start does to the windows it brings forward.
+    NachVorn nachVorn_;
 };

@@ -36,7 +36,8 @@ QString aktivesFenster()
 
 // What only a window manager shows: whose window is active and on top,
 // the window manager's own close, the task bar's list and minimising (the
-// dialog's frame: tst_wm_rahmen). The test command runs these with openbox.
+// dialog's frame: tst_wm_rahmen). The test command runs these with openbox
+// and again with xfwm4.
 class TestWmDesktop : public QObject {
     Q_OBJECT
 
@@ -186,18 +187,25 @@ private slots:
         flinko.prozess().kill();
     }
 
-    // A second start in the bar's folder brings the bar back: in front of
-    // the program that covers it, and out of the task bar when minimised.
+    // A second start in the bar's folder brings the bar back, covered and
+    // then minimised, while another program is active: that program keeps
+    // the keys (a Return typed then goes to it, and the bar runs on), and
+    // the bar is in front of it, or, where the window manager would make a
+    // raised bar the active window, marked as asking for attention.
     void zweiterStartHoltLeisteVor()
     {
         Flinko flinko;
         const QString leiste = starteMit(flinko);
         QVERIFY2(!leiste.isEmpty(), "no bar");
-        FremdesProgramm fremd(X11::rahmen(leiste).topLeft());
+        const QString protokoll = flinko.verzeichnis() + QStringLiteral("/getippt");
+        FremdesProgramm fremd(X11::rahmen(leiste).topLeft(), protokoll);
         QVERIFY2(!fremd.fenster.isEmpty(), "xterm did not come up");
         const auto leisteVorn = [&] {
             const QList<quint64> stapel = fensterListe(QStringLiteral("_NET_CLIENT_LIST_STACKING"));
             return stapel.indexOf(leiste.toULongLong()) > stapel.indexOf(fremd.fenster.toULongLong());
+        };
+        const auto aufmerksam = [&] {
+            return xprop({QStringLiteral("-id"), leiste, QStringLiteral("_NET_WM_STATE")}).contains(QLatin1String("DEMANDS_ATTENTION"));
         };
         const auto zustand = [&] { return xprop({QStringLiteral("-id"), leiste, QStringLiteral("WM_STATE")}); };
         const auto zweiterStart = [&] {
@@ -207,27 +215,37 @@ private slots:
             return zweite.warteAufEnde() && zweite.prozess().exitStatus() == QProcess::NormalExit
                 && zweite.prozess().exitCode() == 0;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(!leisteVorn(), 3000);
-
-        // The bar comes to the front, but the keys typed next still go to
-        // the program the user works in.
         const auto fremdAktiv = [&] { return aktivesFenster() == fremd.fenster; };
-        X11::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), fremd.fenster});
-        QTRY_VERIFY_WITH_TIMEOUT(fremdAktiv(), 3000);
-        QVERIFY(zweiterStart());
-        QTRY_VERIFY_WITH_TIMEOUT(leisteVorn(), 3000);
-        QVERIFY(fremdAktiv());
-
-        X11::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), fremd.fenster});
+        // A line typed as the user types it, to whatever window has the keys.
+        const auto tippen = [&](const QString &zeile) {
+            X11::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), zeile});
+            X11::xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        };
+        const auto getippt = [&] {
+            QFile f(protokoll);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
         QTRY_VERIFY_WITH_TIMEOUT(!leisteVorn(), 3000);
-        X11::xdotool({QStringLiteral("windowminimize"), leiste});
-        QTRY_VERIFY_WITH_TIMEOUT(zustand().contains(QLatin1String("Iconic")), 5000);
-        QVERIFY(zweiterStart());
-        QTRY_VERIFY_WITH_TIMEOUT(zustand().contains(QLatin1String("Normal")), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(leisteVorn(), 3000);
-        // Give a wrong focus the time to arrive before looking.
-        QTest::qWait(300);
-        QVERIFY(fremdAktiv());
+
+        for (const char *fall : {"verdeckt", "minimiert"}) {
+            X11::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), fremd.fenster});
+            QTRY_VERIFY_WITH_TIMEOUT(fremdAktiv(), 3000);
+            QTRY_VERIFY_WITH_TIMEOUT(!leisteVorn(), 3000);
+            if (QByteArray(fall) == "minimiert") {
+                X11::xdotool({QStringLiteral("windowminimize"), leiste});
+                QTRY_VERIFY_WITH_TIMEOUT(zustand().contains(QLatin1String("Iconic")), 5000);
+            }
+            QVERIFY2(zweiterStart(), fall);
+            QTRY_VERIFY2_WITH_TIMEOUT(leisteVorn() || aufmerksam(), fall, 3000);
+            // Give a wrong focus the time to arrive before looking.
+            QTest::qWait(300);
+            QVERIFY2(fremdAktiv(), fall);
+            tippen(QString::fromLatin1(fall));
+            QTRY_VERIFY2_WITH_TIMEOUT(getippt().contains(QByteArray(fall) + '\n'), fall, 3000);
+            QCOMPARE(flinko.prozess().state(), QProcess::Running);
+            if (QByteArray(fall) == "minimiert")
+                QTRY_VERIFY_WITH_TIMEOUT(zustand().contains(QLatin1String("Normal")) || aufmerksam(), 5000);
+        }
         QCOMPARE(X11::fensterMitTitel(kLeiste), QStringList{leiste});
     }
 };
