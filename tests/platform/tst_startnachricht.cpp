@@ -1,5 +1,7 @@
+#include "platform/launch/Startmeldung.h"
 #include "platform/launch/Startnachricht.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 using Startnachricht::Werte;
@@ -23,6 +25,10 @@ private slots:
         QTest::newRow("Gleichheitszeichen") << QByteArray("a=b") << QByteArray("NAME=a=b");
         QTest::newRow("UTF-8") << QByteArray("Größe") << QByteArray("NAME=Größe");
         QTest::newRow("leer") << QByteArray() << QByteArray("NAME=");
+        // Other readers end a bare value at any white space.
+        QTest::newRow("Tabulator") << QByteArray("a\tb") << QByteArray("NAME=\"a\tb\"");
+        QTest::newRow("Zeilenumbruch") << QByteArray("a\nb") << QByteArray("NAME=\"a\nb\"");
+        QTest::newRow("Wagenrücklauf am Ende") << QByteArray("a\r") << QByteArray("NAME=\"a\r\"");
     }
     void quoting()
     {
@@ -70,6 +76,36 @@ private slots:
         QCOMPARE(n->art, art);
         QCOMPARE(n->werte.value("ID"), id);
         QCOMPARE(n->werte.value("NAME"), name);
+    }
+
+    // The program gets the id and sends it back, often without quotes: the
+    // part that names the program holds nothing that would end it early or
+    // that a reader would take for its own.
+    void startId_data()
+    {
+        QTest::addColumn<QByteArray>("programm");
+        QTest::addColumn<QByteArray>("teil");
+        QTest::newRow("schlicht") << QByteArray("gedit") << QByteArray("gedit");
+        QTest::newRow("Punkt, Strich, Unterstrich") << QByteArray("org.x_y-2") << QByteArray("org.x_y-2");
+        QTest::newRow("Leerzeichen und Anführungszeichen") << QByteArray("Mein \"Fenster\"") << QByteArray("Mein__Fenster_");
+        QTest::newRow("Backslash, Gleichheitszeichen") << QByteArray("a\\b=c") << QByteArray("a_b_c");
+        QTest::newRow("Steuerzeichen") << QByteArray("a\tb\nc\x7f") << QByteArray("a_b_c_");
+        QTest::newRow("Schrägstrich, Doppelpunkt") << QByteArray("a/b:c") << QByteArray("a_b_c");
+        QTest::newRow("UTF-8, Byte für Byte") << QByteArray("Größe") << QByteArray("Gr____e");
+    }
+    void startId()
+    {
+        QFETCH(QByteArray, programm);
+        QFETCH(QByteArray, teil);
+        const QByteArray id = Startmeldung::NeueId(programm, 4711);
+        const QRegularExpression form(QStringLiteral("^ktflinko/(.*)/[0-9]+-[0-9]+_TIME4711$"));
+        const auto treffer = form.match(QString::fromLatin1(id));
+        QVERIFY2(treffer.hasMatch(), id.constData());
+        QCOMPARE(treffer.captured(1).toLatin1(), teil);
+        // Sent back bare, as many programs do, it reads as it was given.
+        const auto gelesen = Startnachricht::Lesen("remove: ID=" + id);
+        QVERIFY(gelesen);
+        QCOMPARE(gelesen->werte.value("ID"), id);
     }
 
     // 20 bytes a client message, per sending window; a text whose beginning

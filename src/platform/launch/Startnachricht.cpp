@@ -1,5 +1,6 @@
 #include "platform/launch/Startnachricht.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -15,7 +16,13 @@ QByteArray Schreiben(const QByteArray &art, const Werte &werte)
     QByteArray text = art + ':';
     for (const auto &[schluessel, wert] : werte) {
         text += ' ' + schluessel + '=';
-        const bool quoten = wert.contains(' ') || wert.contains('"') || wert.contains('\\');
+        // Desktops' readers end a bare value at any white space, a tab or a
+        // line break as well as a blank: the rest would be read as a key of
+        // its own.
+        const bool quoten = std::any_of(wert.cbegin(), wert.cend(), [](char z) {
+            const auto u = static_cast<unsigned char>(z);
+            return u == ' ' || u == '"' || u == '\\' || u < 0x20 || u == 0x7f;
+        });
         if (quoten)
             text += '"';
         for (const char z : wert) {

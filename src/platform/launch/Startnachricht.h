@@ -21,9 +21,9 @@ struct Nachricht {
 using Werte = QList<QPair<QByteArray, QByteArray>>;
 
 // The text of a message: the kind, ':', then KEY=value for each pair, in
-// order, divided by blanks. A value with a blank, a quote or a backslash in
-// it is put in quotes ('"'), and each quote or backslash in it gets a
-// backslash before it.
+// order, divided by blanks. A value with a blank, a quote, a backslash or a
+// control character (a tab, a line break) in it is put in quotes ('"'), and
+// each quote or backslash in it gets a backslash before it.
 QByteArray Schreiben(const QByteArray &art, const Werte &werte);
 
 // The text read as the protocol writes it: the kind up to the ':', then
