@@ -6,6 +6,21 @@
 
 using Startnachricht::Werte;
 
+namespace {
+
+// 45 bytes: three client messages.
+const QByteArray kEnde = "remove: ID=ktflinko/startfenster/42-1_TIME123";
+
+// The nummer-th client message of the text with its zero byte.
+QByteArray teil(const QByteArray &text, int nummer)
+{
+    QByteArray stueck = (text + '\0').mid(nummer * 20, 20);
+    stueck.resize(20, '\0');
+    return stueck;
+}
+
+}
+
 class TestStartnachricht : public QObject {
     Q_OBJECT
 
@@ -112,12 +127,7 @@ private slots:
     // was missed is not taken.
     void zusammensetzen()
     {
-        const QByteArray text = "remove: ID=ktflinko/startfenster/42-1_TIME123";  // 45 bytes: three messages
-        const auto teil = [](const QByteArray &t, int nummer) {
-            QByteArray stueck = (t + '\0').mid(nummer * 20, 20);
-            stueck.resize(20, '\0');
-            return stueck;
-        };
+        const QByteArray text = kEnde;
         Startnachricht::Zusammensetzer z;
         QVERIFY(!z.Teil(7, true, teil(text, 0).constData()));
         QVERIFY(!z.Teil(9, false, teil("new: ID=fremd_und_lang_genug", 1).constData()));  // no beginning from 9
@@ -134,6 +144,55 @@ private slots:
         const auto kurz = z.Teil(7, true, teil("remove: ID=kurz", 0).constData());
         QVERIFY(kurz);
         QCOMPARE(*kurz, QByteArray("remove: ID=kurz"));
+    }
+
+    // Any client can send pieces under any window's name and never end its
+    // text. What is held stays within the bound, the texts begun first go
+    // first, and a message sent whole meanwhile still comes through.
+    void fremdeSender_data()
+    {
+        QTest::addColumn<int>("sender");
+        QTest::addColumn<int>("bytes");  // each, never ended
+        QTest::newRow("20000 Sender zu 3 kB") << 20000 << 3000;
+        QTest::newRow("ein Sender, 1 MB") << 1 << 1000000;
+        QTest::newRow("viele kleine Anfänge") << 100000 << 20;
+    }
+    void fremdeSender()
+    {
+        QFETCH(int, sender);
+        QFETCH(int, bytes);
+        using Startnachricht::Zusammensetzer;
+        Zusammensetzer z;
+        const QByteArray stueck(20, 'x');
+        qsizetype hoechstens = 0;
+        bool fertigGemeldet = false;
+        for (int s = 0; s < sender; ++s) {
+            for (int ab = 0; ab < bytes; ab += 20) {
+                fertigGemeldet |= bool(z.Teil(quint32(1000 + s), ab == 0, stueck.constData()));
+                hoechstens = std::max(hoechstens, z.Gehalten());
+            }
+        }
+        QVERIFY(!fertigGemeldet);
+        QVERIFY2(hoechstens <= Zusammensetzer::GrenzeGesamt, QByteArray::number(hoechstens).constData());
+
+        // The first sender's text went (with many senders: the oldest; with
+        // one: too long); its end completes nothing.
+        QVERIFY(!z.Teil(1000, false, teil("remove: ID=a", 0).constData()));
+        // The last one's, begun last and not too long, is still held.
+        if (qsizetype(bytes) <= Zusammensetzer::GrenzeNachricht) {
+            const auto zuletzt = z.Teil(quint32(1000 + sender - 1), false, teil("", 0).constData());
+            QVERIFY(zuletzt);
+            QCOMPARE(zuletzt->size(), qsizetype((bytes + 19) / 20 * 20));
+        }
+        // A real message is whole within a moment.
+        QVERIFY(!z.Teil(7, true, teil(kEnde, 0).constData()));
+        QVERIFY(!z.Teil(7, false, teil(kEnde, 1).constData()));
+        const auto echt = z.Teil(7, false, teil(kEnde, 2).constData());
+        QVERIFY(echt);
+        QCOMPARE(*echt, kEnde);
+
+        z.Leeren();
+        QCOMPARE(z.Gehalten(), qsizetype(0));
     }
 };
 
