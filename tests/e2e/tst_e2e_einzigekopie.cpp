@@ -33,8 +33,8 @@ QMap<QString, QByteArray> inhalt(const QString &ordner)
 // beside it, as the program finds them in this environment.
 QString treffpunkt(const QString &ordner)
 {
-    return Kopienort::Ort(Kopienort::Laufzeitordner([](const char *name) { return qgetenv(name); }),
-                          Kopienort::Ordnerschluessel(QFile::encodeName(ordner)));
+    return QFile::decodeName(Kopienort::Ort(Kopienort::Laufzeitordner([](const char *name) { return qgetenv(name); }),
+                                            Kopienort::Ordnerschluessel(QFile::encodeName(ordner))));
 }
 
 int leisten()
