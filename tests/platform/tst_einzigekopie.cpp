@@ -245,8 +245,10 @@ private slots:
         QCOMPARE(QFileInfo::exists(ersatz), !genommen);
     }
 
-    // The folder in the temp folder will not do either: no runtime folder.
-    void keinLaufzeitordner_data()
+    // The folder in the temp folder will not do: anyone may make
+    // runtime-<user> there before the user does. The user's cache folder
+    // stands in, made private where it is missing, and the copies meet there.
+    void ersatzImCache_data()
     {
         QTest::addColumn<QString>("art");
         QTest::newRow("für andere offen") << "offen";
@@ -255,31 +257,105 @@ private slots:
         QTest::newRow("eines anderen Benutzers") << "fremd";
         QTest::newRow("Temp-Ordner fehlt") << "fehlt";
     }
-    void keinLaufzeitordner()
+    void ersatzImCache()
     {
         QFETCH(QString, art);
         TestVerzeichnis t;
         const QString temp = art == QLatin1String("fehlt") ? t.pfad("fehlt") : t.ordner(QStringLiteral("tmp"));
-        const QString ersatz = temp + QStringLiteral("/runtime-") + eigenerName();
+        const QByteArray ersatz = nativ(temp + QStringLiteral("/runtime-") + eigenerName());
         if (art == QLatin1String("offen")) {
-            t.ordner(QStringLiteral("tmp/runtime-") + eigenerName());
-            QVERIFY(::chmod(QFile::encodeName(ersatz).constData(), 0755) == 0);
+            QVERIFY(::mkdir(ersatz.constData(), 0755) == 0);
+            QVERIFY(::chmod(ersatz.constData(), 0755) == 0);
         } else if (art == QLatin1String("link")) {
-            QVERIFY(::chmod(QFile::encodeName(t.ordner(QStringLiteral("privat"))).constData(), 0700) == 0);
-            QVERIFY(QFile::link(t.pfad("privat"), ersatz));
+            QVERIFY(::chmod(nativ(t.ordner(QStringLiteral("privat"))).constData(), 0700) == 0);
+            QVERIFY(QFile::link(t.pfad("privat"), QFile::decodeName(ersatz)));
         } else if (art == QLatin1String("datei")) {
             t.datei(QStringLiteral("tmp/runtime-") + eigenerName());
         } else if (art == QLatin1String("fremd")) {
             if (::geteuid() != 0)
                 QSKIP("needs root to give a folder to another user");
-            t.ordner(QStringLiteral("tmp/runtime-") + eigenerName());
-            QVERIFY(::chmod(QFile::encodeName(ersatz).constData(), 0700) == 0);
-            QVERIFY(::chown(QFile::encodeName(ersatz).constData(), 65534, 65534) == 0);
+            QVERIFY(::mkdir(ersatz.constData(), 0700) == 0);
+            QVERIFY(::lchown(ersatz.constData(), 65534, 65534) == 0);
         }
+        const QString heim = t.ordner(QStringLiteral("heim"));
         const Kopienort::Umgebung umgebung = [&](const char *name) {
-            return qstrcmp(name, "TMPDIR") == 0 ? QFile::encodeName(temp) : QByteArray();
+            return qstrcmp(name, "TMPDIR") == 0 ? nativ(temp) : qstrcmp(name, "HOME") == 0 ? nativ(heim) : QByteArray();
         };
-        QCOMPARE(Kopienort::Laufzeitordner(umgebung), QByteArray());
+
+        const QByteArray ordner = Kopienort::Laufzeitordner(umgebung);
+        QCOMPARE(ordner, nativ(heim + QStringLiteral("/.cache/ktflinko")));
+        QCOMPARE(modus(ordner), 0700);
+        QCOMPARE(modus(nativ(heim + QStringLiteral("/.cache"))), 0700);
+        EinzigeKopie erste(Kopienort::Ort(ordner, "1-2"));
+        QVERIFY(erste.Beanspruchen());
+        EinzigeKopie zweite(Kopienort::Ort(ordner, "1-2"));
+        QVERIFY(!zweite.Beanspruchen());
+    }
+
+    // The cache folder is used on the same terms as the others:
+    // XDG_CACHE_HOME before ~/.cache, each only when absolute, and ktflinko
+    // in it only as a private folder of the user's own.
+    void cacheordner_data()
+    {
+        QTest::addColumn<QString>("cacheHome");  // relative to the test folder; "-" unset; "relativ" as it is
+        QTest::addColumn<QString>("heim");       // the same
+        QTest::addColumn<QString>("vorher");     // what stands at .../ktflinko before: "" nothing
+        QTest::addColumn<QString>("erwartet");   // relative to the test folder; "" none
+        QTest::newRow("XDG_CACHE_HOME") << "xc" << "heim" << "" << "xc/ktflinko";
+        QTest::newRow("XDG_CACHE_HOME relativ: HOME") << "relativ" << "heim" << "" << "heim/.cache/ktflinko";
+        QTest::newRow("ohne XDG_CACHE_HOME: HOME") << "-" << "heim" << "" << "heim/.cache/ktflinko";
+        QTest::newRow("schon da, 0700") << "-" << "heim" << "privat" << "heim/.cache/ktflinko";
+        QTest::newRow("weder noch") << "-" << "-" << "" << "";
+        QTest::newRow("HOME relativ") << "-" << "relativ" << "" << "";
+        QTest::newRow("für andere lesbar, 0755") << "-" << "heim" << "offen" << "";
+        QTest::newRow("Verknüpfung auf einen eigenen 0700-Ordner") << "-" << "heim" << "link" << "";
+        QTest::newRow("eine Datei") << "-" << "heim" << "datei" << "";
+        QTest::newRow("eines anderen Benutzers") << "-" << "heim" << "fremd" << "";
+    }
+    void cacheordner()
+    {
+        QFETCH(QString, cacheHome);
+        QFETCH(QString, heim);
+        QFETCH(QString, vorher);
+        QFETCH(QString, erwartet);
+        TestVerzeichnis t;
+        QDir::setCurrent(t.pfad());
+        // The temp folder's own will not do.
+        t.datei(QStringLiteral("tmp/runtime-") + eigenerName());
+        const auto wert = [&](const QString &w) {
+            return w == QLatin1String("-") ? QByteArray() : w == QLatin1String("relativ") ? QByteArray("relativ") : nativ(t.pfad(w));
+        };
+        const Kopienort::Umgebung umgebung = [&](const char *name) {
+            return qstrcmp(name, "TMPDIR") == 0           ? nativ(t.pfad("tmp"))
+                : qstrcmp(name, "XDG_CACHE_HOME") == 0 ? wert(cacheHome)
+                : qstrcmp(name, "HOME") == 0           ? wert(heim)
+                                                       : QByteArray();
+        };
+        const QByteArray ziel = nativ(t.pfad(QStringLiteral("heim/.cache/ktflinko")));
+        t.ordner(QStringLiteral("heim"));
+        if (!vorher.isEmpty())
+            t.ordner(QStringLiteral("heim/.cache"));
+        if (vorher == QLatin1String("privat") || vorher == QLatin1String("offen") || vorher == QLatin1String("fremd")) {
+            QVERIFY(::mkdir(ziel.constData(), 0700) == 0);
+            QVERIFY(::chmod(ziel.constData(), vorher == QLatin1String("offen") ? 0755 : 0700) == 0);
+        } else if (vorher == QLatin1String("link")) {
+            QVERIFY(::chmod(nativ(t.ordner(QStringLiteral("privat"))).constData(), 0700) == 0);
+            QVERIFY(QFile::link(t.pfad("privat"), QFile::decodeName(ziel)));
+        } else if (vorher == QLatin1String("datei")) {
+            t.datei(QStringLiteral("heim/.cache/ktflinko"));
+        }
+        if (vorher == QLatin1String("fremd")) {
+            if (::geteuid() != 0)
+                QSKIP("needs root to give a folder to another user");
+            QVERIFY(::lchown(ziel.constData(), 65534, 65534) == 0);
+        }
+
+        const QByteArray ordner = Kopienort::Laufzeitordner(umgebung);
+        QCOMPARE(ordner, erwartet.isEmpty() ? QByteArray() : nativ(t.pfad(erwartet)));
+        if (!ordner.isEmpty())
+            QCOMPARE(modus(ordner), 0700);
+        // Nothing is made where a relative variable points.
+        QVERIFY(!t.gibt(QStringLiteral("relativ")));
     }
 
     // A runtime folder whose name is not UTF-8 is used by its bytes: the

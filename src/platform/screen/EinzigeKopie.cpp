@@ -105,7 +105,20 @@ QByteArray Laufzeitordner(const Umgebung &umgebung)
     QByteArray temp = AbsoluterOrdner(umgebung("TMPDIR"));
     if (temp.isEmpty())
         temp = "/tmp";
-    return PrivaterOrdner(temp + "/runtime-" + Benutzername());
+    const QByteArray eigener = PrivaterOrdner(temp + "/runtime-" + Benutzername());
+    if (!eigener.isEmpty())
+        return eigener;
+    // Anyone may make runtime-<user> in the shared temp folder before the
+    // user does; the home folder is the user's alone.
+    QByteArray cache = AbsoluterOrdner(umgebung("XDG_CACHE_HOME"));
+    if (cache.isEmpty()) {
+        const QByteArray heim = AbsoluterOrdner(umgebung("HOME"));
+        if (heim.isEmpty())
+            return {};
+        cache = heim + "/.cache";
+    }
+    ::mkdir(cache.constData(), 0700);
+    return PrivaterOrdner(cache + "/ktflinko");
 }
 
 QByteArray Ort(const QByteArray &laufzeitordner, const QByteArray &schluessel)

@@ -64,9 +64,11 @@ using Umgebung = std::function<QByteArray(const char *name)>;
 QByteArray Ordnerschluessel(const QByteArray &pfad);
 
 // The user's own runtime folder: XDG_RUNTIME_DIR when it is a folder of the
-// user's own that nobody else may enter, otherwise runtime-<user> in the temp
-// folder (TMPDIR or /tmp), made if it is missing and used only on the same
-// terms. Empty when neither will do.
+// user's own that nobody else may enter; otherwise runtime-<user> in the temp
+// folder (TMPDIR or /tmp); where that is someone else's, or open, or a link,
+// ktflinko in the user's cache folder (XDG_CACHE_HOME, else ~/.cache). The
+// last two are made with no access for others if they are missing, and used
+// only on the same terms. Empty when none will do.
 QByteArray Laufzeitordner(const Umgebung &umgebung);
 
 // The socket's path for the folder's key in that runtime folder: empty if
