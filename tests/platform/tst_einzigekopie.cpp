@@ -64,6 +64,26 @@ QList<QByteArray> eintraege(const QByteArray &ordner)
     return namen;
 }
 
+// Puts at ziel what a runtime folder's test asks for: "privat" a folder of
+// mode 0700, "offen" one of 0755, "link" a link to a private folder of the
+// user's own, "datei" a file, "fremd" a 0700 folder of the user nobody
+// (needs root).
+void hinstellen(TestVerzeichnis &t, const QByteArray &ziel, const QString &art)
+{
+    if (art == QLatin1String("link")) {
+        QVERIFY(::chmod(nativ(t.ordner(QStringLiteral("privat"))).constData(), 0700) == 0);
+        QVERIFY(QFile::link(t.pfad("privat"), QFile::decodeName(ziel)));
+    } else if (art == QLatin1String("datei")) {
+        QFile datei(QFile::decodeName(ziel));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(::mkdir(ziel.constData(), 0700) == 0);
+        QVERIFY(::chmod(ziel.constData(), art == QLatin1String("offen") ? 0755 : 0700) == 0);
+        if (art == QLatin1String("fremd"))
+            QVERIFY(::lchown(ziel.constData(), 65534, 65534) == 0);
+    }
+}
+
 // A variable of the process's environment set for a test, or unset (a null
 // value), and given back as it was when the object goes.
 class Umgebungswert {
@@ -262,21 +282,12 @@ private slots:
         QFETCH(QString, art);
         TestVerzeichnis t;
         const QString temp = art == QLatin1String("fehlt") ? t.pfad("fehlt") : t.ordner(QStringLiteral("tmp"));
-        const QByteArray ersatz = nativ(temp + QStringLiteral("/runtime-") + eigenerName());
-        if (art == QLatin1String("offen")) {
-            QVERIFY(::mkdir(ersatz.constData(), 0755) == 0);
-            QVERIFY(::chmod(ersatz.constData(), 0755) == 0);
-        } else if (art == QLatin1String("link")) {
-            QVERIFY(::chmod(nativ(t.ordner(QStringLiteral("privat"))).constData(), 0700) == 0);
-            QVERIFY(QFile::link(t.pfad("privat"), QFile::decodeName(ersatz)));
-        } else if (art == QLatin1String("datei")) {
-            t.datei(QStringLiteral("tmp/runtime-") + eigenerName());
-        } else if (art == QLatin1String("fremd")) {
-            if (::geteuid() != 0)
-                QSKIP("needs root to give a folder to another user");
-            QVERIFY(::mkdir(ersatz.constData(), 0700) == 0);
-            QVERIFY(::lchown(ersatz.constData(), 65534, 65534) == 0);
-        }
+        if (art == QLatin1String("fremd") && ::geteuid() != 0)
+            QSKIP("needs root to give a folder to another user");
+        if (art != QLatin1String("fehlt"))
+            hinstellen(t, nativ(temp + QStringLiteral("/runtime-") + eigenerName()), art);
+        if (QTest::currentTestFailed())
+            return;
         const QString heim = t.ordner(QStringLiteral("heim"));
         const Kopienort::Umgebung umgebung = [&](const char *name) {
             return qstrcmp(name, "TMPDIR") == 0 ? nativ(temp) : qstrcmp(name, "HOME") == 0 ? nativ(heim) : QByteArray();
@@ -331,24 +342,13 @@ private slots:
                 : qstrcmp(name, "HOME") == 0           ? wert(heim)
                                                        : QByteArray();
         };
-        const QByteArray ziel = nativ(t.pfad(QStringLiteral("heim/.cache/ktflinko")));
+        if (vorher == QLatin1String("fremd") && ::geteuid() != 0)
+            QSKIP("needs root to give a folder to another user");
         t.ordner(QStringLiteral("heim"));
         if (!vorher.isEmpty())
-            t.ordner(QStringLiteral("heim/.cache"));
-        if (vorher == QLatin1String("privat") || vorher == QLatin1String("offen") || vorher == QLatin1String("fremd")) {
-            QVERIFY(::mkdir(ziel.constData(), 0700) == 0);
-            QVERIFY(::chmod(ziel.constData(), vorher == QLatin1String("offen") ? 0755 : 0700) == 0);
-        } else if (vorher == QLatin1String("link")) {
-            QVERIFY(::chmod(nativ(t.ordner(QStringLiteral("privat"))).constData(), 0700) == 0);
-            QVERIFY(QFile::link(t.pfad("privat"), QFile::decodeName(ziel)));
-        } else if (vorher == QLatin1String("datei")) {
-            t.datei(QStringLiteral("heim/.cache/ktflinko"));
-        }
-        if (vorher == QLatin1String("fremd")) {
-            if (::geteuid() != 0)
-                QSKIP("needs root to give a folder to another user");
-            QVERIFY(::lchown(ziel.constData(), 65534, 65534) == 0);
-        }
+            hinstellen(t, nativ(t.ordner(QStringLiteral("heim/.cache"))) + "/ktflinko", vorher);
+        if (QTest::currentTestFailed())
+            return;
 
         const QByteArray ordner = Kopienort::Laufzeitordner(umgebung);
         QCOMPARE(ordner, erwartet.isEmpty() ? QByteArray() : nativ(t.pfad(erwartet)));
