@@ -8,9 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Desktophilfen;
 
@@ -33,8 +38,8 @@ QMap<QString, QByteArray> inhalt(const QString &ordner)
 // beside it, as the program finds them in this environment.
 QString treffpunkt(const QString &ordner)
 {
-    return Kopienort::Ort(Kopienort::Laufzeitordner([](const char *name) { return qgetenv(name); }),
-                          Kopienort::Ordnerschluessel(QFile::encodeName(ordner)));
+    return QFile::decodeName(Kopienort::Ort(Kopienort::Laufzeitordner([](const char *name) { return qgetenv(name); }),
+                                            Kopienort::Ordnerschluessel(QFile::encodeName(ordner))));
 }
 
 int leisten()
@@ -153,6 +158,48 @@ private slots:
         QVERIFY(dritte.warteAufEnde());
         QCOMPARE(dritte.prozess().exitCode(), 0);
         QCOMPARE(leisten(), 1);
+    }
+
+    // Without a runtime folder of the session, and runtime-<user> in the
+    // temp folder made first by another user, the copies meet in the
+    // user's cache folder: a second start still shows no second bar.
+    void laufzeitordnerEinesAnderen()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to give a folder to another user");
+        QTemporaryDir umgebung;
+        const QByteArray temp = QFile::encodeName(umgebung.path()) + "/tmp";
+        const QByteArray heim = QFile::encodeName(umgebung.path()) + "/heim";
+        QVERIFY(::mkdir(temp.constData(), 01777) == 0 && ::chmod(temp.constData(), 01777) == 0);
+        QVERIFY(::mkdir(heim.constData(), 0700) == 0);
+        const struct passwd *ich = ::getpwuid(::geteuid());
+        QVERIFY(ich);
+        const QByteArray besetzt = temp + "/runtime-" + ich->pw_name;
+        QVERIFY(::mkdir(besetzt.constData(), 0700) == 0);
+        QVERIFY(::lchown(besetzt.constData(), 65534, 65534) == 0);
+        const QByteArray xdg = qgetenv("XDG_RUNTIME_DIR"), tmpdir = qgetenv("TMPDIR"), home = qgetenv("HOME"),
+                         cache = qgetenv("XDG_CACHE_HOME");
+        const auto zurueck = qScopeGuard([&] {
+            for (const auto &[name, wert] : {std::pair{"XDG_RUNTIME_DIR", xdg}, {"TMPDIR", tmpdir}, {"HOME", home}, {"XDG_CACHE_HOME", cache}})
+                wert.isNull() ? qunsetenv(name) : qputenv(name, wert);
+        });
+        qunsetenv("XDG_RUNTIME_DIR");
+        qunsetenv("XDG_CACHE_HOME");
+        qputenv("TMPDIR", temp);
+        qputenv("HOME", heim);
+
+        Flinko erste;
+        QVERIFY2(!starteMit(erste).isEmpty(), "no bar");
+        Flinko zweite;
+        zweite.imPfad(erste.verzeichnis());
+        zweite.starte();
+        QVERIFY2(zweite.warteAufEnde(), "the second copy runs on");
+        QCOMPARE(zweite.prozess().exitCode(), 0);
+        QCOMPARE(leisten(), 1);
+        QVERIFY(QFileInfo::exists(QFile::decodeName(heim) + QStringLiteral("/.cache/ktflinko")));
+        erste.prozess().kill();
+        QVERIFY(erste.warteAufEnde());
+        QTRY_COMPARE_WITH_TIMEOUT(leisten(), 0, 5000);
     }
 };
 

@@ -93,12 +93,27 @@ class TestE2eStartmeldung : public QObject {
 
     static QString startfenster() { return QStringLiteral(KTF_STARTFENSTER); }
 
-    // An application entry in "Programme" that starts startfenster.
-    static void eintrag(Flinko &flinko, const QByteArray &zeilen, const QByteArray &argument = {})
+    // An application entry in "Programme" that starts startfenster, or a
+    // copy of it of that name in "Programme".
+    static void eintrag(Flinko &flinko, const QByteArray &zeilen, const QByteArray &argument = {}, const QString &kopie = {})
     {
         QDir(flinko.verzeichnis()).mkpath(QStringLiteral("Programme"));
+        QString programm = startfenster();
+        if (!kopie.isEmpty()) {
+            programm = QDir(flinko.verzeichnis()).filePath(QStringLiteral("Programme/") + kopie);
+            QFile::copy(startfenster(), programm);
+        }
+        // Quoted for Exec (a backslash before '"', '`', '$' and '\'), then
+        // each backslash doubled for the entry's string.
+        QByteArray exec;
+        for (const char z : QFile::encodeName(programm)) {
+            if (z == '"' || z == '`' || z == '$' || z == '\\')
+                exec += '\\';
+            exec += z;
+        }
+        exec.replace("\\", "\\\\");
         flinko.datei(QStringLiteral("Programme/fenster.desktop"),
-                     "[Desktop Entry]\nType=Application\nName=Fenster\nExec=\"" + QFile::encodeName(startfenster()) + "\" \""
+                     "[Desktop Entry]\nType=Application\nName=Fenster\nExec=\"" + exec + "\" \""
                          + QFile::encodeName(QDir(flinko.verzeichnis()).filePath(QStringLiteral("kind"))) + "\" " + argument + "\n"
                          + zeilen);
     }
@@ -164,20 +179,24 @@ private slots:
     // A program that ends its sequence itself, without a window or just
     // after its first map, as toolkits do: the bar's pointer is normal
     // again, and the bar, which may see the map first, sends no second
-    // "remove:".
+    // "remove:". Also a program whose name has a blank and quotes, which
+    // sends its id back without quotes, as it came.
     void programmBeendetSelbst_data()
     {
         QTest::addColumn<QByteArray>("art");
-        QTest::newRow("ohne Fenster") << QByteArray("meldet");
-        QTest::newRow("nach der Karte") << QByteArray("zeigtUndMeldet");
+        QTest::addColumn<QString>("name");  // of the program; "" startfenster
+        QTest::newRow("ohne Fenster") << QByteArray("meldet") << QString();
+        QTest::newRow("nach der Karte") << QByteArray("zeigtUndMeldet") << QString();
+        QTest::newRow("Name mit Leerzeichen und Anführungszeichen") << QByteArray("meldet") << QStringLiteral("Mein \"Fenster\"");
     }
     void programmBeendetSelbst()
     {
         QFETCH(QByteArray, art);
+        QFETCH(QString, name);
         Startlauscher lauscher;
         QVERIFY(lauscher.ok());
         Aufbau a;
-        eintrag(a.flinko, "StartupNotify=true\n", art);
+        eintrag(a.flinko, "StartupNotify=true\n", art, name);
         QVERIFY2(a.starte(QStringLiteral("Programme/fenster.desktop")), "no bar");
         a.klicke();
         QTRY_VERIFY_WITH_TIMEOUT(!a.kind().id.isEmpty(), 10000);

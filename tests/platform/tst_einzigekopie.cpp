@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QtTest>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <optional>
 #include <cstring>
+#include <dirent.h>
 #include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -25,10 +27,16 @@
 // see of them too. The end-to-end tests run real copies.
 namespace {
 
-int modus(const QString &pfad)
+int modus(const QByteArray &pfad)
 {
     struct stat st;
-    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    return ::lstat(pfad.constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+bool istSocket(const QByteArray &pfad)
+{
+    struct stat st;
+    return ::lstat(pfad.constData(), &st) == 0 && S_ISSOCK(st.st_mode);
 }
 
 QString eigenerName()
@@ -37,24 +45,80 @@ QString eigenerName()
     return p ? QString::fromLocal8Bit(p->pw_name) : QString::number(::geteuid());
 }
 
+QByteArray nativ(const QString &pfad)
+{
+    return QFile::encodeName(pfad);
+}
+
+// The names in a folder, as bytes.
+QList<QByteArray> eintraege(const QByteArray &ordner)
+{
+    QList<QByteArray> namen;
+    if (DIR *d = ::opendir(ordner.constData())) {
+        while (const dirent *e = ::readdir(d)) {
+            if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0)
+                namen << QByteArray(e->d_name);
+        }
+        ::closedir(d);
+    }
+    return namen;
+}
+
+// Puts at ziel what a runtime folder's test asks for: "privat" a folder of
+// mode 0700, "offen" one of 0755, "link" a link to a private folder of the
+// user's own, "datei" a file, "fremd" a 0700 folder of the user nobody
+// (needs root).
+void hinstellen(TestVerzeichnis &t, const QByteArray &ziel, const QString &art)
+{
+    if (art == QLatin1String("link")) {
+        QVERIFY(::chmod(nativ(t.ordner(QStringLiteral("privat"))).constData(), 0700) == 0);
+        QVERIFY(QFile::link(t.pfad("privat"), QFile::decodeName(ziel)));
+    } else if (art == QLatin1String("datei")) {
+        QFile datei(QFile::decodeName(ziel));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(::mkdir(ziel.constData(), 0700) == 0);
+        QVERIFY(::chmod(ziel.constData(), art == QLatin1String("offen") ? 0755 : 0700) == 0);
+        if (art == QLatin1String("fremd"))
+            QVERIFY(::lchown(ziel.constData(), 65534, 65534) == 0);
+    }
+}
+
+// A variable of the process's environment set for a test, or unset (a null
+// value), and given back as it was when the object goes.
+class Umgebungswert {
+public:
+    Umgebungswert(const char *name, const QByteArray &wert) : name_(name), vorher_(qgetenv(name)), gesetzt_(qEnvironmentVariableIsSet(name))
+    {
+        wert.isNull() ? qunsetenv(name) : qputenv(name, wert);
+    }
+    ~Umgebungswert() { gesetzt_ ? qputenv(name_, vorher_) : qunsetenv(name_); }
+    Umgebungswert(const Umgebungswert &) = delete;
+    Umgebungswert &operator=(const Umgebungswert &) = delete;
+
+private:
+    const char *name_;
+    QByteArray vorher_;
+    bool gesetzt_;
+};
+
 // A socket file whose listener is gone, as a killed copy leaves it.
-bool verwaisterSocket(const QString &pfad)
+bool verwaisterSocket(const QByteArray &pfad)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un adresse{};
     adresse.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(pfad);
-    std::memcpy(adresse.sun_path, name.constData(), size_t(name.size()));
+    std::memcpy(adresse.sun_path, pfad.constData(), size_t(pfad.size()));
     const bool ok = ::bind(fd, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) == 0 && ::listen(fd, 1) == 0;
     ::close(fd);
-    return ok && QFileInfo::exists(pfad);
+    return ok && istSocket(pfad);
 }
 
-// A lock file as Qt writes it, for the process pid, with nobody holding its
-// flock.
-void sperrdatei(const QString &pfad, qint64 pid)
+// A lock file as Qt's QLockFile writes it (earlier bars used it), for the
+// process pid, with nobody holding its flock.
+void sperrdatei(const QByteArray &pfad, qint64 pid)
 {
-    QFile f(pfad);
+    QFile f(QFile::decodeName(pfad));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QByteArray::number(pid) + '\n' + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
             + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n'
@@ -78,12 +142,11 @@ QSet<QString> offeneSockets(const QString &prozess = QStringLiteral("self"))
 enum class FremderRuf { Durch, Abgewiesen, KeinZugang };
 
 // Connects to the socket at pfad as the user "nobody", in a child process.
-FremderRuf alsFremderRufen(const QString &pfad)
+FremderRuf alsFremderRufen(const QByteArray &pfad)
 {
     sockaddr_un adresse{};
     adresse.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(pfad);
-    std::memcpy(adresse.sun_path, name.constData(), size_t(name.size()));
+    std::memcpy(adresse.sun_path, pfad.constData(), size_t(pfad.size()));
     const pid_t kind = ::fork();
     if (kind == 0) {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -136,8 +199,8 @@ private slots:
         for (const char *ordner : {"a", "b", "b/c", "B"})
             t.ordner(QString::fromLatin1(ordner));
         QVERIFY(QFile::link(t.pfad("b"), t.pfad("l")));
-        const QString s1 = Kopienort::Ordnerschluessel(QFile::encodeName(t.pfad(eins)));
-        const QString s2 = Kopienort::Ordnerschluessel(QFile::encodeName(t.pfad(zwei)));
+        const QByteArray s1 = Kopienort::Ordnerschluessel(nativ(t.pfad(eins)));
+        const QByteArray s2 = Kopienort::Ordnerschluessel(nativ(t.pfad(zwei)));
         QVERIFY(!s1.isEmpty());
         QVERIFY(!s2.isEmpty());
         QCOMPARE(s1 == s2, gleich);
@@ -146,8 +209,8 @@ private slots:
     void keinSchluesselOhneOrdner()
     {
         TestVerzeichnis t;
-        QVERIFY(Kopienort::Ordnerschluessel(QFile::encodeName(t.pfad("fehlt"))).isEmpty());
-        QVERIFY(Kopienort::Ordnerschluessel(QFile::encodeName(t.datei("datei"))).isEmpty());
+        QVERIFY(Kopienort::Ordnerschluessel(nativ(t.pfad("fehlt"))).isEmpty());
+        QVERIFY(Kopienort::Ordnerschluessel(nativ(t.datei("datei"))).isEmpty());
         QVERIFY(Kopienort::Ordnerschluessel({}).isEmpty());
     }
 
@@ -192,9 +255,9 @@ private slots:
             return qstrcmp(name, "XDG_RUNTIME_DIR") == 0 ? wert : qstrcmp(name, "TMPDIR") == 0 ? QFile::encodeName(temp) : QByteArray();
         };
 
-        const QString ordner = Kopienort::Laufzeitordner(umgebung);
+        const QByteArray ordner = Kopienort::Laufzeitordner(umgebung);
         const QString ersatz = temp + QStringLiteral("/runtime-") + eigenerName();
-        QCOMPARE(ordner, genommen ? t.pfad(xdg) : ersatz);
+        QCOMPARE(ordner, nativ(genommen ? t.pfad(xdg) : ersatz));
         QCOMPARE(modus(ordner), 0700);
         // Nothing is made where the variable points, nor in the current folder.
         QVERIFY(!t.gibt(QStringLiteral("fehlt")));
@@ -202,8 +265,10 @@ private slots:
         QCOMPARE(QFileInfo::exists(ersatz), !genommen);
     }
 
-    // The folder in the temp folder will not do either: no runtime folder.
-    void keinLaufzeitordner_data()
+    // The folder in the temp folder will not do: anyone may make
+    // runtime-<user> there before the user does. The user's cache folder
+    // stands in, made private where it is missing, and the copies meet there.
+    void ersatzImCache_data()
     {
         QTest::addColumn<QString>("art");
         QTest::newRow("für andere offen") << "offen";
@@ -212,40 +277,124 @@ private slots:
         QTest::newRow("eines anderen Benutzers") << "fremd";
         QTest::newRow("Temp-Ordner fehlt") << "fehlt";
     }
-    void keinLaufzeitordner()
+    void ersatzImCache()
     {
         QFETCH(QString, art);
         TestVerzeichnis t;
         const QString temp = art == QLatin1String("fehlt") ? t.pfad("fehlt") : t.ordner(QStringLiteral("tmp"));
-        const QString ersatz = temp + QStringLiteral("/runtime-") + eigenerName();
-        if (art == QLatin1String("offen")) {
-            t.ordner(QStringLiteral("tmp/runtime-") + eigenerName());
-            QVERIFY(::chmod(QFile::encodeName(ersatz).constData(), 0755) == 0);
-        } else if (art == QLatin1String("link")) {
-            QVERIFY(::chmod(QFile::encodeName(t.ordner(QStringLiteral("privat"))).constData(), 0700) == 0);
-            QVERIFY(QFile::link(t.pfad("privat"), ersatz));
-        } else if (art == QLatin1String("datei")) {
-            t.datei(QStringLiteral("tmp/runtime-") + eigenerName());
-        } else if (art == QLatin1String("fremd")) {
-            if (::geteuid() != 0)
-                QSKIP("needs root to give a folder to another user");
-            t.ordner(QStringLiteral("tmp/runtime-") + eigenerName());
-            QVERIFY(::chmod(QFile::encodeName(ersatz).constData(), 0700) == 0);
-            QVERIFY(::chown(QFile::encodeName(ersatz).constData(), 65534, 65534) == 0);
-        }
+        if (art == QLatin1String("fremd") && ::geteuid() != 0)
+            QSKIP("needs root to give a folder to another user");
+        if (art != QLatin1String("fehlt"))
+            hinstellen(t, nativ(temp + QStringLiteral("/runtime-") + eigenerName()), art);
+        if (QTest::currentTestFailed())
+            return;
+        const QString heim = t.ordner(QStringLiteral("heim"));
         const Kopienort::Umgebung umgebung = [&](const char *name) {
-            return qstrcmp(name, "TMPDIR") == 0 ? QFile::encodeName(temp) : QByteArray();
+            return qstrcmp(name, "TMPDIR") == 0 ? nativ(temp) : qstrcmp(name, "HOME") == 0 ? nativ(heim) : QByteArray();
         };
-        QCOMPARE(Kopienort::Laufzeitordner(umgebung), QString());
+
+        const QByteArray ordner = Kopienort::Laufzeitordner(umgebung);
+        QCOMPARE(ordner, nativ(heim + QStringLiteral("/.cache/ktflinko")));
+        QCOMPARE(modus(ordner), 0700);
+        QCOMPARE(modus(nativ(heim + QStringLiteral("/.cache"))), 0700);
+        EinzigeKopie erste(Kopienort::Ort(ordner, "1-2"));
+        QVERIFY(erste.Beanspruchen());
+        EinzigeKopie zweite(Kopienort::Ort(ordner, "1-2"));
+        QVERIFY(!zweite.Beanspruchen());
+    }
+
+    // The cache folder is used on the same terms as the others:
+    // XDG_CACHE_HOME before ~/.cache, each only when absolute, and ktflinko
+    // in it only as a private folder of the user's own.
+    void cacheordner_data()
+    {
+        QTest::addColumn<QString>("cacheHome");  // relative to the test folder; "-" unset; "relativ" as it is
+        QTest::addColumn<QString>("heim");       // the same
+        QTest::addColumn<QString>("vorher");     // what stands at .../ktflinko before: "" nothing
+        QTest::addColumn<QString>("erwartet");   // relative to the test folder; "" none
+        QTest::newRow("XDG_CACHE_HOME") << "xc" << "heim" << "" << "xc/ktflinko";
+        QTest::newRow("XDG_CACHE_HOME relativ: HOME") << "relativ" << "heim" << "" << "heim/.cache/ktflinko";
+        QTest::newRow("ohne XDG_CACHE_HOME: HOME") << "-" << "heim" << "" << "heim/.cache/ktflinko";
+        QTest::newRow("schon da, 0700") << "-" << "heim" << "privat" << "heim/.cache/ktflinko";
+        QTest::newRow("weder noch") << "-" << "-" << "" << "";
+        QTest::newRow("HOME relativ") << "-" << "relativ" << "" << "";
+        QTest::newRow("für andere lesbar, 0755") << "-" << "heim" << "offen" << "";
+        QTest::newRow("Verknüpfung auf einen eigenen 0700-Ordner") << "-" << "heim" << "link" << "";
+        QTest::newRow("eine Datei") << "-" << "heim" << "datei" << "";
+        QTest::newRow("eines anderen Benutzers") << "-" << "heim" << "fremd" << "";
+    }
+    void cacheordner()
+    {
+        QFETCH(QString, cacheHome);
+        QFETCH(QString, heim);
+        QFETCH(QString, vorher);
+        QFETCH(QString, erwartet);
+        TestVerzeichnis t;
+        QDir::setCurrent(t.pfad());
+        // The temp folder's own will not do.
+        t.datei(QStringLiteral("tmp/runtime-") + eigenerName());
+        const auto wert = [&](const QString &w) {
+            return w == QLatin1String("-") ? QByteArray() : w == QLatin1String("relativ") ? QByteArray("relativ") : nativ(t.pfad(w));
+        };
+        const Kopienort::Umgebung umgebung = [&](const char *name) {
+            return qstrcmp(name, "TMPDIR") == 0           ? nativ(t.pfad("tmp"))
+                : qstrcmp(name, "XDG_CACHE_HOME") == 0 ? wert(cacheHome)
+                : qstrcmp(name, "HOME") == 0           ? wert(heim)
+                                                       : QByteArray();
+        };
+        if (vorher == QLatin1String("fremd") && ::geteuid() != 0)
+            QSKIP("needs root to give a folder to another user");
+        t.ordner(QStringLiteral("heim"));
+        if (!vorher.isEmpty())
+            hinstellen(t, nativ(t.ordner(QStringLiteral("heim/.cache"))) + "/ktflinko", vorher);
+        if (QTest::currentTestFailed())
+            return;
+
+        const QByteArray ordner = Kopienort::Laufzeitordner(umgebung);
+        QCOMPARE(ordner, erwartet.isEmpty() ? QByteArray() : nativ(t.pfad(erwartet)));
+        if (!ordner.isEmpty())
+            QCOMPARE(modus(ordner), 0700);
+        // Nothing is made where a relative variable points.
+        QVERIFY(!t.gibt(QStringLiteral("relativ")));
+    }
+
+    // A runtime folder whose name is not UTF-8 is used by its bytes: the
+    // lock and the socket go into it, not into the folder that its decoded
+    // name (U+FFFD for the stray byte) leads to, which may be another user's.
+    void laufzeitordnerNichtUtf8()
+    {
+        TestVerzeichnis t;
+        const QByteArray roh = nativ(t.pfad()) + "/lauf\xff";
+        const QByteArray dekodiert = nativ(QFile::decodeName(roh));
+        QVERIFY(dekodiert != roh);
+        QVERIFY(::mkdir(roh.constData(), 0700) == 0);
+        // QTemporaryDir cannot remove a name that is not UTF-8.
+        const auto aufraeumen = qScopeGuard([&] {
+            for (const QByteArray &name : eintraege(roh))
+                ::unlink((roh + '/' + name).constData());
+            ::rmdir(roh.constData());
+        });
+        QVERIFY(::mkdir(dekodiert.constData(), 0700) == 0);
+        QDir::setCurrent(t.ordner(QStringLiteral("start")));
+        Umgebungswert xdg("XDG_RUNTIME_DIR", roh);
+        EinzigeKopie erste;
+        QVERIFY(erste.Beanspruchen());
+        const QList<QByteArray> darin = eintraege(roh);
+        QCOMPARE(darin.size(), 2);
+        const QByteArray socket = darin.at(0).endsWith(".lock") ? darin.at(1) : darin.at(0);
+        QVERIFY2(istSocket(roh + '/' + socket), socket.constData());
+        QVERIFY(darin.contains(socket + ".lock"));
+        QCOMPARE(eintraege(dekodiert), QList<QByteArray>());
+        EinzigeKopie zweite;
+        QVERIFY(!zweite.Beanspruchen());
     }
 
     void ortPasstInEinenSocket()
     {
-        QCOMPARE(Kopienort::Ort(QStringLiteral("/run/user/1000"), QStringLiteral("803-1a")),
-                 QStringLiteral("/run/user/1000/ktflinko-803-1a"));
-        QVERIFY(Kopienort::Ort(QStringLiteral("/") + QString(100, u'x'), QStringLiteral("803-1a")).isEmpty());
-        QVERIFY(Kopienort::Ort({}, QStringLiteral("803-1a")).isEmpty());
-        QVERIFY(Kopienort::Ort(QStringLiteral("/run/user/1000"), {}).isEmpty());
+        QCOMPARE(Kopienort::Ort("/run/user/1000", "803-1a"), QByteArray("/run/user/1000/ktflinko-803-1a"));
+        QVERIFY(Kopienort::Ort('/' + QByteArray(100, 'x'), "803-1a").isEmpty());
+        QVERIFY(Kopienort::Ort({}, "803-1a").isEmpty());
+        QVERIFY(Kopienort::Ort("/run/user/1000", {}).isEmpty());
     }
 
     // The first copy holds the folder; a second one calls it and does not
@@ -253,7 +402,7 @@ private slots:
     void zweiteKopieRuftErste()
     {
         TestVerzeichnis t;
-        const QString ort = t.pfad("ktflinko-1-2");
+        const QByteArray ort = nativ(t.pfad("ktflinko-1-2"));
         EinzigeKopie erste(ort);
         QVERIFY(erste.Beanspruchen());
         QSignalSpy gerufen(&erste, &EinzigeKopie::Gerufen);
@@ -273,23 +422,23 @@ private slots:
         QTRY_COMPARE(gerufen.count(), 2);
     }
 
-    // A killed copy's lock file and socket never keep the next copy waiting:
-    // its process is gone, or its number now belongs to another process of
-    // the same name, which holds no lock on the file.
-    // Or it was killed after making the lock file and before writing it,
-    // which leaves it empty.
+    // A killed copy's lock file and socket never keep the next copy waiting,
+    // whatever the file says: nobody holds its lock any more. Its process
+    // is gone, or its number now belongs to another process of the same
+    // name; or it was killed after making the file and before writing it,
+    // a moment ago, which leaves it empty.
     void zurueckgelasseneDateien_data()
     {
         QTest::addColumn<int>("art");
         QTest::newRow("Prozess fort") << 0;
         QTest::newRow("Nummer an einen gleichnamigen Prozess vergeben") << 1;
-        QTest::newRow("leer, vor dem Schreiben beendet") << 2;
+        QTest::newRow("leer, eben erst gemacht") << 2;
     }
     void zurueckgelasseneDateien()
     {
         QFETCH(int, art);
         TestVerzeichnis t;
-        const QString ort = t.pfad("ktflinko-1-2");
+        const QByteArray ort = nativ(t.pfad("ktflinko-1-2"));
         qint64 pid = QCoreApplication::applicationPid();
         if (art == 0) {
             QProcess ende;
@@ -299,11 +448,10 @@ private slots:
             QVERIFY(ende.waitForFinished());
         }
         if (art == 2) {
-            QFile leer(ort + QStringLiteral(".lock"));
+            QFile leer(QFile::decodeName(ort + ".lock"));
             QVERIFY(leer.open(QIODevice::WriteOnly));
-            QVERIFY(leer.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
         } else {
-            sperrdatei(ort + QStringLiteral(".lock"), pid);
+            sperrdatei(ort + ".lock", pid);
         }
         QVERIFY(verwaisterSocket(ort));
 
@@ -335,7 +483,7 @@ private slots:
         QFETCH(QString, ort);
         TestVerzeichnis t;
         QDir::setCurrent(t.pfad());
-        const QString pfad = ort.isEmpty() ? QString() : t.pfad(ort);
+        const QByteArray pfad = ort.isEmpty() ? QByteArray() : nativ(t.pfad(ort));
         EinzigeKopie erste(pfad);
         EinzigeKopie zweite(pfad);
         QVERIFY(erste.Beanspruchen());
@@ -351,7 +499,7 @@ private slots:
     {
         TestVerzeichnis t;
         const QSet<QString> vorher = offeneSockets();
-        EinzigeKopie kopie(t.pfad("ktflinko-1-2"));
+        EinzigeKopie kopie(nativ(t.pfad("ktflinko-1-2")));
         QVERIFY(kopie.Beanspruchen());
         kopie.Annehmen();
         const QSet<QString> eigene = offeneSockets() - vorher;
@@ -374,12 +522,12 @@ private slots:
         if (::geteuid() != 0)
             QSKIP("needs root to call as another user");
         TestVerzeichnis t;
-        const QString ort = t.pfad("ktflinko-1-2");
+        const QByteArray ort = nativ(t.pfad("ktflinko-1-2"));
         EinzigeKopie erste(ort);
         QVERIFY(erste.Beanspruchen());
         // Opened for the test: the runtime folder keeps others out.
         QVERIFY(::chmod(QFile::encodeName(t.pfad()).constData(), 0711) == 0);
-        QVERIFY(::chmod(QFile::encodeName(ort).constData(), 0777) == 0);
+        QVERIFY(::chmod(ort.constData(), 0777) == 0);
         const FremderRuf ruf = alsFremderRufen(ort);
         if (ruf == FremderRuf::KeinZugang)
             QSKIP("the user nobody cannot reach the temp folder (a folder above it is closed)");

@@ -125,6 +125,9 @@ void Startbeobachtung::Aufhoeren()
         x_->Waehlen(fenster, XCB_EVENT_MASK_NO_EVENT);
     fenster_.clear();
     X().xcb_flush(x_->c);
+    // Texts begun now will not be ended: their next pieces go unseen until
+    // the next watch, and any sender may have begun them to fill the bar.
+    zusammensetzer_.Leeren();
 }
 
 bool Startbeobachtung::nativeEventFilter(const QByteArray &typ, void *nachricht, qintptr *)

@@ -21,7 +21,9 @@ class Startmeldung;
 //
 // Driven by X events: only while a start is followed does it watch the
 // root window for new windows (and their maps and pids) and for the
-// sequences' messages, and only then does its timer run. Without an X11
+// sequences' messages, and only then does its timer run. What other clients
+// send is bounded (Startnachricht::Zusammensetzer) and let go when the watch
+// ends. Without an X11
 // connection there is nothing to watch: the bar is told at once.
 class Startbeobachtung : public QAbstractNativeEventFilter {
 public:
@@ -36,6 +38,9 @@ public:
     void Verfolgen(pid_t pid, std::unique_ptr<Startmeldung> meldung, std::function<void()> fertig);
 
     bool nativeEventFilter(const QByteArray &typ, void *nachricht, qintptr *ergebnis) override;
+
+    // The bytes of messages begun and not yet ended that are held now.
+    qsizetype Gehalten() const { return zusammensetzer_.Gehalten(); }
 
 private:
     struct Start;

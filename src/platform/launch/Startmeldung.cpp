@@ -59,7 +59,18 @@ void Senden(const Sender &s, const QByteArray &text)
 QByteArray Startmeldung::NeueId(const QByteArray &programm, quint32 zeit)
 {
     static unsigned folge = 0;
-    const QByteArray vorn = programm.isEmpty() ? QByteArray("ktflinko-") : "ktflinko/" + programm + '/';
+    // The program sends the id back in its own "remove:", often as it came,
+    // without quotes: a blank, a quote or a control character in it would
+    // end the id early, and the sequence would never be found to end. Only
+    // letters, digits, '.', '_' and '-' go in.
+    QByteArray name = programm;
+    for (char &z : name) {
+        const bool erlaubt = (z >= 'a' && z <= 'z') || (z >= 'A' && z <= 'Z') || (z >= '0' && z <= '9') || z == '.' || z == '_'
+            || z == '-';
+        if (!erlaubt)
+            z = '_';
+    }
+    const QByteArray vorn = name.isEmpty() ? QByteArray("ktflinko-") : "ktflinko/" + name + '/';
     return vorn + QByteArray::number(qint64(::getpid())) + '-' + QByteArray::number(++folge) + "_TIME"
         + QByteArray::number(zeit);
 }

@@ -26,7 +26,8 @@ public:
     // A startup id unique on the display, with the click's time at its end,
     // where window managers look for it: "ktflinko/<programm>/<pid>-<n>_TIME<zeit>"
     // for a sequence, "ktflinko-<pid>-<n>_TIME<zeit>" without a program, for
-    // an id that only carries the time.
+    // an id that only carries the time. In <programm> every byte but
+    // [A-Za-z0-9._-] becomes '_'.
     static QByteArray NeueId(const QByteArray &programm, quint32 zeit);
     Startmeldung(const Startmeldung &) = delete;
     Startmeldung &operator=(const Startmeldung &) = delete;

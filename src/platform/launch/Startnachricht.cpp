@@ -1,11 +1,12 @@
 #include "platform/launch/Startnachricht.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
-// Far beyond any real message: a window that never sends its zero byte
-// does not make the bar keep its bytes without end.
-constexpr qsizetype kGrenze = 64 * 1024;
+// What keeping a text costs besides its bytes: its entries in the hash and
+// the order, the array's header, the allocator's own.
+constexpr qsizetype kJeText = 128;
 }
 
 namespace Startnachricht {
@@ -15,7 +16,13 @@ QByteArray Schreiben(const QByteArray &art, const Werte &werte)
     QByteArray text = art + ':';
     for (const auto &[schluessel, wert] : werte) {
         text += ' ' + schluessel + '=';
-        const bool quoten = wert.contains(' ') || wert.contains('"') || wert.contains('\\');
+        // Desktops' readers end a bare value at any white space, a tab or a
+        // line break as well as a blank: the rest would be read as a key of
+        // its own.
+        const bool quoten = std::any_of(wert.cbegin(), wert.cend(), [](char z) {
+            const auto u = static_cast<unsigned char>(z);
+            return u == ' ' || u == '"' || u == '\\' || u < 0x20 || u == 0x7f;
+        });
         if (quoten)
             text += '"';
         for (const char z : wert) {
@@ -73,19 +80,45 @@ std::optional<Nachricht> Lesen(const QByteArray &text)
 
 std::optional<QByteArray> Zusammensetzer::Teil(quint32 fenster, bool beginn, const char *daten)
 {
-    if (beginn)
-        offen_.remove(fenster);
-    else if (!offen_.contains(fenster))
+    auto it = offen_.find(fenster);
+    if (beginn) {
+        if (it != offen_.end())
+            Entfernen(it);
+        it = offen_.insert(fenster, {QByteArray(), ++folge_});
+        reihe_.emplace(folge_, fenster);
+        gehalten_ += kJeText;
+    } else if (it == offen_.end()) {
         return std::nullopt;  // the middle of a text whose beginning was missed
-    QByteArray &text = offen_[fenster];
-    const void *ende = std::memchr(daten, '\0', 20);
-    text.append(daten, ende ? static_cast<const char *>(ende) - daten : 20);
-    if (ende) {
-        return offen_.take(fenster);
     }
-    if (text.size() > kGrenze)
-        offen_.remove(fenster);
+    const void *ende = std::memchr(daten, '\0', 20);
+    QByteArray &text = it->text;
+    gehalten_ -= text.capacity();
+    text.append(daten, ende ? static_cast<const char *>(ende) - daten : 20);
+    gehalten_ += text.capacity();
+    if (ende) {
+        const QByteArray fertig = text;
+        Entfernen(it);
+        return fertig;
+    }
+    if (text.size() > GrenzeNachricht)
+        Entfernen(it);
+    while (gehalten_ > GrenzeGesamt)
+        Entfernen(offen_.find(reihe_.begin()->second));
     return std::nullopt;
+}
+
+void Zusammensetzer::Entfernen(QHash<quint32, Offen>::iterator it)
+{
+    gehalten_ -= it->text.capacity() + kJeText;
+    reihe_.erase(it->folge);
+    offen_.erase(it);
+}
+
+void Zusammensetzer::Leeren()
+{
+    offen_.clear();
+    reihe_.clear();
+    gehalten_ = 0;
 }
 
 }

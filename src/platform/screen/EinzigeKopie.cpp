@@ -3,12 +3,10 @@
 #include "platform/screen/Rufleitung.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
-#include <QLockFile>
 #include <QSocketNotifier>
-#include <QTimer>
 #include <QThread>
-#include <ctime>
+#include <QTimer>
+#include <cerrno>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -24,8 +22,6 @@ namespace {
 constexpr int kGeduldMs = 5000;
 constexpr int kVersuchMs = 200;
 constexpr int kPauseMs = 20;
-// How old an empty lock file without an flock must be to count as left over.
-constexpr int kLeerVerwaistS = 2;
 
 // A folder that only its owner, this user, can enter or change, and not a
 // link to one: another user could put a socket of the same name in any other.
@@ -34,6 +30,25 @@ bool EigenerPrivaterOrdner(const QByteArray &pfad)
     struct stat st;
     return pfad.startsWith('/') && ::lstat(pfad.constData(), &st) == 0 && S_ISDIR(st.st_mode)
         && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
+// Made with no access for others from the start where it is missing; one
+// that is there already counts only on the same terms.
+QByteArray PrivaterOrdner(const QByteArray &pfad)
+{
+    ::mkdir(pfad.constData(), 0700);
+    return EigenerPrivaterOrdner(pfad) ? pfad : QByteArray();
+}
+
+// An absolute folder from the environment, without the '/'s at its end;
+// empty for a relative one or none.
+QByteArray AbsoluterOrdner(QByteArray pfad)
+{
+    if (!pfad.startsWith('/'))
+        return {};
+    while (pfad.size() > 1 && pfad.endsWith('/'))
+        pfad.chop(1);
+    return pfad;
 }
 
 QByteArray Benutzername()
@@ -46,65 +61,72 @@ QByteArray Benutzername()
     return QByteArray::number(::geteuid());
 }
 
-// The copy that holds the lock file is gone although the process it names
-// runs: its number went to another program of the same name. Qt's lock
-// holds an flock on the file for as long as its holder lives, taken before
-// the file gets its content: a file with content and no flock on it is left
-// over, and goes. So does an empty one that has stood for a while: its copy
-// was killed between making it and writing it (a younger one may belong to a
-// copy about to write it). It goes only while this holds its flock and the
-// name still leads to it, so that a copy that has just made a new one keeps
-// it.
-bool VerwaisteSperreEntfernen(const QString &datei)
+// The lock file at datei, made if it is missing, with its flock taken: the
+// kernel holds it for as long as the descriptor is open, and lets go of it
+// however the process ends, so a lock left behind needs no clearing up. -1
+// when another copy holds it (besetzt) or the file cannot be had.
+int SperreNehmen(const QByteArray &datei, bool &besetzt)
 {
-    const QByteArray name = QFile::encodeName(datei);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    besetzt = false;
+    const int fd = ::open(datei.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0)
-        return false;
-    struct stat offen, benannt;
-    const bool fort = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &offen) == 0
-        && (offen.st_size > 0 || ::time(nullptr) - offen.st_mtime >= kLeerVerwaistS)
-        && ::lstat(name.constData(), &benannt) == 0 && benannt.st_dev == offen.st_dev
-        && benannt.st_ino == offen.st_ino && ::unlink(name.constData()) == 0;
-    ::close(fd);
-    return fort;
+        return -1;
+    struct stat st;
+    const bool regulaer = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!regulaer || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        besetzt = regulaer && errno == EWOULDBLOCK;
+        ::close(fd);
+        return -1;
+    }
+    // Who holds it, for a person who looks.
+    const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
+    if (::ftruncate(fd, 0) == 0)
+        (void)!::pwrite(fd, pid.constData(), size_t(pid.size()), 0);
+    return fd;
 }
 
 }
 
 namespace Kopienort {
 
-QString Ordnerschluessel(const QByteArray &pfad)
+QByteArray Ordnerschluessel(const QByteArray &pfad)
 {
     struct stat st;
     if (pfad.isEmpty() || ::stat(pfad.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return {};
-    return QString::number(quint64(st.st_dev), 16) + QLatin1Char('-') + QString::number(quint64(st.st_ino), 16);
+    return QByteArray::number(quint64(st.st_dev), 16) + '-' + QByteArray::number(quint64(st.st_ino), 16);
 }
 
-QString Laufzeitordner(const Umgebung &umgebung)
+QByteArray Laufzeitordner(const Umgebung &umgebung)
 {
     const QByteArray xdg = umgebung("XDG_RUNTIME_DIR");
     if (EigenerPrivaterOrdner(xdg))
-        return QFile::decodeName(xdg);
-    QByteArray temp = umgebung("TMPDIR");
-    if (!temp.startsWith('/'))
+        return xdg;
+    QByteArray temp = AbsoluterOrdner(umgebung("TMPDIR"));
+    if (temp.isEmpty())
         temp = "/tmp";
-    while (temp.size() > 1 && temp.endsWith('/'))
-        temp.chop(1);
-    const QByteArray eigener = temp + "/runtime-" + Benutzername();
-    // Made with no access for others from the start; one that is there
-    // already counts only on the same terms.
-    ::mkdir(eigener.constData(), 0700);
-    return EigenerPrivaterOrdner(eigener) ? QFile::decodeName(eigener) : QString();
+    const QByteArray eigener = PrivaterOrdner(temp + "/runtime-" + Benutzername());
+    if (!eigener.isEmpty())
+        return eigener;
+    // Anyone may make runtime-<user> in the shared temp folder before the
+    // user does; the home folder is the user's alone.
+    QByteArray cache = AbsoluterOrdner(umgebung("XDG_CACHE_HOME"));
+    if (cache.isEmpty()) {
+        const QByteArray heim = AbsoluterOrdner(umgebung("HOME"));
+        if (heim.isEmpty())
+            return {};
+        cache = heim + "/.cache";
+    }
+    ::mkdir(cache.constData(), 0700);
+    return PrivaterOrdner(cache + "/ktflinko");
 }
 
-QString Ort(const QString &laufzeitordner, const QString &schluessel)
+QByteArray Ort(const QByteArray &laufzeitordner, const QByteArray &schluessel)
 {
     if (laufzeitordner.isEmpty() || schluessel.isEmpty())
         return {};
-    const QString ort = laufzeitordner + QStringLiteral("/ktflinko-") + schluessel;
-    if (QFile::encodeName(ort).size() >= qsizetype(sizeof(sockaddr_un::sun_path)))
+    const QByteArray ort = laufzeitordner + "/ktflinko-" + schluessel;
+    if (ort.size() >= qsizetype(sizeof(sockaddr_un::sun_path)))
         return {};
     return ort;
 }
@@ -117,44 +139,41 @@ EinzigeKopie::EinzigeKopie()
 {
 }
 
-EinzigeKopie::EinzigeKopie(const QString &ort)
+EinzigeKopie::EinzigeKopie(const QByteArray &ort)
     : ort_(ort)
 {
 }
 
 EinzigeKopie::~EinzigeKopie()
 {
-    if (lauscher_ < 0)
-        return;
-    delete wache_;
-    ::close(lauscher_);
-    // Removed while the lock still stands, which owns the name.
-    ::unlink(QFile::encodeName(ort_).constData());
+    if (lauscher_ >= 0) {
+        delete wache_;
+        ::close(lauscher_);
+        // Removed while the lock still stands, which owns the name.
+        ::unlink(ort_.constData());
+    }
+    if (sperre_ >= 0)
+        ::close(sperre_);
 }
 
 bool EinzigeKopie::Beanspruchen()
 {
     if (ort_.isEmpty())
         return true;
-    const QString sperrdatei = ort_ + QStringLiteral(".lock");
-    sperre_ = std::make_unique<QLockFile>(sperrdatei);
-    // Held for as long as its holder lives, however long the bar runs.
-    sperre_->setStaleLockTime(0);
+    const QByteArray sperrdatei = ort_ + ".lock";
     const QDeadlineTimer frist(kGeduldMs);
     for (;;) {
-        if (sperre_->tryLock(0)) {
+        bool besetzt = false;
+        sperre_ = SperreNehmen(sperrdatei, besetzt);
+        if (sperre_ >= 0) {
             Lauschen();
             return true;
         }
         // The runtime folder takes no file: run as before, alone or not.
-        if (sperre_->error() != QLockFile::LockFailedError) {
-            sperre_.reset();
+        if (!besetzt)
             return true;
-        }
         if (Rufen())
             return false;
-        if (VerwaisteSperreEntfernen(sperrdatei))
-            continue;
         if (frist.hasExpired())
             return false;
         QThread::msleep(kPauseMs);
@@ -163,10 +182,14 @@ bool EinzigeKopie::Beanspruchen()
 
 void EinzigeKopie::Lauschen()
 {
-    lauscher_ = Rufleitung::Lauschen(QFile::encodeName(ort_));
-    // Nobody could call this copy: later copies must not wait for it.
-    if (lauscher_ < 0)
-        sperre_->unlock();
+    lauscher_ = Rufleitung::Lauschen(ort_);
+    // Nobody could call this copy: later copies must not wait for it, and
+    // the folder keeps nothing of it.
+    if (lauscher_ < 0) {
+        ::unlink((ort_ + ".lock").constData());
+        ::close(sperre_);
+        sperre_ = -1;
+    }
 }
 
 bool EinzigeKopie::Rufen() const
@@ -174,7 +197,7 @@ bool EinzigeKopie::Rufen() const
     // The call is the connection itself: the holder's system takes it even
     // before its event loop runs, and the holder shows its bar when it gets
     // there.
-    return Rufleitung::Anrufen(QFile::encodeName(ort_), kVersuchMs);
+    return Rufleitung::Anrufen(ort_, kVersuchMs);
 }
 
 void EinzigeKopie::Annehmen()
