@@ -112,21 +112,22 @@ void Anwendung::StartAblauf()
 void Anwendung::Vorholen()
 {
     // Raised, not activated: the keys the user types go where they went.
-    const auto nachVorn = [this](QWidget &fenster) {
-        if (fenster.windowState() & Qt::WindowMinimized) {
+    QList<QWidget *> fenster;
+    if (HauptForm *form = leisten_.HolenOderBauen(daten_.LeistenNummer))
+        fenster << form;
+    if (dialog_.Offen())
+        fenster << &dialog_.Form();
+    for (QWidget *f : fenster) {
+        if (f->windowState() & Qt::WindowMinimized) {
             // A window manager gives the focus to a minimised window that is
             // mapped again (openbox does); withdrawn first, it comes back as
             // a new window, which asks for no focus.
-            fenster.hide();
-            fenster.setWindowState(fenster.windowState() & ~Qt::WindowMinimized);
+            f->hide();
+            f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
         }
-        OhneFokusraubZeigen(fenster);
-        nachVorn_.Holen(fenster);
-    };
-    if (HauptForm *form = leisten_.HolenOderBauen(daten_.LeistenNummer))
-        nachVorn(*form);
-    if (dialog_.Offen())
-        nachVorn(dialog_.Form());
+        OhneFokusraubZeigen(*f);
+    }
+    nachVorn_.Holen(fenster);
     // The call comes through a socket, not from the window system, and
     // nothing from there may follow for a long time: without this the
     // requests would wait in the connection's buffer until it does.

@@ -228,6 +228,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!leisteVorn(), 3000);
 
         for (const char *fall : {"verdeckt", "minimiert"}) {
+            // What the pass before asked for must not count for this one.
+            X11::ausgabe(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), leiste, QStringLiteral("-b"),
+                                                    QStringLiteral("remove,demands_attention")});
+            QTRY_VERIFY_WITH_TIMEOUT(!aufmerksam(), 3000);
             X11::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), fremd.fenster});
             QTRY_VERIFY_WITH_TIMEOUT(fremdAktiv(), 3000);
             QTRY_VERIFY_WITH_TIMEOUT(!leisteVorn(), 3000);

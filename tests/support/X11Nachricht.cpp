@@ -131,9 +131,11 @@ bool MonitorWeg::zurueck()
 {
     if (!weg_)
         return true;
-    weg_ = false;
-    return xrandr({QStringLiteral("--fb"), QStringLiteral("%1x%2").arg(groesse_.width()).arg(groesse_.height()),
-                   QStringLiteral("--output"), ausgang_, QStringLiteral("--mode"), modus_});
+    // Tried again at the object's end where it fails now: the tests after
+    // this one share the X server.
+    weg_ = !xrandr({QStringLiteral("--fb"), QStringLiteral("%1x%2").arg(groesse_.width()).arg(groesse_.height()),
+                    QStringLiteral("--output"), ausgang_, QStringLiteral("--mode"), modus_});
+    return !weg_;
 }
 
 MonitorWeg::~MonitorWeg()

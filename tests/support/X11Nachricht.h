@@ -36,12 +36,10 @@ private:
     bool ok_ = false;
 };
 
-// The screen's output set to a smaller mode of its own, as when a laptop
-// leaves its dock; put back as it was when the object goes. Keeps a
-// connection open, as Monitore does.
 // The only monitor gone, as when a laptop's lid closes or its dock is
 // unplugged: the output off and the screen smaller, no monitor left.
-// zurueck() brings it back as it was, as does the object's end.
+// zurueck() brings it back as it was, as does the object's end. Keeps a
+// connection open, as Monitore does.
 class MonitorWeg {
 public:
     MonitorWeg();
@@ -60,6 +58,9 @@ private:
     bool weg_ = false;
 };
 
+// The screen's output set to a smaller mode of its own, as when a laptop
+// leaves its dock; put back as it was when the object goes. Keeps a
+// connection open, as Monitore does.
 class Modus {
 public:
     explicit Modus(const QSize &groesse);

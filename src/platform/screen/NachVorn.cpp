@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -69,56 +70,125 @@ quint32 AktivesFenster(const Xcb &x)
 
 }
 
-void NachVorn::Holen(QWidget &fenster)
+namespace {
+
+// Watches, for a moment after a raise, whether the window manager makes one
+// of our windows the active one. A key or a button of the user's before that
+// ends the watch: then it is the user who chose our window.
+class Wache : public QObject {
+public:
+    static constexpr int kFristMs = 500;
+
+    Wache(QObject *eltern, const QList<QWidget *> &fenster) : QObject(eltern)
+    {
+        for (QWidget *f : fenster)
+            fenster_ << f;
+        qApp->installEventFilter(this);
+        Frist();
+    }
+    ~Wache() override { qApp->removeEventFilter(this); }
+
+    bool Unseres(const QWindow *w) const
+    {
+        for (const QPointer<QWidget> &f : fenster_)
+            if (w && f && f->windowHandle() == w)
+                return true;
+        return false;
+    }
+    QList<QWindow *> Fenster() const
+    {
+        QList<QWindow *> fenster;
+        for (const QPointer<QWidget> &f : fenster_)
+            if (f && f->windowHandle())
+                fenster << f->windowHandle();
+        return fenster;
+    }
+
+    // A window manager that activates does so at once: the watch, and the
+    // wait for the keys to go back, end soon, so that nothing stays awake.
+    void Frist()
+    {
+        QTimer::singleShot(kFristMs, this, [this, n = ++frist_] {
+            if (n == frist_)
+                deleteLater();
+        });
+    }
+
+    bool aktiviert = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type t = event->type();
+        if (!aktiviert && (t == QEvent::MouseButtonPress || t == QEvent::KeyPress || t == QEvent::NonClientAreaMouseButtonPress))
+            deleteLater();
+        return false;
+    }
+
+private:
+    QList<QPointer<QWidget>> fenster_;
+    int frist_ = 0;
+};
+
+}
+
+void NachVorn::Holen(const QList<QWidget *> &fenster)
 {
     const Xcb *x = XcbVerbindung();
-    QWindow *handle = fenster.windowHandle();
-    if (!x || !handle) {
-        fenster.raise();
+    QList<quint32> eigene;
+    for (QWidget *f : fenster)
+        if (f->windowHandle())
+            eigene << quint32(f->windowHandle()->winId());
+    if (!x || eigene.size() != fenster.size()) {
+        for (QWidget *f : fenster)
+            f->raise();
         return;
     }
-    const auto eigenes = quint32(handle->winId());
     if (hebenAktiviert_) {
-        AnFensterverwaltung(*x, eigenes, "_NET_WM_STATE",
-                            {1, XcbAtom(*x, "_NET_WM_STATE_DEMANDS_ATTENTION"), XCB_ATOM_NONE, kWieEinPager, 0});
+        for (const quint32 eigenes : eigene)
+            AnFensterverwaltung(*x, eigenes, "_NET_WM_STATE",
+                                {1, XcbAtom(*x, "_NET_WM_STATE_DEMANDS_ATTENTION"), XCB_ATOM_NONE, kWieEinPager, 0});
         return;
     }
+    // Read once, before any raise: after the first one the window manager
+    // may already have made one of ours the active window.
     const quint32 vorher = AktivesFenster(*x);
-    if (Versteht(*x, "_NET_RESTACK_WINDOW"))
-        AnFensterverwaltung(*x, eigenes, "_NET_RESTACK_WINDOW", {kWieEinPager, XCB_NONE, XCB_STACK_MODE_ABOVE, 0, 0});
-    else
-        fenster.raise();
+    const bool restack = Versteht(*x, "_NET_RESTACK_WINDOW");
+    for (int i = 0; i < fenster.size(); ++i) {
+        if (restack)
+            AnFensterverwaltung(*x, eigene[i], "_NET_RESTACK_WINDOW", {kWieEinPager, XCB_NONE, XCB_STACK_MODE_ABOVE, 0, 0});
+        else
+            fenster[i]->raise();
+    }
     // Where another program's window had the keys, what the window manager
     // does with them is watched for a moment.
-    if (vorher != 0 && vorher != eigenes && !QGuiApplication::focusWindow())
+    if (vorher != 0 && !eigene.contains(vorher) && !QGuiApplication::focusWindow())
         Beobachten(fenster, vorher);
 }
 
-void NachVorn::Beobachten(QWidget &fenster, quint32 vorher)
+void NachVorn::Beobachten(const QList<QWidget *> &fenster, quint32 vorher)
 {
-    auto *wache = new QObject(this);
-    QPointer<QWidget> ziel(&fenster);
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, wache, [this, wache, ziel, vorher](QWindow *aktiv) {
-        if (!ziel)
-            return;
+    auto *wache = new Wache(this, fenster);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, wache, [this, wache, vorher](QWindow *aktiv) {
         const Xcb *x = XcbVerbindung();
-        if (aktiv && aktiv == ziel->windowHandle()) {
+        if (!x)
+            return;
+        if (!wache->aktiviert && wache->Unseres(aktiv)) {
             // Activated by the raise: the keys go back where they went, and
-            // the next time the window only asks for attention.
+            // from now on our windows only ask for attention.
+            wache->aktiviert = true;
             hebenAktiviert_ = true;
-            if (x)
-                AnFensterverwaltung(*x, vorher, "_NET_ACTIVE_WINDOW", {kWieEinPager, XCB_CURRENT_TIME, 0, 0, 0});
+            AnFensterverwaltung(*x, vorher, "_NET_ACTIVE_WINDOW", {kWieEinPager, XCB_CURRENT_TIME, 0, 0, 0});
+            wache->Frist();
             return;
         }
-        // The keys are back: now the window asks for attention; a window
-        // manager drops that request for the window that has the keys.
-        if (hebenAktiviert_ && x && ziel->windowHandle())
-            AnFensterverwaltung(*x, quint32(ziel->windowHandle()->winId()), "_NET_WM_STATE",
-                                {1, XcbAtom(*x, "_NET_WM_STATE_DEMANDS_ATTENTION"), XCB_ATOM_NONE, kWieEinPager, 0});
-        if (hebenAktiviert_)
+        // The keys are back: now ask for attention; a window manager drops
+        // that request for the window that has the keys.
+        if (wache->aktiviert && !aktiv) {
+            for (QWindow *w : wache->Fenster())
+                AnFensterverwaltung(*x, quint32(w->winId()), "_NET_WM_STATE",
+                                    {1, XcbAtom(*x, "_NET_WM_STATE_DEMANDS_ATTENTION"), XCB_ATOM_NONE, kWieEinPager, 0});
             wache->deleteLater();
+        }
     });
-    // A window manager that activates does so at once; the watch ends soon,
-    // so that nothing stays awake.
-    QTimer::singleShot(1000, wache, [wache] { wache->deleteLater(); });
 }

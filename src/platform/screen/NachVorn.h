@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 class QWidget;
@@ -8,24 +9,24 @@ class QWidget;
 // the active window: the keys the user types go on to the program they went
 // to. The raise is asked of the window manager as a pager asks
 // (_NET_RESTACK_WINDOW), which most window managers answer with a restack
-// only; where none runs, the window raises itself.
+// only; where none runs, the windows raise themselves.
 //
 // Some window managers activate a raised window whatever they are asked
 // (xfwm4 does). Which one does is learnt from what it did, not from its
-// name: when a raise makes our window active while another program's was,
-// that program gets the activation back at once, and from then on our
-// windows only ask for the user's attention (_NET_WM_STATE_DEMANDS_ATTENTION)
+// name: when a raise makes one of ours the active window while another
+// program's was, and no key or button of the user's came in between, that
+// program gets the activation back at once, and from then on our windows
+// only ask for the user's attention (_NET_WM_STATE_DEMANDS_ATTENTION)
 // instead of being raised.
 class NachVorn : public QObject {
 public:
     explicit NachVorn(QObject *parent = nullptr) : QObject(parent) {}
 
-    void Holen(QWidget &fenster);
-    // Whether this window manager was seen to activate a raised window.
-    bool HebenAktiviert() const { return hebenAktiviert_; }
+    // The windows in the order they are to stand, the last in front.
+    void Holen(const QList<QWidget *> &fenster);
 
 private:
-    void Beobachten(QWidget &fenster, quint32 vorher);
+    void Beobachten(const QList<QWidget *> &fenster, quint32 vorher);
 
     bool hebenAktiviert_ = false;
 };
