@@ -7,6 +7,18 @@ using namespace Einstellungstext;
 
 namespace {
 
+// Slot 3 chosen, and text pasted over the whole name box: pasting, unlike
+// typing, can bring any character, a line break too.
+void einfuegenInSlot3(DialogUmgebung &u, const QString &text)
+{
+    const Steuerelemente &c = u.c();
+    DialogUmgebung::klick(c.EProgramm[2]);
+    DialogUmgebung::klick(c.Text1);
+    c.Text1->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(c.Text1, Qt::Key_V, Qt::ControlModifier);
+}
+
 const QString kWarnung = QStringLiteral("Wählen Sie zuerst ein Programm aus!");
 
 // Does what a real message box does to the dialog: takes the active window
@@ -88,11 +100,7 @@ private slots:
         DialogUmgebung u(mit({{15, "Editor"}}));
         QVERIFY(u.zeigen());
         const Steuerelemente &c = u.c();
-        DialogUmgebung::klick(c.EProgramm[2]);
-        DialogUmgebung::klick(c.Text1);
-        c.Text1->selectAll();
-        QGuiApplication::clipboard()->setText(eingefuegt);
-        QTest::keyClick(c.Text1, Qt::Key_V, Qt::ControlModifier);
+        einfuegenInSlot3(u, eingefuegt);
         QCOMPARE(c.Text1->text(), eingefuegt);
 
         QTest::keyClick(c.Text1, Qt::Key_Tab);
@@ -118,11 +126,7 @@ private slots:
         DialogUmgebung u(mit({{15, "Editor"}}));
         QVERIFY(u.zeigen());
         const Steuerelemente &c = u.c();
-        DialogUmgebung::klick(c.EProgramm[2]);
-        DialogUmgebung::klick(c.Text1);
-        c.Text1->selectAll();
-        QGuiApplication::clipboard()->setText(QStringLiteral("Grüße Ω€Ω"));
-        QTest::keyClick(c.Text1, Qt::Key_V, Qt::ControlModifier);
+        einfuegenInSlot3(u, QStringLiteral("Grüße Ω€Ω"));
 
         QTest::keyClick(c.Text1, Qt::Key_Tab);
 
