@@ -37,8 +37,8 @@ std::vector<quint32> Wurzelwerte(const Xcb &x, const char *name, xcb_atom_t typ)
     return werte;
 }
 
-// A message to the window manager about a window, as the window manager
-// specification has them: sent to the root window.
+// A message to the window manager about one of the windows: window managers
+// take such requests on the root window, not on the window itself.
 void AnFensterverwaltung(const Xcb &x, xcb_window_t fenster, const char *typ, std::array<quint32, 5> daten)
 {
     xcb_client_message_event_t e{};
