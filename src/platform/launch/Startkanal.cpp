@@ -10,7 +10,7 @@ const Startkanal *StartkanalHolen()
             return nullptr;
         static Startkanal k;
         k.c = x->c;
-        k.wurzel = x->xcb_setup_roots_iterator(x->xcb_get_setup(k.c)).data->root;
+        k.wurzel = x->wurzel;
         k.beginn = XcbAtom(*x, "_NET_STARTUP_INFO_BEGIN");
         k.weiter = XcbAtom(*x, "_NET_STARTUP_INFO");
         return &k;

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
-#include <functional>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -15,11 +14,6 @@
 
 namespace {
 
-xcb_window_t Wurzel(const Xcb &x)
-{
-    return x.xcb_setup_roots_iterator(x.xcb_get_setup(x.c)).data->root;
-}
-
 // The 32-bit values of a property of the root window; empty where it has none.
 std::vector<quint32> Wurzelwerte(const Xcb &x, const char *name, xcb_atom_t typ)
 {
@@ -28,7 +22,7 @@ std::vector<quint32> Wurzelwerte(const Xcb &x, const char *name, xcb_atom_t typ)
     if (atom == XCB_ATOM_NONE)
         return werte;
     xcb_get_property_reply_t *antwort =
-        x.xcb_get_property_reply(x.c, x.xcb_get_property(x.c, 0, Wurzel(x), atom, typ, 0, 1024), nullptr);
+        x.xcb_get_property_reply(x.c, x.xcb_get_property(x.c, 0, x.wurzel, atom, typ, 0, 1024), nullptr);
     if (antwort && antwort->format == 32) {
         const auto *daten = static_cast<const quint32 *>(x.xcb_get_property_value(antwort));
         werte.assign(daten, daten + x.xcb_get_property_value_length(antwort) / 4);
@@ -48,7 +42,7 @@ void AnFensterverwaltung(const Xcb &x, xcb_window_t fenster, const char *typ, st
     e.type = XcbAtom(x, typ);
     for (std::size_t i = 0; i < daten.size(); ++i)
         e.data.data32[i] = daten[i];
-    x.xcb_send_event(x.c, 0, Wurzel(x), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    x.xcb_send_event(x.c, 0, x.wurzel, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                      reinterpret_cast<const char *>(&e));
     x.xcb_flush(x.c);
 }

@@ -47,7 +47,10 @@ const Xcb *XcbVerbindung()
             && Hole(bibliothek, "xcb_send_event", x.xcb_send_event)
             && Hole(bibliothek, "xcb_setup_roots_iterator", x.xcb_setup_roots_iterator)
             ;
-        return alle ? &x : nullptr;
+        if (!alle)
+            return nullptr;
+        x.wurzel = x.xcb_setup_roots_iterator(x.xcb_get_setup(x.c)).data->root;
+        return &x;
     }();
     return verbindung;
 }

@@ -9,6 +9,9 @@
 // X server.
 struct Xcb {
     xcb_connection_t *c = nullptr;
+    // The first screen's root window, the one Qt's windows stand on: where
+    // messages to the window manager and the launch feedback go.
+    xcb_window_t wurzel = 0;
     decltype(&::xcb_change_property) xcb_change_property = nullptr;
     decltype(&::xcb_change_window_attributes_checked) xcb_change_window_attributes_checked = nullptr;
     decltype(&::xcb_create_window) xcb_create_window = nullptr;
