@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 // A folder held open from the start for as long as the program runs, so
 // that it is known by what it is, not by its path: a folder renamed while the
@@ -27,4 +28,8 @@ public:
 private:
     QByteArray pfad_;
     int fd_ = -1;
+    // What the held folder is, and where names in it are looked up: below
+    // /proc/self/fd/N, else the path as it stands. Fixed while it is held.
+    quint64 geraet_ = 0, knoten_ = 0;
+    QByteArray basis_;
 };
