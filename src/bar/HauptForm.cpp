@@ -281,7 +281,9 @@ bool HauptForm::Ablegen(int slot, QEvent *event)
         if (const auto *programm = std::get_if<Ablage>(&*ablage)) {
             QMetaObject::invokeMethod(this, [this, slot, a = *programm] { emit ProgrammAbgelegt(slot, a); }, Qt::QueuedConnection);
         } else {
-            // Refused: the source learns that nothing was taken.
+            // Refused, with no action taken: a source that reads the answer
+            // learns that nothing was taken.
+            drop->setDropAction(Qt::IgnoreAction);
             drop->ignore();
             QMetaObject::invokeMethod(this, [this, m = std::get<Meldung>(*ablage)] { emit AblageAbgelehnt(m); }, Qt::QueuedConnection);
         }

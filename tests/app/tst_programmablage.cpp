@@ -17,6 +17,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using Einstellungstext::zeile;
 
@@ -88,6 +89,17 @@ Ergebnis ziehen(QWidget *taste, const QMimeData &mime, Qt::DropActions aktionen 
     // The slot takes the program once the drop has ended.
     QCoreApplication::processEvents();
     return e;
+}
+
+// As ziehen, and whether every message the drop brings comes only once the
+// drop has ended: the drag source is not held while the user reads it.
+std::pair<Ergebnis, bool> ziehenMeldungDanach(FakeDesktop &desktop, QWidget *taste, const QMimeData &mime)
+{
+    bool dropZuEnde = false, meldungDanach = false;
+    desktop.beiMeldung = [&](const FakeDesktop::Meldung &) { meldungDanach = dropZuEnde; };
+    const Ergebnis e = ziehen(taste, mime, kAlleAktionen, [&] { dropZuEnde = true; });
+    desktop.beiMeldung = {};
+    return {e, meldungDanach};
 }
 
 // Started, with the files to drop under C:; the bar on the screen.
@@ -287,13 +299,13 @@ private slots:
 
         // The message waits until the drop has ended: the drag source is
         // not held while the user reads it.
-        bool dropZuEnde = false, meldungDanach = false;
-        u.desktop->beiMeldung = [&](const FakeDesktop::Meldung &) { meldungDanach = dropZuEnde; };
+        std::pair<Ergebnis, bool> gezogen;
         {
             DateiGroesseBegrenzt grenze(16);
-            QVERIFY(ziehen(form.Programm(2), *mime, kAlleAktionen, [&] { dropZuEnde = true; }).abgelegt);
+            gezogen = ziehenMeldungDanach(*u.desktop, form.Programm(2), *mime);
         }
-        QVERIFY(meldungDanach);
+        QVERIFY(gezogen.first.abgelegt);
+        QVERIFY(gezogen.second);
 
         QCOMPARE(u.datei(), vorher);
         QCOMPARE(u.daten.ProgrammVerzeichnis[1], QStringLiteral("C:\\Alt"));
@@ -315,9 +327,7 @@ private slots:
         const std::unique_ptr<QMimeData> mime = dateiUnter(u, QStringLiteral("Zwei/prog"));
         const QByteArray vorher = u.datei();
 
-        bool dropZuEnde = false, meldungDanach = false;
-        u.desktop->beiMeldung = [&](const FakeDesktop::Meldung &) { meldungDanach = dropZuEnde; };
-        const Ergebnis e = ziehen(form.Programm(2), *mime, kAlleAktionen, [&] { dropZuEnde = true; });
+        const auto [e, meldungDanach] = ziehenMeldungDanach(*u.desktop, form.Programm(2), *mime);
 
         QVERIFY(e.eintritt);
         QVERIFY(!e.abgelegt);

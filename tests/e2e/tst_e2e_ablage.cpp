@@ -101,6 +101,32 @@ private slots:
         QCOMPARE(flinko.prozess().state(), QProcess::Running);
     }
 
+    // A program beside its case twin, dragged from another program: its DOS
+    // path would lead to the twin. The drag ends, the file stays as it was,
+    // and once the drop has ended the bar says why in a box of its own.
+    // (Which action the source reports is its own: Qt's reports the one the
+    // target accepted while the pointer moved, whatever the drop said.)
+    void ablageDesZwillingsAbgelehnt()
+    {
+        Flinko flinko;
+        const QString pfad = programm(flinko);
+        flinko.datei(QStringLiteral("Meine Werkzeuge/Rechner"), "#!/bin/sh\nexit 0\n");
+        const QString leiste = starteMit(flinko);
+        QVERIFY2(!leiste.isEmpty(), "no bar");
+        const QByteArray vorher = flinko.lies(QStringLiteral("KtFlinko.ini"));
+        Quelle quelle(QUrl::fromLocalFile(pfad));
+        QVERIFY2(quelle.da(), "no drag source");
+
+        QVERIFY2(quelle.ziehenAuf(leiste, kProgramm3) != -1, "the drag never ended");
+
+        const QString meldung = X11::warteAufFenster(kMeldung, 5000);
+        QVERIFY2(!meldung.isEmpty(), "no message after the drop");
+        QCOMPARE(flinko.lies(QStringLiteral("KtFlinko.ini")), vorher);
+        X11::taste(meldung, QStringLiteral("Return"));
+        QTRY_VERIFY_WITH_TIMEOUT(X11::fensterMitTitel(kMeldung).isEmpty(), 5000);
+        QCOMPARE(flinko.prozess().state(), QProcess::Running);
+    }
+
     // "Beenden" takes no drop: the source is told so, the bar runs on and
     // the file stays as it was.
     void ablageAufBeendenAbgelehnt()
