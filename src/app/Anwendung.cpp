@@ -10,6 +10,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/messages/PlatformError.h"
 #include "platform/messages/Schritte.h"
+#include "platform/screen/ErstesBild.h"
 #include "platform/screen/Runden.h"
 #include "platform/screen/Vorzeigen.h"
 #include "settings/EinstellDaten.h"
@@ -37,6 +38,7 @@ Anwendung::Anwendung(Desktop &desktop, EinstellDaten &daten)
     , daten_(daten)
     , dialog_(daten, desktop, leisten_)
     , leistenwahl_(daten, leisten_, [this] { return dialog_.SichtFuerLeistenwahl(); })
+    , slotTasten_(leisten_, daten, desktop)
 {
     leisten_.FuerJedeForm(this, [this](HauptForm *form) {
         connect(form, &HauptForm::EinstellungGeklickt, this, [this] { dialog_.Oeffnen(); });
@@ -59,7 +61,7 @@ Anwendung::Anwendung(Desktop &desktop, EinstellDaten &daten)
             WerkzeugAufrufen(daten_, desktop_, *taste, *form);
             leistenwahl_.Nachziehen();
         });
-        form->SetzeHinweisgeber([this](int slot) { return StartDatei(daten_, desktop_.Drives(), slot); });
+        form->SetzeHinweisgeber([this](int slot) { return StartDatei(daten_, desktop_.Drives(), slot) + slotTasten_.Hinweis(slot); });
         form->SetzeAblageregel([this](const QMimeData &mime) { return AblageAus(mime, desktop_.Drives()); });
         connect(form, &HauptForm::ProgrammAbgelegt, this, [this](int slot, const Ablage &ablage) {
             ProgrammAblegen(daten_, desktop_, leisten_, slot, ablage);
@@ -107,6 +109,7 @@ void Anwendung::StartAblauf()
     // event loop runs; with the dialog not loaded (the position step
     // failed) the stored one stays.
     leistenwahl_.Nachziehen();
+    NachDemErstenBild(this, [this] { slotTasten_.Einrichten(); });
 }
 
 void Anwendung::Vorholen()

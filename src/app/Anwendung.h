@@ -2,6 +2,7 @@
 
 #include "bar/Leisten.h"
 #include "bar/Leistenwahl.h"
+#include "bar/SlotTasten.h"
 #include "dialog/EinstellDialog.h"
 #include "platform/screen/NachVorn.h"
 
@@ -47,4 +48,6 @@ private:
     ::Leistenwahl leistenwahl_;
     // What a second start does to the windows it brings forward.
     NachVorn nachVorn_;
+    // After the bars: it presses their buttons.
+    SlotTasten slotTasten_;
 };

@@ -5,6 +5,7 @@
 #include "platform/screen/Twips.h"
 #include "platform/screen/Vorzeigen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QColor>
@@ -174,6 +175,57 @@ int HauptForm::SlotVon(const QObject *taste) const
         if (programm_[n - 1] == taste)
             return n;
     return 0;
+}
+
+namespace {
+
+// Where a click on the bar would go now: nowhere while a message box of ours
+// blocks it, to the dialog while the bar is disabled for it.
+enum class Klickziel { Keins, Dialog, Leiste };
+
+Klickziel KlickzielVon(const QWidget &form)
+{
+    if (QApplication::activeModalWidget())
+        return Klickziel::Keins;
+    return form.isEnabled() ? Klickziel::Leiste : Klickziel::Dialog;
+}
+
+}
+
+void HauptForm::SlotTaste(int n, quint32 zeit)
+{
+    switch (KlickzielVon(*this)) {
+    case Klickziel::Keins:
+        return;
+    case Klickziel::Dialog:
+        emit GesperrtGeklickt();
+        return;
+    case Klickziel::Leiste:
+        klickZeit_ = zeit;
+        emit ProgrammGeklickt(n);
+        return;
+    }
+}
+
+void HauptForm::FokusTaste()
+{
+    switch (KlickzielVon(*this)) {
+    case Klickziel::Keins:
+        return;
+    case Klickziel::Dialog:
+        emit GesperrtGeklickt();
+        return;
+    case Klickziel::Leiste:
+        if (windowState() & Qt::WindowMinimized)
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+        raise();
+        // Qt asks with the time of the latest event it saw, the key's: a
+        // window manager that guards the focus gives it for that.
+        activateWindow();
+        programm_[0]->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
 }
 
 void HauptForm::StartBegonnen()

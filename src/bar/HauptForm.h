@@ -50,6 +50,14 @@ public:
     // buttons (the toolkit gives the server's time to input events): the
     // time of the click that a launch now runs for.
     quint32 KlickZeit() const { return klickZeit_; }
+    // Slot n's key was pressed at the X server's time zeit, with whatever
+    // program active: it does what a click on the slot's button would do
+    // now. While a message box of ours is open a click reaches no bar, and
+    // while the dialog is open it only calls the dialog back.
+    void SlotTaste(int n, quint32 zeit);
+    // The key that takes the keyboard to the bar: its first slot gets the
+    // focus, as far as a click on the bar would reach it now.
+    void FokusTaste();
     // A program starts: the pointer over the bar shows that the desktop
     // works in the background, until as many StartBeendet() have come as
     // StartBegonnen().

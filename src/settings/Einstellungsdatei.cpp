@@ -77,21 +77,6 @@ void BetrittStartVerzeichnis(const EinstellDaten &daten, Desktop &desktop)
     }
 }
 
-// The native path of a file in the start directory: the folder the program
-// started in, never one put at its path since.
-QByteArray Pfad(const EinstellDaten &daten, const QString &name)
-{
-    // No start directory known (it was gone before the program started):
-    // never the root, nor whatever directory happens to be current.
-    if (daten.StartVerzeichnisNativ.isEmpty())
-        throw PlatformError(ENOENT, name);
-    if (daten.StartOrdner)
-        return daten.StartOrdner->Pfad(name);
-    QByteArray pfad = daten.StartVerzeichnisNativ;
-    if (!pfad.endsWith('/'))
-        pfad += '/';
-    return pfad + QFile::encodeName(name);
-}
 
 const QByteArray kBom = QByteArrayLiteral("\xEF\xBB\xBF");
 
@@ -168,7 +153,7 @@ void BeiseiteUndSchreiben(EinstellDaten &daten, const QByteArray &pfad, const QB
 Dateiverbleib VerbleibNachFehler(const EinstellDaten &daten)
 {
     try {
-        return Textdatei::WasAmPfadSteht(Pfad(daten, Einstellungsdatei)) == Textdatei::AmPfad::Fehlt
+        return Textdatei::WasAmPfadSteht(ImStartordner(daten, Einstellungsdatei)) == Textdatei::AmPfad::Fehlt
             ? Dateiverbleib::NichtGeschrieben
             : Dateiverbleib::Behalten;
     } catch (const PlatformError &fehler) {
@@ -190,6 +175,20 @@ void StartVerzeichnisMerken(EinstellDaten &daten, const QString &dos, const QByt
     daten.StartOrdner = std::make_shared<const GebundenerOrdner>(nativ);
 }
 
+QByteArray ImStartordner(const EinstellDaten &daten, const QString &name)
+{
+    // No start directory known (it was gone before the program started):
+    // never the root, nor whatever directory happens to be current.
+    if (daten.StartVerzeichnisNativ.isEmpty())
+        throw PlatformError(ENOENT, name);
+    if (daten.StartOrdner)
+        return daten.StartOrdner->Pfad(name);
+    QByteArray pfad = daten.StartVerzeichnisNativ;
+    if (!pfad.endsWith('/'))
+        pfad += '/';
+    return pfad + QFile::encodeName(name);
+}
+
 const std::array<DateiFeld, 30> &DateiFelder()
 {
     return kFelder;
@@ -203,7 +202,7 @@ bool KommtUnveraendertZurueck(const QString &text)
 void EinstellungenLaden(EinstellDaten &daten, Desktop &desktop)
 {
     BetrittStartVerzeichnis(daten, desktop);
-    const QByteArray pfad = Pfad(daten, Einstellungsdatei);
+    const QByteArray pfad = ImStartordner(daten, Einstellungsdatei);
     const Textdatei::Lesung lesung = Textdatei::Lies(pfad, kGrenze);
     const QByteArray &inhalt = lesung.inhalt;
     const auto fehler = [&] {
@@ -238,7 +237,7 @@ void EinstellungenSpeichern(EinstellDaten &daten, Desktop &desktop)
 {
     BetrittStartVerzeichnis(daten, desktop);
     try {
-        Schreiben(daten, Pfad(daten, Einstellungsdatei));
+        Schreiben(daten, ImStartordner(daten, Einstellungsdatei));
     } catch (const Textdatei::NichtSicherGeschrieben &fehler) {
         // The file reads back the new text: so does the record.
         try {
@@ -259,8 +258,8 @@ void EinstellungenNeuAnlegen(EinstellDaten &daten, Desktop &desktop)
     for (const DateiFeld &f : kFelder)
         f.feld(daten) = QString::fromLatin1(f.standard);
     BetrittStartVerzeichnis(daten, desktop);
-    const QByteArray pfad = Pfad(daten, Einstellungsdatei);
-    const QByteArray sicherung = Pfad(daten, Sicherungsdatei);
+    const QByteArray pfad = ImStartordner(daten, Einstellungsdatei);
+    const QByteArray sicherung = ImStartordner(daten, Sicherungsdatei);
 
     // The defaults replace whatever the file held, often all six programs
     // over one mistyped line: keep the old text beside the new file.

@@ -53,6 +53,10 @@ private:
 // The start directory as the program starts in it: its DOS form, its native
 // path and which folder that is.
 void StartVerzeichnisMerken(EinstellDaten &daten, const QString &dos, const QByteArray &nativ);
+// The native path of a file in the start directory: the folder the program
+// started in, never one put at its path since. Throws PlatformError where
+// that folder is not known or not at its path any more.
+QByteArray ImStartordner(const EinstellDaten &daten, const QString &name);
 
 void EinstellungenLaden(EinstellDaten &daten, Desktop &desktop);
 // Writes the record and reads it back. A failed write throws SpeicherFehler;

@@ -176,6 +176,35 @@ inline Meldung ErstProgrammWaehlen()
     return {QStringLiteral("Wählen Sie zuerst ein Programm aus!"), Symbol::Warnung};
 }
 
+// The key file "KtFlinko-Tasten.ini": read at start-up, never written. A
+// slot whose line is refused keeps its own key.
+inline Meldung TastendateiNichtLesbar(int code)
+{
+    return {MitCode(QStringLiteral("KtFlinko-Tasten.ini konnte nicht gelesen werden! Es gelten die Tasten Super+1 bis Super+6."), code),
+            Symbol::Warnung};
+}
+// slot: the slot the line is for, 0 for none; bleibt: the key it keeps, ""
+// for none.
+inline Meldung Tastenzeile(int zeile, const QString &text, const QString &was, int slot, const QString &bleibt)
+{
+    QString folge;
+    if (slot > 0 && !bleibt.isEmpty())
+        folge = QStringLiteral(" Für Programm %1 gilt weiter %2.").arg(QString::number(slot), bleibt);
+    else if (slot > 0)
+        folge = QStringLiteral(" Programm %1 hat keine Taste.").arg(slot);
+    return {QStringLiteral("KtFlinko-Tasten.ini, Zeile %1: „%2“ %3").arg(QString::number(zeile), text, was) + folge
+                + QStringLiteral("\nEine Zeile lautet zum Beispiel „Taste1=Ctrl+Alt+1“, oder „Taste1=“ für keine Taste."),
+            Symbol::Warnung};
+}
+inline Meldung TastenzeileFalsch(int zeile, const QString &text, int slot, const QString &bleibt)
+{
+    return Tastenzeile(zeile, text, QStringLiteral("wurde nicht verstanden."), slot, bleibt);
+}
+inline Meldung TasteDoppelt(int zeile, const QString &text, int slot, const QString &bleibt)
+{
+    return Tastenzeile(zeile, text, QStringLiteral("nennt eine Taste, die KT-Flinko schon für etwas anderes nimmt."), slot, bleibt);
+}
+
 // "Info": what the program does, then how to reach its maker. Lines are
 // joined by a single line feed.
 inline Meldung Info1()

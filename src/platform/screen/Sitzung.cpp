@@ -33,4 +33,9 @@ QString Plattform(const Umgebung &umgebung, const QStringList &argumente)
     return QStringLiteral("xcb");
 }
 
+bool TastenGlobal(const Umgebung &umgebung)
+{
+    return !WaylandSitzung(umgebung);
+}
+
 }

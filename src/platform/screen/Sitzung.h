@@ -19,4 +19,10 @@ using Umgebung = std::function<QString(const char *name)>;
 // (QProcessEnvironment) would pull pages of Qt into memory for nothing.
 QString Plattform(const Umgebung &umgebung, const QStringList &argumente);
 
+// Whether keys grabbed on the X server reach the bar whatever program is
+// active. Not in a Wayland session: its X server sees the keyboard only while
+// one of its own windows is active, and a key shown that works now and then
+// would be worse than none.
+bool TastenGlobal(const Umgebung &umgebung);
+
 }

@@ -3,7 +3,7 @@
 #include <xcb/xcb.h>
 
 // The calls into libxcb that the program makes (the launch feedback, the
-// dialog's frame hint), on Qt's own X11 connection. Taken from the library
+// dialog's frame hint, the keys it takes), on Qt's own X11 connection. Taken from the library
 // that Qt's X11 back end has loaded, at their first use: linked to it, the
 // program would load it before main on every start, also where it runs on no
 // X server.
@@ -18,6 +18,12 @@ struct Xcb {
     decltype(&::xcb_discard_reply) xcb_discard_reply = nullptr;
     decltype(&::xcb_flush) xcb_flush = nullptr;
     decltype(&::xcb_generate_id) xcb_generate_id = nullptr;
+    decltype(&::xcb_get_keyboard_mapping) xcb_get_keyboard_mapping = nullptr;
+    decltype(&::xcb_get_keyboard_mapping_keysyms) xcb_get_keyboard_mapping_keysyms = nullptr;
+    decltype(&::xcb_get_keyboard_mapping_reply) xcb_get_keyboard_mapping_reply = nullptr;
+    decltype(&::xcb_get_modifier_mapping) xcb_get_modifier_mapping = nullptr;
+    decltype(&::xcb_get_modifier_mapping_keycodes) xcb_get_modifier_mapping_keycodes = nullptr;
+    decltype(&::xcb_get_modifier_mapping_reply) xcb_get_modifier_mapping_reply = nullptr;
     decltype(&::xcb_get_property) xcb_get_property = nullptr;
     decltype(&::xcb_get_property_reply) xcb_get_property_reply = nullptr;
     decltype(&::xcb_get_property_value) xcb_get_property_value = nullptr;
@@ -25,10 +31,15 @@ struct Xcb {
     decltype(&::xcb_get_setup) xcb_get_setup = nullptr;
     decltype(&::xcb_get_window_attributes) xcb_get_window_attributes = nullptr;
     decltype(&::xcb_get_window_attributes_reply) xcb_get_window_attributes_reply = nullptr;
+    decltype(&::xcb_grab_key_checked) xcb_grab_key_checked = nullptr;
     decltype(&::xcb_intern_atom) xcb_intern_atom = nullptr;
     decltype(&::xcb_intern_atom_reply) xcb_intern_atom_reply = nullptr;
+    decltype(&::xcb_query_extension) xcb_query_extension = nullptr;
+    decltype(&::xcb_query_extension_reply) xcb_query_extension_reply = nullptr;
+    decltype(&::xcb_request_check) xcb_request_check = nullptr;
     decltype(&::xcb_send_event) xcb_send_event = nullptr;
     decltype(&::xcb_setup_roots_iterator) xcb_setup_roots_iterator = nullptr;
+    decltype(&::xcb_ungrab_key) xcb_ungrab_key = nullptr;
 };
 
 // The atom of that name on x's connection, XCB_ATOM_NONE if the server

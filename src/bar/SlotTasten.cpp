@@ -1,0 +1,52 @@
+#include "bar/SlotTasten.h"
+
+#include "bar/Leisten.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/screen/Sitzung.h"
+#include "platform/screen/Tastentext.h"
+#include "settings/Tastendatei.h"
+
+SlotTasten::SlotTasten(Leisten &leisten, const EinstellDaten &daten, Desktop &desktop)
+    : leisten_(leisten)
+    , daten_(daten)
+    , desktop_(desktop)
+{
+    connect(&fang_, &Tastenfang::Gedrueckt, this, &SlotTasten::Gedrueckt);
+}
+
+void SlotTasten::Einrichten()
+{
+    if (!Sitzung::TastenGlobal([](const char *name) { return qEnvironmentVariable(name); }))
+        return;
+    const Tastenwahl wahl = TastenLesen(daten_);
+    tasten_ = wahl.tasten;
+    QVector<std::pair<int, QKeyCombination>> tasten{{0, StandardTaste(0)}};
+    for (int n = 1; n <= 6; ++n)
+        if (tasten_[n - 1])
+            tasten.append({n, *tasten_[n - 1]});
+    fang_.Fangen(tasten);
+    for (const Meldung &meldung : wahl.meldungen)
+        desktop_.Melden(meldung);
+}
+
+QString SlotTasten::Hinweis(int n) const
+{
+    if (n < 1 || n > 6 || !tasten_[n - 1] || !fang_.Haelt(n))
+        return {};
+    return QStringLiteral(" (%1)").arg(Tastentext::Schreiben(*tasten_[n - 1]));
+}
+
+void SlotTasten::Gedrueckt(int nummer, quint32 zeit)
+{
+    // The bar the user sees; a minimised one counts, it is still the bar.
+    for (int k = 1; k <= 5; ++k) {
+        HauptForm *form = leisten_.Gebaut(k);
+        if (!form || !form->isVisible())
+            continue;
+        if (nummer == 0)
+            form->FokusTaste();
+        else
+            form->SlotTaste(nummer, zeit);
+        return;
+    }
+}
