@@ -134,20 +134,23 @@ private slots:
         QVERIFY(gedrueckt[0][1].toUInt() > 0);
     }
 
-    // A key held down repeats its press; the bar starts once.
+    // A key held down repeats its press, as long as it is held; the bar
+    // starts once for each time it goes down.
     void gehalteneTasteEinmal()
     {
         Tastenfang fang;
         QSignalSpy gedrueckt(&fang, &Tastenfang::Gedrueckt);
         fang.Fangen({{2, QKeyCombination(Qt::MetaModifier, Qt::Key_2)}});
+        // The server's own repeat starts after 660 ms and runs at 25 a second.
         X11::xdotool({QStringLiteral("keydown"), QStringLiteral("super+2")});
-        X11::xdotool({QStringLiteral("keydown"), QStringLiteral("2")});
-        X11::xdotool({QStringLiteral("keydown"), QStringLiteral("2")});
+        QTest::qWait(1500);
         X11::xdotool({QStringLiteral("keyup"), QStringLiteral("2")});
         QTRY_COMPARE(gedrueckt.size(), 1);
         X11::xdotool({QStringLiteral("keydown"), QStringLiteral("2")});
         X11::xdotool({QStringLiteral("keyup"), QStringLiteral("super+2")});
         QTRY_COMPARE(gedrueckt.size(), 2);
+        QTest::qWait(200);
+        QCOMPARE(gedrueckt.size(), 2);
     }
 
     // Another program holds Super+3 with NumLock on only: the bar takes

@@ -244,6 +244,7 @@ void Tastenfang::Ergreifen()
     }
     x->xcb_flush(x->c);
     unten_.clear();
+    losgelassen_.clear();
     if (jetzt != vorher)
         emit Geaendert();
 }
@@ -265,13 +266,18 @@ bool Tastenfang::nativeEventFilter(const QByteArray &typ, void *nachricht, qintp
         // with the key, and its release comes here either way.
         if (art == XCB_KEY_RELEASE) {
             unten_.remove(taste->detail);
+            losgelassen_.insert(taste->detail, taste->time);
             return false;
         }
+        // The server's repeat of a key held down comes as a release and a
+        // press at the same moment, unless the client asked XKB for presses
+        // alone; either way it is no new press.
+        const bool wiederholt = unten_.contains(taste->detail) || losgelassen_.value(taste->detail, 0) == taste->time;
+        unten_.insert(taste->detail);
         for (const Griff &g : griffe_) {
             if (g.tastencode != taste->detail || (taste->state & vergleich_) != (g.modifikatoren & vergleich_))
                 continue;
-            if (!unten_.contains(g.tastencode)) {
-                unten_.insert(g.tastencode);
+            if (!wiederholt) {
                 // Not from within the event: what the key starts may open a
                 // message box, which runs events of its own.
                 QMetaObject::invokeMethod(this, [this, n = g.nummer, t = taste->time] { emit Gedrueckt(n, t); },

@@ -3,6 +3,7 @@
 #include "platform/screen/EinmalDanach.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QHash>
 #include <QKeyCombination>
 #include <QObject>
 #include <QSet>
@@ -54,7 +55,9 @@ private:
     QVector<Griff> griffe_;
     // The modifiers a press is compared by: the lock keys are not among them.
     quint16 vergleich_ = 0;
+    // Keys down now, and when each went up last.
     QSet<quint8> unten_;
+    QHash<quint8, quint32> losgelassen_;
     int xkbEreignis_ = -1;
     EinmalDanach neuGreifen_{this, [this] { Ergreifen(); }};
 };
