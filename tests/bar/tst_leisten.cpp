@@ -7,6 +7,7 @@
 #include "platform/messages/PlatformError.h"
 #include "settings/EinstellDaten.h"
 
+#include <QDialog>
 #include <QtTest>
 
 class TestLeisten : public QObject {
@@ -326,6 +327,39 @@ private slots:
         TastenBeschriften(u.daten, u.leisten);
         for (int k = 1; k <= 5; ++k)
             QCOMPARE(u.leisten.Form(k).Programm(6)->text(), QStringLiteral("Programm 6"));
+    }
+
+    // A slot's key does what a click on its button would do at that moment:
+    // the launch with the key's time; the dialog called back while the bar
+    // waits for it; nothing while a message box holds the program.
+    void slotTasteWieEinKlick_data()
+    {
+        QTest::addColumn<QString>("lage");
+        QTest::addColumn<int>("geklickt");   // the slot ProgrammGeklickt names, 0 for none
+        QTest::addColumn<int>("gesperrt");   // how often GesperrtGeklickt came
+        QTest::newRow("bedienbar") << "bedienbar" << 4 << 0;
+        QTest::newRow("Dialog offen") << "gesperrt" << 0 << 1;
+        QTest::newRow("Meldung offen") << "meldung" << 0 << 0;
+    }
+    void slotTasteWieEinKlick()
+    {
+        QFETCH(QString, lage);
+        Umgebung u;
+        HauptForm &form = u.leisten.Form(2);
+        form.show();
+        u.leisten.SetzeBedienbar(lage != u"gesperrt");
+        QDialog meldung;
+        if (lage == u"meldung") {
+            meldung.setWindowModality(Qt::ApplicationModal);
+            meldung.show();
+        }
+        QSignalSpy geklickt(&form, &HauptForm::ProgrammGeklickt);
+        QSignalSpy gesperrt(&form, &HauptForm::GesperrtGeklickt);
+        form.SlotTaste(4, 4711);
+        QTEST(geklickt.isEmpty() ? 0 : geklickt.first().first().toInt(), "geklickt");
+        QTEST(int(gesperrt.size()), "gesperrt");
+        if (!geklickt.isEmpty())
+            QCOMPARE(form.KlickZeit(), 4711u);
     }
 };
 
