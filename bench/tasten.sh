@@ -2,9 +2,9 @@
 # A slot started by its key against the same slot started by a click, up to
 # the exec of the slot's program, which notes the moment it runs: from the
 # xdotool call that presses the key (Super+1) or clicks the button, which
-# includes xdotool's own work (more for a key with a modifier than for a
-# click), and from the key press's or click's own time on the X server's
-# clock, which is the bar's part alone. Key and click take turns, on one bar
+# includes xdotool's own start (without its default 12 ms pause between the
+# keys of a chord, which no user makes), and from the key press's or click's
+# own time on the X server's clock, which is the bar's part alone. Key and click take turns, on one bar
 # under Xvfb with no window manager.
 #
 # usage: tasten.sh BUILD_DIR [ROUNDS]
@@ -64,7 +64,7 @@ once() {
     local t0 t1 ereignis i
     rm -f "$KTF_STEMPEL"
     t0=$(date +%s%N)
-    if [[ $1 == key ]]; then xdotool key super+1; else xdotool click 1; fi
+    if [[ $1 == key ]]; then xdotool key --delay 0 super+1; else xdotool click 1; fi
     for ((i = 0; i < 2000; i++)); do
         [[ -s $KTF_STEMPEL ]] && break
         sleep 0.005

@@ -4,7 +4,9 @@
 // to the same record, and a second save writes the same bytes again. The
 // same bytes also fill the record as the dialog could (any text in any
 // field): a save then writes 30 lines or refuses, and never leaves a broken
-// file behind.
+// file behind. Read as the key file beside it, the bytes give each slot at
+// most one key, no key twice and never the bar's own Super+0, and a message
+// for no more lines than there are.
 #include "Einstellungstext.h"
 #include "FakeDesktop.h"
 #include "FuzzUmgebung.h"
@@ -12,6 +14,7 @@
 #include "platform/files/Codepage.h"
 #include "settings/EinstellDaten.h"
 #include "settings/Einstellungsdatei.h"
+#include "settings/Tastendatei.h"
 
 #include <cstdint>
 
@@ -113,6 +116,20 @@ void recordRundreise(Umgebung &u, const uint8_t *daten, size_t groesse)
     }
 }
 
+void tastenLesen(const uint8_t *daten, size_t groesse)
+{
+    const QByteArray text(reinterpret_cast<const char *>(daten), qsizetype(groesse));
+    const Tastenwahl wahl = TastenAusText(text);
+    QList<QKeyCombination> vergeben{StandardTaste(0)};
+    for (const auto &taste : wahl.tasten) {
+        if (!taste)
+            continue;
+        PRUEFE(!vergeben.contains(*taste));
+        vergeben << *taste;
+    }
+    PRUEFE(wahl.meldungen.size() <= text.count('\n') + 1);
+}
+
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
@@ -120,5 +137,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
     static Umgebung u;
     dateiRundreise(u, daten, groesse);
     recordRundreise(u, daten, groesse);
+    tastenLesen(daten, groesse);
     return 0;
 }
