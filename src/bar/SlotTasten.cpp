@@ -11,7 +11,7 @@ SlotTasten::SlotTasten(Leisten &leisten, const EinstellDaten &daten, Desktop &de
     , daten_(daten)
     , desktop_(desktop)
 {
-    connect(&fang_, &Tastenfang::Gedrueckt, this, &SlotTasten::Gedrueckt);
+    connect(&fang_, &Tastenfang::Gedrueckt, this, &SlotTasten::LeisteBedienen);
 }
 
 void SlotTasten::Einrichten()
@@ -36,7 +36,7 @@ QString SlotTasten::Hinweis(int n) const
     return QStringLiteral(" (%1)").arg(Tastentext::Schreiben(*tasten_[n - 1]));
 }
 
-void SlotTasten::Gedrueckt(int nummer, quint32 zeit)
+void SlotTasten::LeisteBedienen(int nummer, quint32 zeit)
 {
     // The bar the user sees; a minimised one counts, it is still the bar.
     for (int k = 1; k <= 5; ++k) {

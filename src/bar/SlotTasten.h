@@ -30,7 +30,8 @@ public:
     QString Hinweis(int n) const;
 
 private:
-    void Gedrueckt(int nummer, quint32 zeit);
+    // Key nummer does on the bar the user sees what a click there would.
+    void LeisteBedienen(int nummer, quint32 zeit);
 
     Leisten &leisten_;
     const EinstellDaten &daten_;

@@ -10,10 +10,6 @@
 #include <QVector>
 #include <utility>
 
-// The X11 key symbol a key press of that Qt key gives without Shift; 0 for a
-// key this program cannot take on its own (a modifier, a media key).
-quint32 Tastensymbol(Qt::Key taste);
-
 // Keys that reach the bar whatever program is active: grabbed on the X
 // server's root window, each with every combination of the lock keys
 // (CapsLock, NumLock, ScrollLock), since the server matches a grab's

@@ -1,6 +1,6 @@
 #include "platform/screen/Tastentext.h"
 
-#include "platform/screen/Tastenfang.h"
+#include "platform/screen/Tastatur.h"
 
 #include <QKeySequence>
 #include <QStringList>
