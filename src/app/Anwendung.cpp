@@ -3,6 +3,7 @@
 #include "bar/LeistenPositionieren.h"
 #include "bar/ProgrammAblage.h"
 #include "bar/ProgrammAufrufen.h"
+#include "bar/ProgrammHolen.h"
 #include "bar/TastenBeschriften.h"
 #include "bar/WerkzeugAufrufen.h"
 #include "dialog/DialogZustand.h"
@@ -61,7 +62,11 @@ Anwendung::Anwendung(Desktop &desktop, EinstellDaten &daten)
             WerkzeugAufrufen(daten_, desktop_, *taste, *form);
             leistenwahl_.Nachziehen();
         });
-        form->SetzeHinweisgeber([this](int slot) { return StartDatei(daten_, desktop_.Drives(), slot) + slotTasten_.Hinweis(slot); });
+        connect(form, &HauptForm::ProgrammGetastet, this, [this, form](int slot) {
+            ProgrammHolen(daten_, desktop_, slot, *form);
+            leistenwahl_.Nachziehen();
+        });
+        form->SetzeHinweisgeber([this](int slot) { return SlotHinweis(daten_, desktop_, slot, slotTasten_.Hinweis(slot)); });
         form->SetzeAblageregel([this](const QMimeData &mime) { return AblageAus(mime, desktop_.Drives()); });
         connect(form, &HauptForm::ProgrammAbgelegt, this, [this](int slot, const Ablage &ablage) {
             ProgrammAblegen(daten_, desktop_, leisten_, slot, ablage);

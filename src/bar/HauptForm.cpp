@@ -192,7 +192,7 @@ Klickziel KlickzielVon(const QWidget &form)
 
 }
 
-void HauptForm::SlotTaste(int n, quint32 zeit)
+void HauptForm::SlotTaste(int n, quint32 zeit, Tastenwunsch wunsch)
 {
     switch (KlickzielVon(*this)) {
     case Klickziel::Keins:
@@ -202,7 +202,10 @@ void HauptForm::SlotTaste(int n, quint32 zeit)
         return;
     case Klickziel::Leiste:
         klickZeit_ = zeit;
-        emit ProgrammGeklickt(n);
+        if (wunsch == Tastenwunsch::Starten)
+            emit ProgrammGeklickt(n);
+        else
+            emit ProgrammGetastet(n);
         return;
     }
 }

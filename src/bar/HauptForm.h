@@ -50,11 +50,15 @@ public:
     // buttons (the toolkit gives the server's time to input events): the
     // time of the click that a launch now runs for.
     quint32 KlickZeit() const { return klickZeit_; }
+    // What a slot's key asks for: the program back where it runs, else
+    // started (the key alone); or started in any case, as the click does
+    // (the key with Shift).
+    enum class Tastenwunsch { HolenOderStarten, Starten };
     // Slot n's key was pressed at the X server's time zeit, with whatever
-    // program active: it does what a click on the slot's button would do
+    // program active: it goes where a click on the slot's button would go
     // now. While a message box of ours is open a click reaches no bar, and
     // while the dialog is open it only calls the dialog back.
-    void SlotTaste(int n, quint32 zeit);
+    void SlotTaste(int n, quint32 zeit, Tastenwunsch wunsch);
     // The key that takes the keyboard to the bar: its first slot gets the
     // focus, as far as a click on the bar would reach it now.
     void FokusTaste();
@@ -78,6 +82,8 @@ public:
 
 signals:
     void ProgrammGeklickt(int slot);          // 1 … 6
+    // Slot n's key asks for its program: back where it runs, else started.
+    void ProgrammGetastet(int slot);
     void WerkzeugGeklickt(QPushButton *taste); // Programm7 … 9
     void EinstellungGeklickt();
     void BeendenGeklickt();

@@ -6,6 +6,11 @@
 #include "platform/screen/Tastentext.h"
 #include "settings/Tastendatei.h"
 
+namespace {
+// The numbers of the keys with Shift: 11 … 16 for slots 1 … 6.
+constexpr int kImmerStarten = 10;
+}
+
 SlotTasten::SlotTasten(Leisten &leisten, const EinstellDaten &daten, Desktop &desktop)
     : leisten_(leisten)
     , daten_(daten)
@@ -21,9 +26,16 @@ void SlotTasten::Einrichten()
     const Tastenwahl wahl = TastenLesen(daten_);
     tasten_ = wahl.tasten;
     QVector<std::pair<int, QKeyCombination>> tasten{{0, StandardTaste(0)}};
-    for (int n = 1; n <= 6; ++n)
-        if (tasten_[n - 1])
-            tasten.append({n, *tasten_[n - 1]});
+    for (int n = 1; n <= 6; ++n) {
+        if (!tasten_[n - 1])
+            continue;
+        const QKeyCombination taste = *tasten_[n - 1];
+        tasten.append({n, taste});
+        // With Shift the key starts the program even where it runs; a key
+        // that has Shift already has no such twin.
+        if (!(taste.keyboardModifiers() & Qt::ShiftModifier))
+            tasten.append({kImmerStarten + n, QKeyCombination(taste.keyboardModifiers() | Qt::ShiftModifier, taste.key())});
+    }
     fang_.Fangen(tasten);
     for (const Meldung &meldung : wahl.meldungen)
         desktop_.Melden(meldung);
@@ -45,8 +57,10 @@ void SlotTasten::LeisteBedienen(int nummer, quint32 zeit)
             continue;
         if (nummer == 0)
             form->FokusTaste();
+        else if (nummer > kImmerStarten)
+            form->SlotTaste(nummer - kImmerStarten, zeit, HauptForm::Tastenwunsch::Starten);
         else
-            form->SlotTaste(nummer, zeit);
+            form->SlotTaste(nummer, zeit, HauptForm::Tastenwunsch::HolenOderStarten);
         return;
     }
 }

@@ -12,8 +12,9 @@ class Leisten;
 struct EinstellDaten;
 
 // The slots' keys, from any program: Super+1 … Super+6 (or the key file's
-// choice) do what a click on the slot's button of the visible bar does, and
-// Super+0 takes the keyboard to the bar. Only keys no other program holds:
+// choice) bring the slot's program back where it runs and otherwise do what a
+// click on the slot's button of the visible bar does; with Shift they start
+// it in any case, as the click does. Super+0 takes the keyboard to the bar. Only keys no other program holds:
 // a key another program has grabbed stays that program's, without a word,
 // and its slot shows no key.
 class SlotTasten : public QObject {

@@ -329,21 +329,28 @@ private slots:
             QCOMPARE(u.leisten.Form(k).Programm(6)->text(), QStringLiteral("Programm 6"));
     }
 
-    // A slot's key does what a click on its button would do at that moment:
-    // the launch with the key's time; the dialog called back while the bar
-    // waits for it; nothing while a message box holds the program.
+    // A slot's key goes where a click on its button would go at that moment:
+    // to the slot, with the key's time, asking for the program back or (with
+    // Shift) for a start as the click's; to the dialog while the bar waits
+    // for it; nowhere while a message box holds the program.
     void slotTasteWieEinKlick_data()
     {
         QTest::addColumn<QString>("lage");
+        QTest::addColumn<bool>("mitShift");
         QTest::addColumn<int>("geklickt");   // the slot ProgrammGeklickt names, 0 for none
+        QTest::addColumn<int>("getastet");   // the slot ProgrammGetastet names, 0 for none
         QTest::addColumn<int>("gesperrt");   // how often GesperrtGeklickt came
-        QTest::newRow("bedienbar") << "bedienbar" << 4 << 0;
-        QTest::newRow("Dialog offen") << "gesperrt" << 0 << 1;
-        QTest::newRow("Meldung offen") << "meldung" << 0 << 0;
+        QTest::newRow("bedienbar") << "bedienbar" << false << 0 << 4 << 0;
+        QTest::newRow("bedienbar, mit Shift") << "bedienbar" << true << 4 << 0 << 0;
+        QTest::newRow("Dialog offen") << "gesperrt" << false << 0 << 0 << 1;
+        QTest::newRow("Dialog offen, mit Shift") << "gesperrt" << true << 0 << 0 << 1;
+        QTest::newRow("Meldung offen") << "meldung" << false << 0 << 0 << 0;
+        QTest::newRow("Meldung offen, mit Shift") << "meldung" << true << 0 << 0 << 0;
     }
     void slotTasteWieEinKlick()
     {
         QFETCH(QString, lage);
+        QFETCH(bool, mitShift);
         Umgebung u;
         HauptForm &form = u.leisten.Form(2);
         form.show();
@@ -354,11 +361,13 @@ private slots:
             meldung.show();
         }
         QSignalSpy geklickt(&form, &HauptForm::ProgrammGeklickt);
+        QSignalSpy getastet(&form, &HauptForm::ProgrammGetastet);
         QSignalSpy gesperrt(&form, &HauptForm::GesperrtGeklickt);
-        form.SlotTaste(4, 4711);
+        form.SlotTaste(4, 4711, mitShift ? HauptForm::Tastenwunsch::Starten : HauptForm::Tastenwunsch::HolenOderStarten);
         QTEST(geklickt.isEmpty() ? 0 : geklickt.first().first().toInt(), "geklickt");
+        QTEST(getastet.isEmpty() ? 0 : getastet.first().first().toInt(), "getastet");
         QTEST(int(gesperrt.size()), "gesperrt");
-        if (!geklickt.isEmpty())
+        if (!geklickt.isEmpty() || !getastet.isEmpty())
             QCOMPARE(form.KlickZeit(), 4711u);
     }
 };

@@ -1,6 +1,7 @@
 #include "AufrufUmgebung.h"
 
 #include "bar/ProgrammAufrufen.h"
+#include "bar/ProgrammHolen.h"
 #include "settings/Einstellungsdatei.h"
 
 #include <QtTest>
@@ -133,6 +134,54 @@ private slots:
         if (!startIn.isEmpty())
             QCOMPARE(u.desktop.CurrentDirectory(), startIn);
         QCOMPARE(gespeichert(u.daten), vorher);
+    }
+
+    // The slot's key: a window of its program comes back, for the key's
+    // time, and nothing of a launch happens, even with both options on and
+    // no name; without such a window the launch runs as the click's does.
+    void holen_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<quint32>("fenster");  // what the desktop finds for kDatei
+        QTest::addColumn<QStringList>("protokoll");
+        const QString suche = QStringLiteral("FindWindow ") + kDatei;
+        QTest::newRow("läuft") << kDatei << 77u << QStringList{suche, "ActivateWindow 77 4711"};
+        QTest::newRow("läuft nicht") << kDatei << 0u
+            << QStringList{suche, kOhneName, "Minimise HauptForm1", "ChangeDrive C", "ChangeDirectory C:\\PROG",
+                           "StartProgram " + kDatei, "EndProgram"};
+        // Nothing to find: the click's message, and no question to the desktop.
+        QTest::newRow("kein Programm") << kKein << 77u << QStringList{kUngesetzt};
+    }
+    void holen()
+    {
+        QFETCH(QString, datei);
+        QFETCH(quint32, fenster);
+        AufrufUmgebung u;
+        u.daten.ProgrammDatei[0] = datei;
+        u.daten.TastenName[0] = QStringLiteral("Frei");
+        u.daten.ProgrammVerzeichnis[0] = QStringLiteral("C:\\PROG");
+        u.daten.FlipperWert = QStringLiteral("1");
+        u.daten.EndCheckWert = QStringLiteral("1");
+        u.desktop.fenster.insert(kDatei, fenster);
+        HauptForm &form = u.leisten.Form(1);
+        form.SlotTaste(1, 4711, HauptForm::Tastenwunsch::HolenOderStarten);
+
+        ProgrammHolen(u.daten, u.desktop, 1, form);
+
+        QTEST(u.desktop.protokoll, "protokoll");
+    }
+
+    // The tooltip: the file, the key, and "läuft" while a window shows.
+    void hinweis()
+    {
+        AufrufUmgebung u;
+        u.daten.ProgrammDatei[0] = kDatei;
+        u.daten.ProgrammVerzeichnis[0] = QStringLiteral("C:\\PROG");
+        const QString datei = QDir(u.c.pfad()).filePath(QStringLiteral("Prog/edit.sh"));
+        u.c.datei(QStringLiteral("Prog/edit.sh"));
+        QCOMPARE(SlotHinweis(u.daten, u.desktop, 1, QStringLiteral(" (Super+1)")), datei + QStringLiteral(" (Super+1)"));
+        u.desktop.fenster.insert(kDatei, 5);
+        QCOMPARE(SlotHinweis(u.daten, u.desktop, 1, QString()), datei + QStringLiteral(" – läuft"));
     }
 
     // Each slot reads its own three fields: every other slot points somewhere

@@ -78,3 +78,14 @@ void FakeDesktop::SchirmWechseln(double breite, double hoehe, double left, doubl
     if (schirmwechsel_)
         schirmwechsel_();
 }
+
+quint32 FakeDesktop::FindWindow(const QString &befehl, const QString &)
+{
+    protokoll << QStringLiteral("FindWindow ") + befehl;
+    return fenster.value(befehl);
+}
+
+void FakeDesktop::ActivateWindow(quint32 f, quint32 zeit)
+{
+    protokoll << QStringLiteral("ActivateWindow %1 %2").arg(f).arg(zeit);
+}

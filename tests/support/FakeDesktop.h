@@ -58,10 +58,15 @@ public:
     // it as the real desktop tells it.
     void SchirmWechseln(double breite, double hoehe, double left = 0, double top = 0);
     Laufwerke &Drives() override { return *laufwerke_; }
+    // From fenster: the window of a command's program, 0 for none.
+    quint32 FindWindow(const QString &befehl, const QString &verzeichnis) override;
+    void ActivateWindow(quint32 fenster, quint32 zeit) override;
 
     // Every operation in call order, e.g. "ChangeDrive K", "StartProgram X",
     // "ShowMessage 64 text", "EndProgram".
     QStringList protokoll;
+    // The windows FindWindow finds, by command; asked as "FindWindow X".
+    QHash<QString, quint32> fenster;
     QList<Meldung> meldungen;
     QStringList gestartet;
     bool beendet = false;

@@ -60,6 +60,14 @@ public:
     // one made primary. The last one given counts; an empty one ends it.
     virtual void BeiSchirmwechsel(std::function<void()> folge) = 0;
 
+    // The window of the program that befehl names, read in the folder
+    // verzeichnis as a slot's launch reads it, that is on the screen now; 0
+    // for none. Asked of the window system each time.
+    virtual quint32 FindWindow(const QString &befehl, const QString &verzeichnis) = 0;
+    // Brings that window back to the user: restored, its desktop shown, in
+    // front and active, for the user's action at the X server time zeit.
+    virtual void ActivateWindow(quint32 fenster, quint32 zeit) = 0;
+
     // The drive model behind the DOS paths (current drive and directories,
     // DOS to native path mapping), to read: only the operations above change
     // the current drive and directory, as the process's own follows them.

@@ -6,10 +6,13 @@
 #include "platform/launch/Startmeldung.h"
 #include "platform/launch/Startziel.h"
 #include "platform/messages/PlatformError.h"
+#include "platform/screen/Fenstersuche.h"
 #include "platform/screen/Schirmwechsel.h"
 #include "platform/screen/Twips.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,15 +53,16 @@ QByteArray ZeitId(quint32 zeit)
 
 }
 
-void EchterDesktop::Starten(const QString &programm, const QStringList &argumente, const QString &verzeichnis,
+void EchterDesktop::Starten(const QString &ziel, const QString &programm, const QStringList &argumente, const QString &verzeichnis,
                             const Startanlass &anlass, std::unique_ptr<Startmeldung> meldung)
 {
     if (!beobachtung_)
         beobachtung_ = std::make_unique<Startbeobachtung>();
     beobachtung_->Vorbereiten();
     pid_t pid = 0;
+    const QByteArray startId = meldung ? meldung->Id() : ZeitId(anlass.zeit);
     try {
-        pid = ProgrammStart::StarteDatei(programm, argumente, verzeichnis, meldung ? meldung->Id() : ZeitId(anlass.zeit));
+        pid = ProgrammStart::StarteDatei(programm, argumente, verzeichnis, startId);
     } catch (const PlatformError &) {
         if (meldung)
             meldung->Beenden();
@@ -66,6 +70,9 @@ void EchterDesktop::Starten(const QString &programm, const QStringList &argument
         throw;
     }
     beobachtung_->Verfolgen(pid, std::move(meldung), anlass.fertig);
+    // Kept while the process runs: a program the user keeps open for days
+    // is one entry, and the ended ones go at the next look.
+    gestartet_.push_back({ziel, pid, ProgrammStart::Prozessbeginn(pid), startId});
 }
 
 void EchterDesktop::StartProgram(const QString &befehl, const Startanlass &anlass)
@@ -83,11 +90,11 @@ void EchterDesktop::StartProgram(const QString &befehl, const Startanlass &anlas
         std::unique_ptr<Startmeldung> meldung;
         if (aufruf.startmeldung)
             meldung = Startmeldung::Beginnen({aufruf.name, aufruf.programm, aufruf.symbol, aufruf.fensterklasse, anlass.zeit});
-        Starten(aufruf.programm, aufruf.argumente, aufruf.arbeitsverzeichnis, anlass, std::move(meldung));
+        Starten(ziel.pfad, aufruf.programm, aufruf.argumente, aufruf.arbeitsverzeichnis, anlass, std::move(meldung));
         return;
     }
     if (!ziel.pfad.isEmpty()) {
-        Starten(ziel.pfad, {}, {}, anlass);
+        Starten(ziel.pfad, ziel.pfad, {}, {}, anlass);
         return;
     }
     if (befehl == QLatin1String("Explorer")) {
@@ -95,11 +102,50 @@ void EchterDesktop::StartProgram(const QString &befehl, const Startanlass &anlas
         // opened on the current directory.
         const QString xdgOpen = ProgrammStart::SucheImPfad(QStringLiteral("xdg-open"), suchPfad);
         if (!xdgOpen.isEmpty()) {
-            Starten(xdgOpen, {QDir::currentPath()}, {}, anlass);
+            Starten({}, xdgOpen, {QDir::currentPath()}, {}, anlass);
             return;
         }
     }
     throw PlatformError(ENOENT, befehl);
+}
+
+quint32 EchterDesktop::FindWindow(const QString &befehl, const QString &verzeichnis)
+{
+    const QString suchPfad = qEnvironmentVariable("PATH");
+    Fenstermerkmale merkmale;
+    QString ziel;
+    try {
+        const Startziel gefunden = StartzielAufloesen(befehl, verzeichnis, *laufwerke_, suchPfad);
+        ziel = gefunden.pfad;
+        merkmale.dateiname = ziel;
+        if (gefunden.eintrag) {
+            const Desktopeintrag::Aufruf aufruf =
+                Desktopeintrag::Auswerten(Desktopeintrag::Lesen(QFile::encodeName(ziel)), ziel, suchPfad);
+            merkmale.fensterklasse = aufruf.fensterklasse;
+            merkmale.dateiname = aufruf.programm;
+        }
+    } catch (const PlatformError &) {
+        // Nothing that would start: nothing of it runs either, as far as
+        // anyone can tell for sure.
+        return 0;
+    }
+    if (ziel.isEmpty())
+        return 0;
+    merkmale.dateiname = QFileInfo(merkmale.dateiname).fileName();
+    std::erase_if(gestartet_, [](const Gestartet &g) { return !g.beginn || ProgrammStart::Prozessbeginn(g.pid) != g.beginn; });
+    for (const Gestartet &g : gestartet_) {
+        if (g.ziel != ziel)
+            continue;
+        if (!g.startId.isEmpty())
+            merkmale.startIds << g.startId;
+        merkmale.prozesse << qint64(g.pid);
+    }
+    return FensterSuchen(merkmale);
+}
+
+void EchterDesktop::ActivateWindow(quint32 fenster, quint32 zeit)
+{
+    FensterHolen(fenster, zeit);
 }
 
 void EchterDesktop::FolgeAktuellemVerzeichnis()

@@ -4,6 +4,8 @@
 #include "platform/drives/Laufwerke.h"
 
 #include <memory>
+#include <sys/types.h>
+#include <vector>
 
 class Schirmwechsel;
 class Startbeobachtung;
@@ -30,14 +32,26 @@ public:
     double ScreenTop() override;
     void BeiSchirmwechsel(std::function<void()> folge) override;
     const Laufwerksmodell &Drives() override { return *laufwerke_; }
+    quint32 FindWindow(const QString &befehl, const QString &verzeichnis) override;
+    void ActivateWindow(quint32 fenster, quint32 zeit) override;
 
 private:
     void FolgeAktuellemVerzeichnis();
-    void Starten(const QString &programm, const QStringList &argumente, const QString &verzeichnis,
+    // ziel: what the launch was for (the program's or the entry's native
+    // path), to find its windows by later.
+    void Starten(const QString &ziel, const QString &programm, const QStringList &argumente, const QString &verzeichnis,
                  const Startanlass &anlass, std::unique_ptr<Startmeldung> meldung = nullptr);
 
     std::unique_ptr<Laufwerke> laufwerke_;
     std::unique_ptr<Schirmwechsel> schirmwechsel_;
     // Made at the first start: a bar that starts nothing watches nothing.
     std::unique_ptr<Startbeobachtung> beobachtung_;
+    // The programs started, while they run as they were started.
+    struct Gestartet {
+        QString ziel;
+        pid_t pid;
+        quint64 beginn;
+        QByteArray startId;
+    };
+    std::vector<Gestartet> gestartet_;
 };

@@ -116,4 +116,18 @@ QString SucheImPfad(const QString &wort, const QString &suchPfad, Schreibung sch
     return {};
 }
 
+quint64 Prozessbeginn(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray zeile = stat.readAll();
+    // The name in parentheses may hold blanks and parentheses itself: the
+    // fields are counted from the last ')'. State, then field 22, the start.
+    const QList<QByteArray> felder = zeile.mid(zeile.lastIndexOf(')') + 2).split(' ');
+    if (felder.size() < 20 || felder[0] == "Z" || felder[0] == "X")
+        return 0;
+    return felder[19].toULongLong();
+}
+
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <sys/types.h>
 
 namespace ProgrammStart {
@@ -20,6 +21,12 @@ namespace ProgrammStart {
 // start-up ids are never handed on, also where startId is "".
 pid_t StarteDatei(const QString &nativPfad, const QStringList &argumente = {}, const QString &arbeitsverzeichnis = {},
                   const QByteArray &startId = {});
+
+// When the process began, in the kernel's clock ticks since boot; 0 where
+// it has ended (a zombie too) or cannot be seen. A process id is handed out
+// again once its process has gone: the same id with the same beginning is
+// the same process.
+quint64 Prozessbeginn(pid_t pid);
 
 enum class Schreibung {
     Egal,  // as Windows finds a tool: any case, the exact name first

@@ -176,6 +176,13 @@ inline Meldung ErstProgrammWaehlen()
     return {QStringLiteral("Wählen Sie zuerst ein Programm aus!"), Symbol::Warnung};
 }
 
+// A slot button's tooltip, after the file and the key, while its program
+// shows a window.
+inline QString Laeuft()
+{
+    return QStringLiteral(" – läuft");
+}
+
 // The key file "KtFlinko-Tasten.ini": read at start-up, never written. A
 // slot whose line is refused keeps its own key.
 inline Meldung TastendateiNichtLesbar(int code)

@@ -1,5 +1,6 @@
 #include "platform/screen/NachVorn.h"
 
+#include "platform/screen/Fensterverwaltung.h"
 #include "platform/screen/Xcb.h"
 
 #include <QGuiApplication>
@@ -12,57 +13,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
-
-// The 32-bit values of a property of the root window; empty where it has none.
-std::vector<quint32> Wurzelwerte(const Xcb &x, const char *name, xcb_atom_t typ)
-{
-    std::vector<quint32> werte;
-    const xcb_atom_t atom = XcbAtom(x, name);
-    if (atom == XCB_ATOM_NONE)
-        return werte;
-    xcb_get_property_reply_t *antwort =
-        x.xcb_get_property_reply(x.c, x.xcb_get_property(x.c, 0, x.wurzel, atom, typ, 0, 1024), nullptr);
-    if (antwort && antwort->format == 32) {
-        const auto *daten = static_cast<const quint32 *>(x.xcb_get_property_value(antwort));
-        werte.assign(daten, daten + x.xcb_get_property_value_length(antwort) / 4);
-    }
-    std::free(antwort);
-    return werte;
-}
-
-// A message to the window manager about one of the windows: window managers
-// take such requests on the root window, not on the window itself.
-void AnFensterverwaltung(const Xcb &x, xcb_window_t fenster, const char *typ, std::array<quint32, 5> daten)
-{
-    xcb_client_message_event_t e{};
-    e.response_type = XCB_CLIENT_MESSAGE;
-    e.format = 32;
-    e.window = fenster;
-    e.type = XcbAtom(x, typ);
-    for (std::size_t i = 0; i < daten.size(); ++i)
-        e.data.data32[i] = daten[i];
-    x.xcb_send_event(x.c, 0, x.wurzel, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                     reinterpret_cast<const char *>(&e));
-    x.xcb_flush(x.c);
-}
-
-constexpr quint32 kWieEinPager = 2;
-
-bool Versteht(const Xcb &x, const char *nachricht)
-{
-    const xcb_atom_t atom = XcbAtom(x, nachricht);
-    const std::vector<quint32> unterstuetzt = Wurzelwerte(x, "_NET_SUPPORTED", XCB_ATOM_ATOM);
-    return atom != XCB_ATOM_NONE && std::find(unterstuetzt.begin(), unterstuetzt.end(), atom) != unterstuetzt.end();
-}
-
-quint32 AktivesFenster(const Xcb &x)
-{
-    const std::vector<quint32> aktiv = Wurzelwerte(x, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
-    return aktiv.empty() ? 0 : aktiv.front();
-}
-
-}
+using namespace Fensterverwaltung;
 
 namespace {
 
@@ -140,7 +91,7 @@ void NachVorn::Holen(const QList<QWidget *> &fenster)
     }
     if (hebenAktiviert_) {
         for (const quint32 eigenes : eigene)
-            AnFensterverwaltung(*x, eigenes, "_NET_WM_STATE",
+            Nachricht(*x, eigenes, "_NET_WM_STATE",
                                 {1, XcbAtom(*x, "_NET_WM_STATE_DEMANDS_ATTENTION"), XCB_ATOM_NONE, kWieEinPager, 0});
         return;
     }
@@ -150,7 +101,7 @@ void NachVorn::Holen(const QList<QWidget *> &fenster)
     const bool restack = Versteht(*x, "_NET_RESTACK_WINDOW");
     for (int i = 0; i < fenster.size(); ++i) {
         if (restack)
-            AnFensterverwaltung(*x, eigene[i], "_NET_RESTACK_WINDOW", {kWieEinPager, XCB_NONE, XCB_STACK_MODE_ABOVE, 0, 0});
+            Nachricht(*x, eigene[i], "_NET_RESTACK_WINDOW", {kWieEinPager, XCB_NONE, XCB_STACK_MODE_ABOVE, 0, 0});
         else
             fenster[i]->raise();
     }
@@ -172,7 +123,7 @@ void NachVorn::Beobachten(const QList<QWidget *> &fenster, quint32 vorher)
             // from now on our windows only ask for attention.
             wache->aktiviert = true;
             hebenAktiviert_ = true;
-            AnFensterverwaltung(*x, vorher, "_NET_ACTIVE_WINDOW", {kWieEinPager, XCB_CURRENT_TIME, 0, 0, 0});
+            Nachricht(*x, vorher, "_NET_ACTIVE_WINDOW", {kWieEinPager, XCB_CURRENT_TIME, 0, 0, 0});
             wache->Frist();
             return;
         }
@@ -180,7 +131,7 @@ void NachVorn::Beobachten(const QList<QWidget *> &fenster, quint32 vorher)
         // that request for the window that has the keys.
         if (wache->aktiviert && !aktiv) {
             for (QWindow *w : wache->Fenster())
-                AnFensterverwaltung(*x, quint32(w->winId()), "_NET_WM_STATE",
+                Nachricht(*x, quint32(w->winId()), "_NET_WM_STATE",
                                     {1, XcbAtom(*x, "_NET_WM_STATE_DEMANDS_ATTENTION"), XCB_ATOM_NONE, kWieEinPager, 0});
             wache->deleteLater();
         }

@@ -3,7 +3,7 @@
 #include <xcb/xcb.h>
 
 // The calls into libxcb that the program makes (the launch feedback, the
-// dialog's frame hint, the keys it takes), on Qt's own X11 connection. Taken from the library
+// dialog's frame hint, the keys it takes, a program's window brought back), on Qt's own X11 connection. Taken from the library
 // that Qt's X11 back end has loaded, at their first use: linked to it, the
 // program would load it before main on every start, also where it runs on no
 // X server.
@@ -14,6 +14,7 @@ struct Xcb {
     xcb_window_t wurzel = 0;
     decltype(&::xcb_change_property) xcb_change_property = nullptr;
     decltype(&::xcb_change_window_attributes_checked) xcb_change_window_attributes_checked = nullptr;
+    decltype(&::xcb_configure_window) xcb_configure_window = nullptr;
     decltype(&::xcb_create_window) xcb_create_window = nullptr;
     decltype(&::xcb_discard_reply) xcb_discard_reply = nullptr;
     decltype(&::xcb_flush) xcb_flush = nullptr;
@@ -36,8 +37,13 @@ struct Xcb {
     decltype(&::xcb_intern_atom_reply) xcb_intern_atom_reply = nullptr;
     decltype(&::xcb_query_extension) xcb_query_extension = nullptr;
     decltype(&::xcb_query_extension_reply) xcb_query_extension_reply = nullptr;
+    decltype(&::xcb_query_tree) xcb_query_tree = nullptr;
+    decltype(&::xcb_query_tree_children) xcb_query_tree_children = nullptr;
+    decltype(&::xcb_query_tree_children_length) xcb_query_tree_children_length = nullptr;
+    decltype(&::xcb_query_tree_reply) xcb_query_tree_reply = nullptr;
     decltype(&::xcb_request_check) xcb_request_check = nullptr;
     decltype(&::xcb_send_event) xcb_send_event = nullptr;
+    decltype(&::xcb_set_input_focus) xcb_set_input_focus = nullptr;
     decltype(&::xcb_setup_roots_iterator) xcb_setup_roots_iterator = nullptr;
     decltype(&::xcb_ungrab_key) xcb_ungrab_key = nullptr;
 };
