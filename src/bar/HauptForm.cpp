@@ -177,58 +177,42 @@ int HauptForm::SlotVon(const QObject *taste) const
     return 0;
 }
 
-namespace {
-
-// Where a click on the bar would go now: nowhere while a message box of ours
-// blocks it, to the dialog while the bar is disabled for it.
-enum class Klickziel { Keins, Dialog, Leiste };
-
-Klickziel KlickzielVon(const QWidget &form)
+bool HauptForm::TasteWieKlick()
 {
+    // A message box of ours blocks every click on the bar; while the bar is
+    // disabled for the dialog, a click only calls the dialog back.
     if (QApplication::activeModalWidget())
-        return Klickziel::Keins;
-    return form.isEnabled() ? Klickziel::Leiste : Klickziel::Dialog;
-}
-
+        return false;
+    if (!isEnabled()) {
+        emit GesperrtGeklickt();
+        return false;
+    }
+    return true;
 }
 
 void HauptForm::SlotTaste(int n, quint32 zeit, Tastenwunsch wunsch)
 {
-    switch (KlickzielVon(*this)) {
-    case Klickziel::Keins:
+    if (!TasteWieKlick())
         return;
-    case Klickziel::Dialog:
-        emit GesperrtGeklickt();
-        return;
-    case Klickziel::Leiste:
-        klickZeit_ = zeit;
-        if (wunsch == Tastenwunsch::Starten)
-            emit ProgrammGeklickt(n);
-        else
-            emit ProgrammGetastet(n);
-        return;
-    }
+    klickZeit_ = zeit;
+    if (wunsch == Tastenwunsch::Starten)
+        emit ProgrammGeklickt(n);
+    else
+        emit ProgrammGetastet(n);
 }
 
 void HauptForm::FokusTaste()
 {
-    switch (KlickzielVon(*this)) {
-    case Klickziel::Keins:
+    if (!TasteWieKlick())
         return;
-    case Klickziel::Dialog:
-        emit GesperrtGeklickt();
-        return;
-    case Klickziel::Leiste:
-        if (windowState() & Qt::WindowMinimized)
-            setWindowState(windowState() & ~Qt::WindowMinimized);
-        show();
-        raise();
-        // Qt asks with the time of the latest event it saw, the key's: a
-        // window manager that guards the focus gives it for that.
-        activateWindow();
-        programm_[0]->setFocus(Qt::ShortcutFocusReason);
-        return;
-    }
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    // Qt asks with the time of the latest event it saw, the key's: a window
+    // manager that guards the focus gives it for that.
+    activateWindow();
+    programm_[0]->setFocus(Qt::ShortcutFocusReason);
 }
 
 void HauptForm::StartBegonnen()

@@ -107,6 +107,9 @@ protected:
 
 private:
     void Bewegen();
+    // Whether a key goes to the bar as a click on it would now; where it
+    // goes to the dialog, it has been sent there.
+    bool TasteWieKlick();
     int SlotVon(const QObject *taste) const;
     bool Ablegen(int slot, QEvent *event);
 

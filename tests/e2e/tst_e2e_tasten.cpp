@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
-#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
@@ -50,23 +49,7 @@ bool keineMarke(const Flinko &flinko, int n)
     return !markeDa(flinko, n);
 }
 
-void druecke(const QString &tasten)
-{
-    X11::xdotool({QStringLiteral("key"), tasten});
-}
 
-// CapsLock and NumLock pressed until they are as asked.
-void setzeSperren(bool caps, bool num)
-{
-    Display *d = XOpenDisplay(nullptr);
-    unsigned zustand = 0;
-    XkbGetIndicatorState(d, XkbUseCoreKbd, &zustand);
-    XCloseDisplay(d);
-    if (bool(zustand & 1) != caps)
-        druecke(QStringLiteral("Caps_Lock"));
-    if (bool(zustand & 2) != num)
-        druecke(QStringLiteral("Num_Lock"));
-}
 
 // Another program of the user's that holds Super+key on the root window,
 // in every lock variant, for as long as it lives.
@@ -97,7 +80,7 @@ private slots:
     }
     void cleanup()
     {
-        setzeSperren(false, false);
+        X11::setzeSperren(false, false);
     }
 
     // Each key starts its slot, whatever the lock keys, and the program the
@@ -110,13 +93,13 @@ private slots:
         FremdesProgramm fremd(X11::hauptbildschirm().center());
         QVERIFY(X11::fokussiere(fremd.fenster));
         // The keys are taken once the bar is drawn, a moment after its window.
-        QTest::qWait(300);
+        QVERIFY(X11::warteBisGehalten(QStringLiteral("super+1")));
         for (const auto &[caps, num] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
             const QByteArray fall = QStringLiteral("CapsLock %1, NumLock %2").arg(caps).arg(num).toUtf8();
-            setzeSperren(caps, num);
-            druecke(QStringLiteral("super+1"));
+            X11::setzeSperren(caps, num);
+            X11::druecke(QStringLiteral("super+1"));
             QVERIFY2(markeNehmen(flinko, 1), fall.constData());
-            druecke(QStringLiteral("super+6"));
+            X11::druecke(QStringLiteral("super+6"));
             QVERIFY2(markeNehmen(flinko, 6), fall.constData());
             QVERIFY2(X11::hatFokus(fremd.fenster), fall.constData());
         }
@@ -130,10 +113,10 @@ private slots:
         FremdeTaste super3(XK_3);
         Flinko flinko;
         QVERIFY2(!starteMit(flinko, Einstellungstext::mit(markenAlsProgramme(flinko, {1, 3}))).isEmpty(), "no bar");
-        QTest::qWait(300);
-        druecke(QStringLiteral("super+3"));
+        QVERIFY(X11::warteBisGehalten(QStringLiteral("super+1")));
+        X11::druecke(QStringLiteral("super+3"));
         QVERIFY(keineMarke(flinko, 3));
-        druecke(QStringLiteral("super+1"));
+        X11::druecke(QStringLiteral("super+1"));
         QVERIFY(markeNehmen(flinko, 1));
         QVERIFY(X11::fensterMitTitel(kMeldung).isEmpty());
     }
@@ -145,22 +128,22 @@ private slots:
         Flinko a;
         a.datei(QStringLiteral("KtFlinko-Tasten.ini"), "Taste1=Ctrl+Alt+1\r\nTaste2=\r\n");
         QVERIFY2(!starteMit(a, Einstellungstext::mit(markenAlsProgramme(a, {1, 2, 3}))).isEmpty(), "no bar A");
-        QTest::qWait(300);
-        druecke(QStringLiteral("ctrl+alt+1"));
+        QVERIFY(X11::warteBisGehalten(QStringLiteral("ctrl+alt+1")));
+        X11::druecke(QStringLiteral("ctrl+alt+1"));
         QVERIFY(markeNehmen(a, 1));
-        druecke(QStringLiteral("super+1"));
+        X11::druecke(QStringLiteral("super+1"));
         QVERIFY(keineMarke(a, 1));
-        druecke(QStringLiteral("super+2"));
+        X11::druecke(QStringLiteral("super+2"));
         QVERIFY(keineMarke(a, 2));
 
         Flinko b;
         QVERIFY2(!starteMit(b, Einstellungstext::mit(markenAlsProgramme(b, {1, 2, 3}))).isEmpty(), "no bar B");
-        QTest::qWait(300);
-        druecke(QStringLiteral("super+2"));
+        QVERIFY(X11::warteBisGehalten(QStringLiteral("super+2")));
+        X11::druecke(QStringLiteral("super+2"));
         QVERIFY(markeNehmen(b, 2));
-        druecke(QStringLiteral("super+1"));
+        X11::druecke(QStringLiteral("super+1"));
         QVERIFY(markeNehmen(b, 1));
-        druecke(QStringLiteral("super+3"));
+        X11::druecke(QStringLiteral("super+3"));
         QVERIFY(markeNehmen(a, 3));
         QVERIFY(!markeDa(b, 3));
         QVERIFY(X11::fensterMitTitel(kMeldung).isEmpty());
@@ -174,23 +157,23 @@ private slots:
         Flinko flinko;
         const QString leiste = starteMit(flinko, Einstellungstext::mit(markenAlsProgramme(flinko, {1})));
         QVERIFY2(!leiste.isEmpty(), "no bar");
-        QTest::qWait(300);
+        QVERIFY(X11::warteBisGehalten(QStringLiteral("super+1")));
         // Slot 2 has no program: its key says so, as its click does.
-        druecke(QStringLiteral("super+2"));
+        X11::druecke(QStringLiteral("super+2"));
         const QString meldung = X11::warteAufFenster(kMeldung);
         QVERIFY(!meldung.isEmpty());
-        druecke(QStringLiteral("super+1"));
+        X11::druecke(QStringLiteral("super+1"));
         QVERIFY(keineMarke(flinko, 1));
         X11::taste(meldung, QStringLiteral("Return"));
         QVERIFY(warteBis([] { return X11::fensterMitTitel(kMeldung).isEmpty(); }, 3000));
-        druecke(QStringLiteral("super+1"));
+        X11::druecke(QStringLiteral("super+1"));
         QVERIFY(markeNehmen(flinko, 1));
 
         const QString dialog = dialogOeffnen(leiste);
         QVERIFY(!dialog.isEmpty());
         FremdesProgramm fremd(X11::hauptbildschirm().center());
         QVERIFY(X11::fokussiere(fremd.fenster));
-        druecke(QStringLiteral("super+1"));
+        X11::druecke(QStringLiteral("super+1"));
         QVERIFY(keineMarke(flinko, 1));
         QVERIFY(warteBis([&] { return X11::hatFokus(dialog); }, 3000));
     }
@@ -204,10 +187,10 @@ private slots:
         QVERIFY2(!leiste.isEmpty(), "no bar");
         FremdesProgramm fremd(X11::hauptbildschirm().center());
         QVERIFY(X11::fokussiere(fremd.fenster));
-        QTest::qWait(300);
-        druecke(QStringLiteral("super+0"));
+        QVERIFY(X11::warteBisGehalten(QStringLiteral("super+0")));
+        X11::druecke(QStringLiteral("super+0"));
         QVERIFY(warteBis([&] { return X11::hatFokus(leiste); }, 3000));
-        druecke(QStringLiteral("space"));
+        X11::druecke(QStringLiteral("space"));
         QVERIFY(markeNehmen(flinko, 1));
     }
 };

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QtTest>
-#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <memory>
@@ -64,23 +63,7 @@ private:
 // (LockMask) and NumLock (Mod2 on the server's standard map).
 const QList<unsigned> kSperren{0, LockMask, Mod2Mask, LockMask | Mod2Mask};
 
-void druecke(const QString &tasten)
-{
-    X11::xdotool({QStringLiteral("key"), tasten});
-}
 
-// Whether CapsLock and NumLock are on; pressed until they are as asked.
-void setzeSperren(bool caps, bool num)
-{
-    Display *d = XOpenDisplay(nullptr);
-    unsigned zustand = 0;
-    XkbGetIndicatorState(d, XkbUseCoreKbd, &zustand);
-    XCloseDisplay(d);
-    if (bool(zustand & 1) != caps)
-        druecke(QStringLiteral("Caps_Lock"));
-    if (bool(zustand & 2) != num)
-        druecke(QStringLiteral("Num_Lock"));
-}
 
 }
 
@@ -96,7 +79,7 @@ private slots:
     }
     void cleanup()
     {
-        setzeSperren(false, false);
+        X11::setzeSperren(false, false);
     }
 
     void haeltJedeSperrvariante_data()
@@ -121,11 +104,11 @@ private slots:
         for (const unsigned sperre : kSperren)
             QVERIFY2(!anderer.greife(XK_1, sperre), qPrintable(QStringLiteral("variant %1 is free").arg(sperre)));
 
-        setzeSperren(caps, num);
-        druecke(QStringLiteral("super+1"));
-        druecke(QStringLiteral("ctrl+alt+p"));
+        X11::setzeSperren(caps, num);
+        X11::druecke(QStringLiteral("super+1"));
+        X11::druecke(QStringLiteral("ctrl+alt+p"));
         // Not the key with other modifiers.
-        druecke(QStringLiteral("super+shift+1"));
+        X11::druecke(QStringLiteral("super+shift+1"));
         QTRY_COMPARE(gedrueckt.size(), 2);
         QTest::qWait(200);
         QCOMPARE(gedrueckt.size(), 2);
@@ -167,8 +150,8 @@ private slots:
         anderer.lasseLos(XK_3, Mod2Mask);
         for (const unsigned sperre : kSperren)
             QVERIFY2(anderer.greife(XK_3, sperre), qPrintable(QStringLiteral("variant %1 still held").arg(sperre)));
-        druecke(QStringLiteral("super+3"));
-        druecke(QStringLiteral("super+1"));
+        X11::druecke(QStringLiteral("super+3"));
+        X11::druecke(QStringLiteral("super+1"));
         QTRY_COMPARE(gedrueckt.size(), 1);
         QCOMPARE(gedrueckt[0][0].toInt(), 1);
     }
@@ -189,7 +172,7 @@ private slots:
             xmodmap(QStringLiteral("keycode 200 ="));
         });
         QTest::qWait(300);
-        druecke(QStringLiteral("super+1"));
+        X11::druecke(QStringLiteral("super+1"));
         QTRY_COMPARE(gedrueckt.size(), 1);
         QVERIFY(fang.Haelt(1));
     }

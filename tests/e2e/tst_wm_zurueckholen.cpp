@@ -46,15 +46,11 @@ QString aktiv()
     return X11::xdotool({QStringLiteral("getactivewindow")});
 }
 
-void druecke(const QString &tasten)
-{
-    X11::xdotool({QStringLiteral("key"), tasten});
-}
 
 // The slot's key, and the one window of that title it starts.
 QString startePerTaste(const QString &taste, const QString &titel)
 {
-    druecke(taste);
+    X11::druecke(taste);
     if (!warteBis([&] { return verwaltet(titel).size() == 1; }, 10000))
         return {};
     const QString fenster = verwaltet(titel).first();
@@ -102,14 +98,14 @@ private slots:
         Aufraeumen aufraeumen;
         Flinko flinko;
         QVERIFY2(!starteMit(flinko, einrichten(flinko)).isEmpty(), "no bar");
-        QTest::qWait(300);
+        QVERIFY(X11::warteBisGehalten(QStringLiteral("super+1")));
         const QString fenster = startePerTaste(taste, titel);
         QVERIFY2(!fenster.isEmpty(), "the slot's program did not start");
         X11::xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), fenster});
         FremdesProgramm fremd(X11::hauptbildschirm().center());
         QVERIFY(X11::fokussiere(fremd.fenster));
 
-        druecke(taste);
+        X11::druecke(taste);
         QVERIFY2(warteBis([&] { return aktiv() == fenster; }, 5000), qPrintable(aktiv()));
         QTest::qWait(1000);
         QCOMPARE(verwaltet(titel), QStringList{fenster});
@@ -122,14 +118,14 @@ private slots:
         Aufraeumen aufraeumen;
         Flinko flinko;
         QVERIFY2(!starteMit(flinko, einrichten(flinko)).isEmpty(), "no bar");
-        QTest::qWait(300);
+        QVERIFY(X11::warteBisGehalten(QStringLiteral("super+1")));
         const QString fenster = startePerTaste(QStringLiteral("super+1"), kEintrag);
         QVERIFY2(!fenster.isEmpty(), "the slot's program did not start");
         X11::xdotool({QStringLiteral("set_desktop_for_window"), fenster, QStringLiteral("2")});
         X11::xdotool({QStringLiteral("set_desktop"), QStringLiteral("0")});
         QVERIFY(warteBis([] { return X11::xdotool({QStringLiteral("get_desktop")}) == u"0"; }, 3000));
 
-        druecke(QStringLiteral("super+1"));
+        X11::druecke(QStringLiteral("super+1"));
         QVERIFY(warteBis([] { return X11::xdotool({QStringLiteral("get_desktop")}) == u"2"; }, 5000));
         QVERIFY2(warteBis([&] { return aktiv() == fenster; }, 5000), qPrintable(aktiv()));
         QCOMPARE(verwaltet(kEintrag), QStringList{fenster});
@@ -142,9 +138,9 @@ private slots:
         Aufraeumen aufraeumen;
         Flinko flinko;
         QVERIFY2(!starteMit(flinko, einrichten(flinko)).isEmpty(), "no bar");
-        QTest::qWait(300);
+        QVERIFY(X11::warteBisGehalten(QStringLiteral("super+1")));
         QVERIFY2(!startePerTaste(QStringLiteral("super+2"), kProgramm).isEmpty(), "the slot's program did not start");
-        druecke(QStringLiteral("shift+super+2"));
+        X11::druecke(QStringLiteral("shift+super+2"));
         QVERIFY(warteBis([] { return verwaltet(kProgramm).size() == 2; }, 10000));
     }
 
@@ -170,7 +166,7 @@ private slots:
         const QStringList aehnlich = verwaltet(QStringLiteral("Aehnlich"));
         Flinko flinko;
         QVERIFY2(!starteMit(flinko, einrichten(flinko)).isEmpty(), "no bar");
-        QTest::qWait(300);
+        QVERIFY(X11::warteBisGehalten(QStringLiteral("super+1")));
         const QString fenster = startePerTaste(QStringLiteral("super+1"), kEintrag);
         QVERIFY2(!fenster.isEmpty(), "the slot's program did not start");
         QVERIFY(!aehnlich.contains(aktiv()));

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
 #include <unistd.h>
 
 namespace X11 {
@@ -183,6 +185,57 @@ void tippe(const QString &fenster, const QString &text)
 {
     fokussiere(fenster);
     xdotool({QStringLiteral("type"), text});
+}
+
+void druecke(const QString &tasten)
+{
+    xdotool({QStringLiteral("key"), tasten});
+}
+
+void setzeSperren(bool caps, bool num)
+{
+    Display *d = XOpenDisplay(nullptr);
+    unsigned zustand = 0;
+    XkbGetIndicatorState(d, XkbUseCoreKbd, &zustand);
+    XCloseDisplay(d);
+    if (bool(zustand & 1) != caps)
+        druecke(QStringLiteral("Caps_Lock"));
+    if (bool(zustand & 2) != num)
+        druecke(QStringLiteral("Num_Lock"));
+}
+
+namespace {
+bool abgelehnt = false;
+int Fehler(Display *, XErrorEvent *e)
+{
+    abgelehnt = abgelehnt || e->error_code == BadAccess;
+    return 0;
+}
+}
+
+bool warteBisGehalten(const QString &tasten, int timeoutMs)
+{
+    unsigned mods = 0;
+    QStringList teile = tasten.split(u'+');
+    const QString name = teile.takeLast();
+    for (const QString &t : teile)
+        mods |= t == u"super" ? Mod4Mask : t == u"ctrl" ? ControlMask : t == u"alt" ? Mod1Mask : t == u"shift" ? ShiftMask : 0;
+    Display *d = XOpenDisplay(nullptr);
+    const KeyCode code = XKeysymToKeycode(d, XStringToKeysym(name.toLatin1().constData()));
+    const auto alt = XSetErrorHandler(Fehler);
+    // Grab and release go out in one write, which the server takes in one
+    // go: the probe never holds the key while the program asks for it.
+    // Releasing a grab of another's does nothing.
+    const bool gehalten = warteBis([&] {
+        abgelehnt = false;
+        XGrabKey(d, code, mods, DefaultRootWindow(d), True, GrabModeAsync, GrabModeAsync);
+        XUngrabKey(d, code, mods, DefaultRootWindow(d));
+        XSync(d, False);
+        return abgelehnt;
+    }, timeoutMs);
+    XSetErrorHandler(alt);
+    XCloseDisplay(d);
+    return gehalten;
 }
 
 }

@@ -60,6 +60,14 @@ bool fokussiere(const QString &fenster);
 void taste(const QString &fenster, const QString &name);
 // Text typed into the window as a user types it, once it has the focus.
 void tippe(const QString &fenster, const QString &text);
+// Keys ("super+1") pressed and released wherever the keyboard is, as a user
+// presses a key that some program has taken for itself.
+void druecke(const QString &tasten);
+// CapsLock and NumLock pressed until they are on or off as asked.
+void setzeSperren(bool caps, bool num);
+// Waits until some program holds the key ("super+1", xdotool's names) on
+// the root window, as a launcher does: another grab of it is refused.
+bool warteBisGehalten(const QString &tasten, int timeoutMs = 5000);
 
 }
 
