@@ -67,6 +67,13 @@ public:
     // the pointer leaves the button.
     using Hinweisgeber = std::function<QString(int slot)>;
     void SetzeHinweisgeber(Hinweisgeber geber) { hinweisgeber_ = std::move(geber); }
+    // Slot n's hint as the giver tells it now; "" without a giver.
+    QString Hinweis(int slot) const;
+    // The six slot buttons' descriptions and tooltips set from their hints
+    // now: a screen reader reads a description without the button being
+    // pointed at or focused. Only for one that listens, as it costs a look
+    // at the disk for each slot.
+    void HinweiseErneuern();
 
 signals:
     void ProgrammGeklickt(int slot);          // 1 … 6
@@ -86,6 +93,10 @@ signals:
     // A file dropped on a slot button that the slot cannot take, with what
     // the user is told of it; sent once the drop itself has ended.
     void AblageAbgelehnt(const Meldung &meldung);
+    // The user asked for slot n's menu (1 … 6): a right click, the menu key
+    // or Shift+F10 on its button; wo is where it opens, on the screen. Not
+    // while the bar takes no input.
+    void MenueVerlangt(int slot, const QPoint &wo);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -95,6 +106,8 @@ private:
     void Bewegen();
     int SlotVon(const QObject *taste) const;
     bool Ablegen(int slot, QEvent *event);
+    void HinweisSetzen(int slot);
+    bool MenueTaste(int slot, QEvent *event);
 
     int nummer_;
     std::array<QPushButton *, 9> programm_{};

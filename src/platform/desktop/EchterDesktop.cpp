@@ -124,7 +124,10 @@ void EchterDesktop::StartAction(const QString &befehl, const QString &aktion, co
 void EchterDesktop::OpenFolder(const QString &verzeichnis, const Startanlass &anlass)
 {
     // Read, not entered: the current drive and directory are the ones the
-    // tools and the next launch count on.
+    // tools and the next launch count on. No folder is no folder, not the
+    // current one.
+    if (verzeichnis.isEmpty())
+        throw PlatformError(ENOENT, verzeichnis);
     const QString nativ = laufwerke_->ZuNativ(laufwerke_->Verzeichnis(verzeichnis));
     // What the Explorer tool would start: a program of that name, here
     // started in the folder as the tool starts it in the current one, or
