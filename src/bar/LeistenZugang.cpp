@@ -3,6 +3,7 @@
 #include "bar/HauptForm.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 
 namespace {
 
@@ -22,28 +23,33 @@ public:
 
 QAccessibleInterface *Zugang(const QString &klasse, QObject *objekt)
 {
-    // Asked once for each class an object is, from its own up to QObject:
-    // the first time is enough.
-    if (!objekt || klasse != QLatin1String(objekt->metaObject()->className()))
-        return nullptr;
-    if (auto *form = qobject_cast<HauptForm *>(objekt)) {
-        // Before a tool reads the buttons below it.
-        form->HinweiseErneuern();
-        return new LeisteZugang(form);
-    }
-    // A slot button asked for alone (say, the one with the focus) has its
-    // description before its interface exists; Qt's own serves it.
-    if (auto *form = qobject_cast<HauptForm *>(objekt->parent())) {
-        for (int n = 1; n <= 6; ++n)
-            if (form->Programm(n) == objekt)
-                form->HinweiseErneuern();
-    }
+    // Asked for each class an object is, from its own up to QObject.
+    if (klasse == QLatin1String("HauptForm"))
+        if (auto *form = qobject_cast<HauptForm *>(objekt))
+            return new LeisteZugang(form);
     return nullptr;
 }
+
+// A screen reader that starts listening (the desktop turns accessibility on
+// while the bar runs) reads the slots' descriptions at once: they are set
+// then. From there on the captioning keeps them current.
+class Einschalten : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool aktiv) override
+    {
+        if (!aktiv)
+            return;
+        for (QWidget *fenster : QApplication::topLevelWidgets())
+            if (auto *form = qobject_cast<HauptForm *>(fenster))
+                form->HinweiseErneuern();
+    }
+};
 
 }
 
 void LeistenZugangEinrichten()
 {
     QAccessible::installFactory(Zugang);
+    static Einschalten einschalten;
+    QAccessible::installActivationObserver(&einschalten);
 }
