@@ -225,11 +225,6 @@ bool HauptForm::eventFilter(QObject *objekt, QEvent *event)
     }
 }
 
-QString HauptForm::Hinweis(int slot) const
-{
-    return hinweisgeber_ ? hinweisgeber_(slot) : QString();
-}
-
 void HauptForm::HinweisSetzen(int slot)
 {
     // One text for both, so that whatever the hint tells the pointer it
@@ -237,7 +232,7 @@ void HauptForm::HinweisSetzen(int slot)
     if (!hinweisgeber_)
         return;
     QPushButton *taste = programm_[slot - 1];
-    const QString hinweis = Hinweis(slot);
+    const QString hinweis = hinweisgeber_(slot);
     if (taste->accessibleDescription() != hinweis) {
         taste->setAccessibleDescription(hinweis);
         // Shown as plain text whatever the path holds: a tooltip that
@@ -255,9 +250,10 @@ void HauptForm::HinweiseErneuern()
 bool HauptForm::MenueTaste(int slot, QEvent *event)
 {
     QPushButton *taste = programm_[slot - 1];
-    // By the keyboard the menu opens below the button; Qt may or may not
-    // turn the menu key into a menu event of its own, so only the mouse's
-    // is taken from there.
+    // By the mouse the menu opens at the pointer, by the keyboard below the
+    // button. Whether Qt makes a menu event of the menu key as well differs
+    // between its platforms: the key is taken here, and of the menu events
+    // only the mouse's, so that one key opens one menu.
     QPoint wo = taste->mapToGlobal(QPoint(0, taste->height()));
     if (event->type() == QEvent::ContextMenu) {
         auto *menue = static_cast<QContextMenuEvent *>(event);

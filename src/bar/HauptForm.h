@@ -61,14 +61,13 @@ public:
     void SetzeAblageregel(Ablageregel regel) { ablageregel_ = std::move(regel); }
     // The file slot n's launch would start, for its button's tooltip and
     // its description for screen readers. Asked each time the
-    // tooltip is about to show or the button gets the focus, so it follows
+    // tooltip is about to show or the button gets the focus (and, while a
+    // screen reader listens, by HinweiseErneuern), so it follows
     // the settings and the disk without any cost while nobody looks. The
     // tooltip shows also while another program is active, and stays until
     // the pointer leaves the button.
     using Hinweisgeber = std::function<QString(int slot)>;
     void SetzeHinweisgeber(Hinweisgeber geber) { hinweisgeber_ = std::move(geber); }
-    // Slot n's hint as the giver tells it now; "" without a giver.
-    QString Hinweis(int slot) const;
     // The six slot buttons' descriptions and tooltips set from their hints
     // now: a screen reader reads a description without the button being
     // pointed at or focused. Only for one that listens, as it costs a look
