@@ -6,10 +6,12 @@ accessibility bus and its registry on demand, on an X display:
 
     dbus-run-session -- python3 zugang.py path/to/ktflinko
 
-The bar starts in a temp folder with slot 1 set and slot 2 unset. Before
-anything points at it or clicks it, the bar must be a tool bar named
-"KT-Flinko", and each slot button named by its caption and described by
-what it starts. A missing AT-SPI stack is a failure, not a skip: the test
+The bar starts in a temp folder with slot 1 set, slot 2 set to a program
+that is not there yet and the others unset. Before anything points at it or
+clicks it, the bar must be a tool bar named "KT-Flinko", and each slot
+button named by its caption and described by what it starts. Once the
+program is there, a launch (pressed as a screen reader presses) brings
+slot 2's description up to date without anything pointing at it. A missing AT-SPI stack is a failure, not a skip: the test
 command installs it.
 """
 
@@ -40,10 +42,11 @@ if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
 programm = os.path.abspath(sys.argv[1])
 
 
-def einstellungen(verzeichnis, datei, name):
-    # The 30 lines of defaults with slot 1's folder, program and name.
+def einstellungen(*slots):
+    # The 30 lines of defaults with the slots' folders, programs and names.
     zeilen = ["Kein Start-Programm definiert!"] * 12 + ["Frei"] * 6 + ["0"] * 5 + ["1"] + ["0"] * 5 + ["450"]
-    zeilen[0], zeilen[6], zeilen[12] = verzeichnis, datei, name
+    for n, (verzeichnis, datei, name) in enumerate(slots):
+        zeilen[n], zeilen[6 + n], zeilen[12 + n] = verzeichnis, datei, name
     return ("\r\n".join(zeilen) + "\r\n").encode("cp1252")
 
 
@@ -89,7 +92,10 @@ with tempfile.TemporaryDirectory() as ordner:
         f.write("#!/bin/sh\n")
     os.chmod(skript, 0o755)
     with open(os.path.join(ordner, "KtFlinko.ini"), "wb") as f:
-        f.write(einstellungen(als_dos(ordner), als_dos(skript), "Schreiber"))
+        # Slot 2's program is not there yet: its description names it as
+        # the settings spell it, until it comes.
+        f.write(einstellungen((als_dos(ordner), als_dos(skript), "Schreiber"),
+                              (als_dos(ordner), als_dos(os.path.join(ordner, "neu.sh")), "Neu")))
 
     umgebung = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     bar = subprocess.Popen([programm], cwd=ordner, env=umgebung)
@@ -104,7 +110,8 @@ with tempfile.TemporaryDirectory() as ordner:
 
         erwartet = {
             "Schreiber": skript,                                 # slot 1: the file its click starts
-            "Frei": "Kein Start-Programm definiert!",            # slot 2 onwards: no program
+            "Neu": os.path.join(ordner, "NEU.SH"),               # slot 2: as the settings spell it
+            "Frei": "Kein Start-Programm definiert!",            # slot 3 onwards: no program
             "Beenden": "",
         }
         for name, beschreibung in erwartet.items():
@@ -113,6 +120,15 @@ with tempfile.TemporaryDirectory() as ordner:
             tatsaechlich = knoepfe[name].get_description()
             if tatsaechlich != beschreibung:
                 fehler("button %r is described as %r, not %r" % (name, tatsaechlich, beschreibung))
+
+        with open(os.path.join(ordner, "neu.sh"), "w") as f:
+            f.write("#!/bin/sh\n")
+        knoepfe["Schreiber"].do_action(0)
+
+        def beschreibung_neu():
+            knoepfe["Neu"].clear_cache()
+            return knoepfe["Neu"].get_description() == os.path.join(ordner, "neu.sh")
+        warte("slot 2's description stayed %r after the launch" % knoepfe["Neu"].get_description(), beschreibung_neu)
         print("PASS: tool bar %r, buttons %s" % (leiste.get_name(), sorted(knoepfe)))
     finally:
         bar.terminate()
