@@ -13,8 +13,8 @@ public:
         : QAccessibleWidget(form, QAccessible::ToolBar)
     {
     }
-    // The program's name, not the window's title: the title is the old
-    // program's, kept for the task bar.
+    // The program's name, not the window's title ("Flinko V1.0"), which is
+    // what the task bar shows.
     QString text(QAccessible::Text art) const override
     {
         return art == QAccessible::Name ? QStringLiteral("KT-Flinko") : QAccessibleWidget::text(art);

@@ -29,6 +29,14 @@ QString ausfuehrbar(Flinko &flinko, const QString &name, const QByteArray &inhal
     return pfad;
 }
 
+// A right click with the real pointer on slot 1 of the top bar.
+void rechtsklickAufProgramm1(const QString &leiste)
+{
+    const QRect bar = X11::geometrie(leiste);
+    X11::xdotool({QStringLiteral("mousemove"), QString::number(bar.x() + kProgramm1.x()), QString::number(bar.y() + kProgramm1.y()),
+                  QStringLiteral("click"), QStringLiteral("3")});
+}
+
 // The bar's menus on the screen. Qt 6.4 marks a menu as no type of its
 // own: it is a normal window outside the window manager's care, which the
 // bar's own windows never are.
@@ -93,13 +101,12 @@ private slots:
         Flinko flinko;
         const QString leiste = starteMitEintrag(flinko);
         QVERIFY2(!leiste.isEmpty(), "no bar");
-        const QRect bar = X11::geometrie(leiste);
-        X11::xdotool({QStringLiteral("mousemove"), QString::number(bar.x() + kProgramm1.x()), QString::number(bar.y() + kProgramm1.y()),
-                      QStringLiteral("click"), QStringLiteral("3")});
+        rechtsklickAufProgramm1(leiste);
 
         const QString menue = warteAufMenue(flinko);
         QVERIFY2(!menue.isEmpty(), "no menu");
         const QRect m = X11::geometrie(menue);
+        const QRect bar = X11::geometrie(leiste);
         QVERIFY2(qAbs(m.x() - (bar.x() + kProgramm1.x())) <= 2 && qAbs(m.y() - (bar.y() + kProgramm1.y())) <= 2,
                  "the menu opens at the pointer");
         // The first of four rows: two actions, a line, the folder.
@@ -156,9 +163,7 @@ private slots:
         const QString vorher = QFileInfo(eigenes).symLinkTarget();
         QCOMPARE(QFile::encodeName(vorher), QFile::encodeName(QFileInfo(flinko.verzeichnis()).canonicalFilePath()));
 
-        const QRect bar = X11::geometrie(leiste);
-        X11::xdotool({QStringLiteral("mousemove"), QString::number(bar.x() + kProgramm1.x()), QString::number(bar.y() + kProgramm1.y()),
-                      QStringLiteral("click"), QStringLiteral("3")});
+        rechtsklickAufProgramm1(leiste);
         const QString menue = warteAufMenue(flinko);
         QVERIFY2(!menue.isEmpty(), "no menu");
         const QRect m = X11::geometrie(menue);
@@ -177,9 +182,7 @@ private slots:
         Flinko flinko;
         const QString leiste = starteMit(flinko);
         QVERIFY2(!leiste.isEmpty(), "no bar");
-        const QRect bar = X11::geometrie(leiste);
-        X11::xdotool({QStringLiteral("mousemove"), QString::number(bar.x() + kProgramm1.x()), QString::number(bar.y() + kProgramm1.y()),
-                      QStringLiteral("click"), QStringLiteral("3")});
+        rechtsklickAufProgramm1(leiste);
         QVERIFY(warteAufMenue(flinko, 1000).isEmpty());
         QVERIFY(X11::fensterMitTitel(kMeldung).isEmpty());
         QCOMPARE(flinko.prozess().state(), QProcess::Running);
