@@ -17,9 +17,9 @@ laufen=(
   fonts-dejavu-core fonts-liberation2 xdg-utils
 )
 testen=(
-  "to run the tests (X server, window managers and a panel, xdotool, the pointer's shape, sanitizers, fuzzing, package checks)"
+  "to run the tests (X server, window managers and a panel, xdotool, the pointer's shape, the accessibility bus and its Python client, sanitizers, fuzzing, package checks)"
   libx11-dev libxfixes-dev xvfb xauth xdotool x11-utils x11-xserver-utils openbox wmctrl xterm
-  xfwm4 xfce4-panel dbus-daemon
+  xfwm4 xfce4-panel dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
   dpkg-dev file lintian desktop-file-utils appstream clang libclang-rt-dev lld
 )
 gruppen=(bauen laufen)

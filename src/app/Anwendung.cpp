@@ -4,6 +4,7 @@
 #include "bar/ProgrammAblage.h"
 #include "bar/ProgrammAufrufen.h"
 #include "bar/ProgrammHolen.h"
+#include "bar/SlotMenue.h"
 #include "bar/TastenBeschriften.h"
 #include "bar/WerkzeugAufrufen.h"
 #include "dialog/DialogZustand.h"
@@ -76,6 +77,10 @@ Anwendung::Anwendung(Desktop &desktop, EinstellDaten &daten)
             leistenwahl_.Nachziehen();
         });
         connect(form, &HauptForm::AblageAbgelehnt, this, [this](const Meldung &meldung) { desktop_.Melden(meldung); });
+        connect(form, &HauptForm::MenueVerlangt, this, [this, form](int slot, const QPoint &wo) {
+            SlotMenueZeigen(daten_, desktop_, slot, *form, wo);
+            leistenwahl_.Nachziehen();
+        });
     });
     desktop_.BeiSchirmwechsel([this] { SchirmGewechselt(); });
 }

@@ -1,4 +1,5 @@
 #include "app/Anwendung.h"
+#include "bar/LeistenZugang.h"
 #include "platform/desktop/EchterDesktop.h"
 #include "platform/screen/EinzigeKopie.h"
 #include "platform/screen/FensterErneuerung.h"
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     if (!kopie.Beanspruchen())
         return 0;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    LeistenZugangEinrichten();
     // The bar ends only by its own buttons; a hidden dialog is no reason to quit.
     QApplication::setQuitOnLastWindowClosed(false);
     FensterErneuerung erneuerung;

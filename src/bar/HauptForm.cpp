@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QColor>
 #include <QTextDocument>
 #include <limits>
@@ -247,17 +249,11 @@ bool HauptForm::eventFilter(QObject *objekt, QEvent *event)
     switch (event->type()) {
     case QEvent::ToolTip:
     case QEvent::FocusIn:
-        if (hinweisgeber_) {
-            // Shown as plain text whatever the path holds: a tooltip that
-            // looks like markup would otherwise be drawn as markup.
-            QPushButton *taste = programm_[slot - 1];
-            const QString hinweis = hinweisgeber_(slot);
-            if (taste->accessibleDescription() != hinweis) {
-                taste->setAccessibleDescription(hinweis);
-                taste->setToolTip(Qt::convertFromPlainText(hinweis, Qt::WhiteSpaceNormal));
-            }
-        }
+        HinweisSetzen(slot);
         return false;
+    case QEvent::ContextMenu:
+    case QEvent::KeyPress:
+        return MenueTaste(slot, event);
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::DragLeave:
@@ -266,6 +262,52 @@ bool HauptForm::eventFilter(QObject *objekt, QEvent *event)
     default:
         return false;
     }
+}
+
+void HauptForm::HinweisSetzen(int slot)
+{
+    // One text for both, so that whatever the hint tells the pointer it
+    // tells a screen reader too.
+    if (!hinweisgeber_)
+        return;
+    QPushButton *taste = programm_[slot - 1];
+    const QString hinweis = hinweisgeber_(slot);
+    if (taste->accessibleDescription() != hinweis) {
+        taste->setAccessibleDescription(hinweis);
+        // Shown as plain text whatever the path holds: a tooltip that
+        // looks like markup would otherwise be drawn as markup.
+        taste->setToolTip(Qt::convertFromPlainText(hinweis, Qt::WhiteSpaceNormal));
+    }
+}
+
+void HauptForm::HinweiseErneuern()
+{
+    for (int n = 1; n <= 6; ++n)
+        HinweisSetzen(n);
+}
+
+bool HauptForm::MenueTaste(int slot, QEvent *event)
+{
+    QPushButton *taste = programm_[slot - 1];
+    // By the mouse the menu opens at the pointer, by the keyboard below the
+    // button. Whether Qt makes a menu event of the menu key as well differs
+    // between its platforms: the key is taken here, and of the menu events
+    // only the mouse's, so that one key opens one menu.
+    QPoint wo = taste->mapToGlobal(QPoint(0, taste->height()));
+    if (event->type() == QEvent::ContextMenu) {
+        auto *menue = static_cast<QContextMenuEvent *>(event);
+        if (menue->reason() != QContextMenuEvent::Mouse)
+            return true;
+        wo = menue->globalPos();
+    } else {
+        const auto *druck = static_cast<QKeyEvent *>(event);
+        const bool shiftF10 = druck->key() == Qt::Key_F10 && druck->modifiers() == Qt::ShiftModifier;
+        if (druck->key() != Qt::Key_Menu && !shiftF10)
+            return false;
+    }
+    if (isEnabled())
+        emit MenueVerlangt(slot, wo);
+    return true;
 }
 
 namespace {

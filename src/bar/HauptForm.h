@@ -73,12 +73,18 @@ public:
     void SetzeAblageregel(Ablageregel regel) { ablageregel_ = std::move(regel); }
     // The file slot n's launch would start, for its button's tooltip and
     // its description for screen readers. Asked each time the
-    // tooltip is about to show or the button gets the focus, so it follows
+    // tooltip is about to show or the button gets the focus (and, while a
+    // screen reader listens, by HinweiseErneuern), so it follows
     // the settings and the disk without any cost while nobody looks. The
     // tooltip shows also while another program is active, and stays until
     // the pointer leaves the button.
     using Hinweisgeber = std::function<QString(int slot)>;
     void SetzeHinweisgeber(Hinweisgeber geber) { hinweisgeber_ = std::move(geber); }
+    // The six slot buttons' descriptions and tooltips set from their hints
+    // now: a screen reader reads a description without the button being
+    // pointed at or focused. Only for one that listens, as it costs a look
+    // at the disk for each slot.
+    void HinweiseErneuern();
 
 signals:
     void ProgrammGeklickt(int slot);          // 1 … 6
@@ -100,6 +106,10 @@ signals:
     // A file dropped on a slot button that the slot cannot take, with what
     // the user is told of it; sent once the drop itself has ended.
     void AblageAbgelehnt(const Meldung &meldung);
+    // The user asked for slot n's menu (1 … 6): a right click, the menu key
+    // or Shift+F10 on its button; wo is where it opens, on the screen. Not
+    // while the bar takes no input.
+    void MenueVerlangt(int slot, const QPoint &wo);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -112,6 +122,8 @@ private:
     bool TasteWieKlick();
     int SlotVon(const QObject *taste) const;
     bool Ablegen(int slot, QEvent *event);
+    void HinweisSetzen(int slot);
+    bool MenueTaste(int slot, QEvent *event);
 
     int nummer_;
     std::array<QPushButton *, 9> programm_{};

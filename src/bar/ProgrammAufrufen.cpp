@@ -8,7 +8,13 @@
 #include "platform/messages/Schritte.h"
 #include "settings/EinstellDaten.h"
 
-void ProgrammAufrufen(EinstellDaten &daten, Desktop &desktop, int n, HauptForm &form)
+bool HatProgramm(const EinstellDaten &daten, int n)
+{
+    const QString &datei = daten.ProgrammDatei.at(n - 1);
+    return !datei.isEmpty() && datei != Einstellung::KeinProgramm;
+}
+
+void ProgrammAufrufen(EinstellDaten &daten, Desktop &desktop, int n, HauptForm &form, const QString &aktion)
 {
     // Fields are read where each step needs them: a message box is modal, but
     // events run while it is open, and the bar choice may run with them.
@@ -16,7 +22,7 @@ void ProgrammAufrufen(EinstellDaten &daten, Desktop &desktop, int n, HauptForm &
     const QString &name = daten.TastenName.at(n - 1);
     const QString &verzeichnis = daten.ProgrammVerzeichnis.at(n - 1);
 
-    if (datei.isEmpty() || datei == Einstellung::KeinProgramm) {
+    if (!HatProgramm(daten, n)) {
         desktop.Melden(Meldungen::KeinStartProgramm());
         return;
     }
@@ -35,7 +41,12 @@ void ProgrammAufrufen(EinstellDaten &daten, Desktop &desktop, int n, HauptForm &
         [&] { startLaufwerk = verzeichnis.left(1); },
         [&] { desktop.ChangeDrive(startLaufwerk); },
         [&] { desktop.ChangeDirectory(verzeichnis); },
-        [&] { Starten(desktop, datei, form); },
+        [&] {
+            if (aktion.isEmpty())
+                Starten(desktop, datei, form);
+            else
+                Starten(form, [&](const Startanlass &anlass) { desktop.StartAction(datei, aktion, anlass); });
+        },
         [&] { if (Einstellung::IstAn(daten.EndCheckWert)) desktop.EndProgram(); },
     }, fehlerPfad);
 }
@@ -43,7 +54,7 @@ void ProgrammAufrufen(EinstellDaten &daten, Desktop &desktop, int n, HauptForm &
 QString StartDatei(const EinstellDaten &daten, const Laufwerksmodell &laufwerke, int n)
 {
     const QString &datei = daten.ProgrammDatei.at(n - 1);
-    if (datei.isEmpty() || datei == Einstellung::KeinProgramm)
+    if (!HatProgramm(daten, n))
         return Einstellung::KeinProgramm;
     try {
         const Startziel ziel =

@@ -12,7 +12,12 @@ struct EinstellDaten;
 // asked to, enters the slot's drive and directory, starts the program and ends the
 // bar if asked to. A step that fails is reported in two message boxes (what,
 // then the code) and the launch goes on with the next step.
-void ProgrammAufrufen(EinstellDaten &daten, Desktop &desktop, int n, HauptForm &form);
+// With aktion (the id of one of its application entry's own actions, from
+// the slot's menu) the start is that action's, every other step the same.
+void ProgrammAufrufen(EinstellDaten &daten, Desktop &desktop, int n, HauptForm &form, const QString &aktion = {});
+
+// Slot n holds a program: neither "" nor "Kein Start-Programm definiert!".
+bool HatProgramm(const EinstellDaten &daten, int n);
 
 // The file a click on slot n would start, as the file system names it
 // ("Kein Start-Programm definiert!" for a slot without a program): read as

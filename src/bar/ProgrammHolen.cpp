@@ -7,10 +7,9 @@
 
 quint32 ProgrammFenster(const EinstellDaten &daten, Desktop &desktop, int n)
 {
-    const QString &datei = daten.ProgrammDatei.at(n - 1);
-    if (datei.isEmpty() || datei == Einstellung::KeinProgramm)
+    if (!HatProgramm(daten, n))
         return 0;
-    return desktop.FindWindow(datei, daten.ProgrammVerzeichnis.at(n - 1));
+    return desktop.FindWindow(daten.ProgrammDatei.at(n - 1), daten.ProgrammVerzeichnis.at(n - 1));
 }
 
 void ProgrammHolen(EinstellDaten &daten, Desktop &desktop, int n, HauptForm &form)

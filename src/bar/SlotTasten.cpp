@@ -6,6 +6,8 @@
 #include "platform/screen/Tastentext.h"
 #include "settings/Tastendatei.h"
 
+#include <QAccessible>
+
 namespace {
 // The numbers of the keys with Shift: 11 … 16 for slots 1 … 6.
 constexpr int kImmerStarten = 10;
@@ -17,6 +19,7 @@ SlotTasten::SlotTasten(Leisten &leisten, const EinstellDaten &daten, Desktop &de
     , desktop_(desktop)
 {
     connect(&fang_, &Tastenfang::Gedrueckt, this, &SlotTasten::LeisteBedienen);
+    connect(&fang_, &Tastenfang::Geaendert, this, &SlotTasten::HinweiseErneuern);
 }
 
 void SlotTasten::Einrichten()
@@ -37,6 +40,7 @@ void SlotTasten::Einrichten()
             tasten.append({kImmerStarten + n, QKeyCombination(taste.keyboardModifiers() | Qt::ShiftModifier, taste.key())});
     }
     fang_.Fangen(tasten);
+    HinweiseErneuern();
     for (const Meldung &meldung : wahl.meldungen)
         desktop_.Melden(meldung);
 }
@@ -63,4 +67,15 @@ void SlotTasten::LeisteBedienen(int nummer, quint32 zeit)
             form->SlotTaste(nummer, zeit, HauptForm::Tastenwunsch::HolenOderStarten);
         return;
     }
+}
+
+void SlotTasten::HinweiseErneuern()
+{
+    // A screen reader that listens reads the keys without pointing at the
+    // buttons; without one, a hint is made when the pointer asks for it.
+    if (!QAccessible::isActive())
+        return;
+    for (int k = 1; k <= 5; ++k)
+        if (HauptForm *form = leisten_.Gebaut(k))
+            form->HinweiseErneuern();
 }

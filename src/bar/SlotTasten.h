@@ -33,6 +33,8 @@ public:
 private:
     // Key nummer does on the bar the user sees what a click there would.
     void LeisteBedienen(int nummer, quint32 zeit);
+    // The keys held have changed: the slots' descriptions follow.
+    void HinweiseErneuern();
 
     Leisten &leisten_;
     const EinstellDaten &daten_;

@@ -5,19 +5,24 @@
 
 #include <QPointer>
 
-void Starten(Desktop &desktop, const QString &befehl, HauptForm &form)
+void Starten(HauptForm &form, const std::function<void(const Startanlass &)> &start)
 {
     // Before the start: the desktop may be told the window is there before
-    // StartProgram returns.
+    // the start returns.
     form.StartBegonnen();
     QPointer<HauptForm> ziel(&form);
     try {
-        desktop.StartProgram(befehl, {form.KlickZeit(), [ziel] {
-                                          if (ziel)
-                                              ziel->StartBeendet();
-                                      }});
+        start({form.KlickZeit(), [ziel] {
+                   if (ziel)
+                       ziel->StartBeendet();
+               }});
     } catch (...) {
         form.StartBeendet();
         throw;
     }
+}
+
+void Starten(Desktop &desktop, const QString &befehl, HauptForm &form)
+{
+    Starten(form, [&](const Startanlass &anlass) { desktop.StartProgram(befehl, anlass); });
 }

@@ -4,6 +4,8 @@
 #include "bar/Werkzeuge.h"
 #include "settings/EinstellDaten.h"
 
+#include <QAccessible>
+
 namespace {
 
 void WerkzeugNamenSetzen(EinstellDaten &d)
@@ -41,4 +43,8 @@ void TastenBeschriften(EinstellDaten &daten, Leisten &leisten)
     const QString *namen[] = {&daten.WerkzeugName7, &daten.WerkzeugName8, &daten.WerkzeugName9};
     for (int w = 0; w < form->WerkzeugAnzahl(); ++w)
         form->SetzeBeschriftung(7 + w, *namen[w]);
+    // What the slots start may have changed with their names: a screen
+    // reader that listens reads it without pointing at them.
+    if (QAccessible::isActive())
+        form->HinweiseErneuern();
 }

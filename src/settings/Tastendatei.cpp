@@ -127,9 +127,12 @@ Tastenwahl TastenLesen(const EinstellDaten &daten)
         return TastenAusText(lesung.inhalt);
     } catch (const PlatformError &fehler) {
         Tastenwahl wahl = TastenAusText({});
-        // A file that went between the look and the read was never there.
-        if (fehler.code() != ENOENT)
-            wahl.meldungen << Meldungen::TastendateiNichtLesbar(fehler.code());
+        // A file that went between the look and the read was never there;
+        // nor is one in a start folder that has gone from its place since
+        // the start (the settings file's save says so when it comes).
+        const int code = fehler.code();
+        if (code != ENOENT && code != ENOTDIR && code != Fehlercode::StartordnerErsetzt)
+            wahl.meldungen << Meldungen::TastendateiNichtLesbar(code);
         return wahl;
     }
 }

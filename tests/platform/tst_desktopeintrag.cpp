@@ -39,12 +39,31 @@ std::function<bool()> pipeSchreiber(const QString &pfad)
 void startet(const char *name, const QByteArray &text, const QStringList &erwartet, const QString &verzeichnis = {},
              const QString &suchPfad = QStringLiteral("@T/bin"))
 {
-    QTest::newRow(name) << text << suchPfad << erwartet << verzeichnis << 0;
+    QTest::newRow(name) << text << suchPfad << erwartet << verzeichnis << 0 << QString();
 }
 
 void scheitert(const char *name, const QByteArray &text, int code, const QString &suchPfad = QStringLiteral("@T/bin"))
 {
-    QTest::newRow(name) << text << suchPfad << QStringList() << QString() << code;
+    QTest::newRow(name) << text << suchPfad << QStringList() << QString() << code << QString();
+}
+
+// The same for one of the entry's actions, by its id.
+void aktionStartet(const char *name, const QByteArray &text, const QString &aktion, const QStringList &erwartet,
+                   const QString &verzeichnis = {})
+{
+    QTest::newRow(name) << text << QStringLiteral("@T/bin:@T/term") << erwartet << verzeichnis << 0 << aktion;
+}
+
+void aktionScheitert(const char *name, const QByteArray &text, const QString &aktion, int code)
+{
+    QTest::newRow(name) << text << QStringLiteral("@T/bin") << QStringList() << QString() << code << aktion;
+}
+
+// An entry whose main command and actions all run bin/prog: Actions lists
+// the ids given, and the groups follow as written.
+QByteArray mitAktionen(const QByteArray &actions, const QByteArray &gruppen, const QByteArray &haupt = {})
+{
+    return anwendung("Name=Writer\nName[de]=Schreiber\nExec=prog --haupt\nActions=" + actions + "\n" + haupt) + gruppen;
 }
 
 QStringList mitOrdner(QStringList liste, const QString &ordner)
@@ -67,6 +86,7 @@ private slots:
         QTest::addColumn<QStringList>("erwartet");
         QTest::addColumn<QString>("verzeichnis");
         QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("aktion");
         const int ungueltig = Fehlercode::KeinAnwendungseintrag;
 
         // Quoting: GKeyFile's escapes are undone first, then the shell-like
@@ -161,6 +181,24 @@ private slots:
         scheitert("Wort nicht im Suchpfad", anwendung("Exec=fehlt\n"), ENOENT);
         scheitert("leerer Suchpfad", anwendung("Exec=prog\n"), ENOENT, QString());
         startet("Pfad mit / wird nicht gesucht", anwendung("Exec=bin/prog\n"), {"bin/prog"});
+
+        // An action: its own command line, expanded by the same rules; the
+        // rest is the entry's (%c its name, Path, Terminal, Hidden, TryExec).
+        const QByteArray neu = "[Desktop Action neu]\nName=New Window\nName[de]=Neues Fenster\n"
+                               "Exec=prog --neues-fenster \"zwei Worte\" %U %c\n";
+        aktionStartet("Aktion: ihr Exec", mitAktionen("neu;", neu), "neu",
+                      {"@T/bin/prog", "--neues-fenster", "zwei Worte", "Schreiber"});
+        aktionStartet("Aktion: Path und Terminal des Eintrags", mitAktionen("neu;", neu, "Path=/tmp\nTerminal=true\n"), "neu",
+                      {"@T/term/x-terminal-emulator", "-e", "@T/bin/prog", "--neues-fenster", "zwei Worte", "Schreiber"}, "/tmp");
+        aktionScheitert("Aktion nicht in Actions", mitAktionen("", neu), "neu", ungueltig);
+        aktionScheitert("Aktion ohne Gruppe", mitAktionen("neu;", ""), "neu", ungueltig);
+        aktionScheitert("Aktion ohne Exec", mitAktionen("neu;", "[Desktop Action neu]\nName=Neu\n"), "neu", ungueltig);
+        aktionScheitert("Aktion eines versteckten Eintrags", mitAktionen("neu;", neu, "Hidden=true\n"), "neu", ungueltig);
+        aktionScheitert("Aktion eines Eintrags ohne TryExec-Programm", mitAktionen("neu;", neu, "TryExec=fehlt\n"), "neu", ungueltig);
+        aktionScheitert("Aktion mit unbekanntem Feldcode", mitAktionen("neu;", "[Desktop Action neu]\nName=Neu\nExec=prog %x\n"),
+                        "neu", ungueltig);
+        aktionScheitert("Programm der Aktion nicht da", mitAktionen("neu;", "[Desktop Action neu]\nName=Neu\nExec=fehlt\n"),
+                        "neu", ENOENT);
     }
     void auswerten()
     {
@@ -169,6 +207,7 @@ private slots:
         QFETCH(QStringList, erwartet);
         QFETCH(QString, verzeichnis);
         QFETCH(int, code);
+        QFETCH(QString, aktion);
         TestVerzeichnis t;
         t.ausfuehrbar(QStringLiteral("bin/prog"), "#!/bin/sh\n");
         t.datei(QStringLiteral("bin/text"), "#!/bin/sh\n");
@@ -179,11 +218,41 @@ private slots:
         suchPfad.replace(QStringLiteral("@T"), t.pfad());
 
         Desktopeintrag::Aufruf aufruf;
-        QCOMPARE(codeVon([&] { aufruf = Desktopeintrag::Auswerten(text, kEintragPfad, suchPfad); }), code);
+        QCOMPARE(codeVon([&] { aufruf = Desktopeintrag::Auswerten(text, kEintragPfad, suchPfad, aktion); }), code);
         if (code != 0)
             return;
         QCOMPARE(QStringList{aufruf.programm} + aufruf.argumente, mitOrdner(erwartet, t.pfad()));
         QCOMPARE(aufruf.arbeitsverzeichnis, verzeichnis);
+    }
+
+    // What a slot's menu offers: the actions Actions lists, in its order,
+    // each once, with its German name; only those a menu can start.
+    void aktionen_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("erwartet"); // "id=Name"
+        const QByteArray neu = "[Desktop Action neu]\nName=New Window\nName[de]=Neues Fenster\nExec=prog --neu\n";
+        const QByteArray privat = "[Desktop Action privat]\nName=New Private Window\nExec=prog --privat\n";
+        QTest::newRow("Reihenfolge von Actions, Name[de] vor Name")
+            << mitAktionen("privat;neu;", neu + privat) << QStringList{"privat=New Private Window", "neu=Neues Fenster"};
+        QTest::newRow("ohne Actions keine") << mitAktionen("", neu + privat) << QStringList{};
+        QTest::newRow("doppelt genannt einmal") << mitAktionen("neu;neu;", neu) << QStringList{"neu=Neues Fenster"};
+        QTest::newRow("ohne Gruppe übergangen") << mitAktionen("fehlt;neu", neu) << QStringList{"neu=Neues Fenster"};
+        QTest::newRow("ohne Exec übergangen")
+            << mitAktionen("leer;neu;", "[Desktop Action leer]\nName=Leer\n" + neu) << QStringList{"neu=Neues Fenster"};
+        QTest::newRow("ohne Name übergangen")
+            << mitAktionen("stumm;neu;", "[Desktop Action stumm]\nExec=prog\n" + neu) << QStringList{"neu=Neues Fenster"};
+        QTest::newRow("Name mit unbekanntem Escape übergangen")
+            << mitAktionen("kaputt;neu;", "[Desktop Action kaputt]\nName=a\\q\nExec=prog\n" + neu) << QStringList{"neu=Neues Fenster"};
+        QTest::newRow("kein Eintrag") << QByteArray("[Anders]\nActions=neu;\n" + neu) << QStringList{};
+    }
+    void aktionen()
+    {
+        QFETCH(QByteArray, text);
+        QStringList aktionen;
+        for (const Desktopeintrag::Aktion &a : Desktopeintrag::Aktionen(text))
+            aktionen << a.id + u'=' + a.name;
+        QTEST(aktionen, "erwartet");
     }
 
     // What the desktop's launch feedback takes from the entry: a sequence

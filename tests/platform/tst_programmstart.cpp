@@ -407,6 +407,121 @@ private slots:
             QCOMPARE(echt(bericht.value("arg1")), echt(hier));
     }
 
+    // "Ordner öffnen" opens a folder as the Explorer tool opens the current
+    // one (a program of that name, started in it, or the file manager on
+    // it), and enters nothing: the next tool starts where the last did.
+    void ordnerOeffnen_data() { explorer_data(); }
+    void ordnerOeffnen()
+    {
+        QFETCH(QStringList, programme);
+        QFETCH(QString, laeuft);
+        QFETCH(bool, mitVerzeichnis);
+        TestVerzeichnis t;
+        for (const QString &p : programme)
+            t.ausfuehrbar(QStringLiteral("bin/") + p, berichtSkript(t.pfad(QStringLiteral("bericht"))));
+        const QString hier = t.ordner(QStringLiteral("Hier Drin"));
+        const QString ordner = t.ordner(QStringLiteral("Programm Ordner"));
+        qputenv("PATH", QFile::encodeName(t.pfad(QStringLiteral("bin"))));
+        EchterDesktop desktop;
+        desktop.ChangeDirectory(dosGross(hier));
+        const QString dos = desktop.CurrentDirectory();
+        const QString eigenes = QDir::currentPath();
+
+        desktop.OpenFolder(dosGross(ordner));
+
+        QCOMPARE(desktop.CurrentDirectory(), dos);
+        QCOMPARE(QDir::currentPath(), eigenes);
+        QTRY_VERIFY_WITH_TIMEOUT(t.gibt(QStringLiteral("bericht")), kWarten);
+        const auto bericht = Lies(t.pfad(QStringLiteral("bericht")));
+        QCOMPARE(bericht.value("name"), laeuft);
+        QCOMPARE(bericht.value("args"), mitVerzeichnis ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(echt(mitVerzeichnis ? bericht.value("arg1") : bericht.value("cwd")), echt(ordner));
+    }
+
+    // A folder that is not there is not opened, nor the current one instead.
+    void ordnerNichtDa_data()
+    {
+        QTest::addColumn<QString>("ordner"); // "@" is the test's temp folder, in DOS form
+        QTest::addColumn<int>("code");
+        QTest::newRow("fehlt") << "@\\FEHLT" << ENOENT;
+        QTest::newRow("eine Datei") << "@\\DATEI.TXT" << ENOTDIR;
+        QTest::newRow("leer") << "" << ENOENT;
+        QTest::newRow("kein Laufwerk") << "Q:\\" << int(Fehlercode::KeinLaufwerk);
+    }
+    void ordnerNichtDa()
+    {
+        QFETCH(QString, ordner);
+        TestVerzeichnis t;
+        t.ausfuehrbar(QStringLiteral("bin/xdg-open"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
+        t.datei(QStringLiteral("datei.txt"), "x");
+        qputenv("PATH", QFile::encodeName(t.pfad(QStringLiteral("bin"))));
+        EchterDesktop desktop;
+
+        QTEST(codeVon([&] { desktop.OpenFolder(ordner.replace(u'@', dosGross(t.pfad()))); }), "code");
+        QTest::qWait(200);
+        QVERIFY(!t.gibt(QStringLiteral("bericht")));
+    }
+
+    void ordnerOhneDateimanager()
+    {
+        TestVerzeichnis t;
+        const QString ordner = t.ordner(QStringLiteral("Ordner"));
+        qputenv("PATH", QFile::encodeName(t.ordner(QStringLiteral("bin"))));
+        EchterDesktop desktop;
+        QCOMPARE(codeVon([&] { desktop.OpenFolder(dosGross(ordner)); }), ENOENT);
+    }
+
+    // An entry's action starts as the entry does: the action's command line,
+    // in the entry's Path or the current directory, detached.
+    void aktion()
+    {
+        TestVerzeichnis t;
+        const QString skript = t.ausfuehrbar(QStringLiteral("Mein Ordner/Bericht.sh"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
+        const QString hier = t.ordner(QStringLiteral("Hier Drin"));
+        const QString datei = t.datei(QStringLiteral("Einträge/Bericht.desktop"),
+                                      "[Desktop Entry]\nType=Application\nName=Bericht\nExec=\"" + QFile::encodeName(skript)
+                                          + "\" --haupt\nActions=neu;\n[Desktop Action neu]\nName=Neu\nExec=\""
+                                          + QFile::encodeName(skript) + "\" --neues-fenster \"zwei Worte\" %U\n");
+        EchterDesktop desktop;
+        desktop.ChangeDirectory(dosGross(hier));
+
+        desktop.StartAction(dosGross(datei), QStringLiteral("neu"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(t.gibt(QStringLiteral("bericht")), kWarten);
+        const auto bericht = Lies(t.pfad(QStringLiteral("bericht")));
+        QCOMPARE(bericht.value("args"), QStringLiteral("2"));
+        QCOMPARE(bericht.value("arg1"), QStringLiteral("--neues-fenster"));
+        QCOMPARE(bericht.value("arg2"), QStringLiteral("zwei Worte"));
+        QCOMPARE(bericht.value("cwd"), echt(hier));
+        QCOMPARE(bericht.value("sid"), bericht.value("pid"));
+    }
+
+    // Only an entry has actions: anything else, or an action it does not
+    // offer, starts nothing.
+    void aktionScheitert_data()
+    {
+        QTest::addColumn<QString>("programm");
+        QTest::addColumn<QString>("aktion");
+        QTest::newRow("Aktion nicht angeboten") << "Bericht.desktop" << "privat";
+        QTest::newRow("ein Skript hat keine Aktionen") << "Bericht.sh" << "neu";
+        QTest::newRow("Eintrag fehlt") << "Fehlt.desktop" << "neu";
+    }
+    void aktionScheitert()
+    {
+        QFETCH(QString, programm);
+        QFETCH(QString, aktion);
+        TestVerzeichnis t;
+        const QString skript = t.ausfuehrbar(QStringLiteral("Bericht.sh"), berichtSkript(t.pfad(QStringLiteral("bericht"))));
+        t.datei(QStringLiteral("Bericht.desktop"), "[Desktop Entry]\nType=Application\nExec=\"" + QFile::encodeName(skript)
+                                                       + "\"\nActions=neu;\n[Desktop Action neu]\nName=Neu\nExec=\""
+                                                       + QFile::encodeName(skript) + "\" --neu\n");
+        EchterDesktop desktop;
+
+        QCOMPARE(codeVon([&] { desktop.StartAction(dosGross(t.pfad(programm)), aktion); }), int(Fehlercode::KeinAnwendungseintrag));
+        QTest::qWait(200);
+        QVERIFY(!t.gibt(QStringLiteral("bericht")));
+    }
+
     void explorerOhneDateimanager()
     {
         TestVerzeichnis t;

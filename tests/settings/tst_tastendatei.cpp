@@ -119,6 +119,10 @@ private slots:
         QTest::newRow("Ordner") << "ordner" << kStandard << int(Fehlercode::KeineDatei);
         QTest::newRow("FIFO") << "fifo" << kStandard << int(Fehlercode::KeineDatei);
         QTest::newRow("zu groß") << "gross" << kStandard << int(Fehlercode::DateiZuGross);
+        // The start folder renamed, another in its place: not read, and
+        // nothing said of a file that is optional.
+        QTest::newRow("Startordner ersetzt") << "ersetzt" << kStandard << 0;
+        QTest::newRow("Startordner fort") << "fort" << kStandard << 0;
     }
     void datei()
     {
@@ -141,6 +145,12 @@ private slots:
 
         EinstellDaten daten;
         StartVerzeichnisMerken(daten, QStringLiteral("C:\\START"), QFile::encodeName(tmp.pfad(QStringLiteral("start"))));
+        if (art == u"ersetzt" || art == u"fort") {
+            tmp.datei(QStringLiteral("start/KtFlinko-Tasten.ini"), "Taste1=F1\n");
+            QVERIFY(QDir().rename(tmp.pfad(QStringLiteral("start")), tmp.pfad(QStringLiteral("alt"))));
+            if (art == u"ersetzt")
+                tmp.datei(QStringLiteral("start/KtFlinko-Tasten.ini"), "Taste1=F2\n");
+        }
         const Tastenwahl wahl = TastenLesen(daten);
         QCOMPARE(alsText(wahl), tasten);
         QCOMPARE(wahl.meldungen.size(), code ? 1 : 0);

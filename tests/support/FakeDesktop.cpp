@@ -26,6 +26,27 @@ void FakeDesktop::StartProgram(const QString &befehl, const Startanlass &anlass)
     gestartet << befehl;
 }
 
+void FakeDesktop::StartAction(const QString &befehl, const QString &aktion, const Startanlass &anlass)
+{
+    protokoll << QStringLiteral("StartAction ") + befehl + u' ' + aktion;
+    anlaesse << anlass;
+    startVerzeichnisBeimStart = laufwerke_->AktuellesVerzeichnis();
+    if (startFehler != 0)
+        throw PlatformError(startFehler, befehl);
+    gestartet << befehl + u' ' + aktion;
+}
+
+void FakeDesktop::OpenFolder(const QString &verzeichnis, const Startanlass &anlass)
+{
+    protokoll << QStringLiteral("OpenFolder ") + verzeichnis;
+    anlaesse << anlass;
+    // A folder that is not there fails as on the real desktop.
+    laufwerke_->Verzeichnis(verzeichnis);
+    if (startFehler != 0)
+        throw PlatformError(startFehler, verzeichnis);
+    gestartet << verzeichnis;
+}
+
 void FakeDesktop::ChangeDrive(const QString &text)
 {
     protokoll << QStringLiteral("ChangeDrive ") + text.left(1);

@@ -25,6 +25,10 @@ public:
     explicit FakeDesktop(const QList<Laufwerk> &laufwerke, const QString &nativeCwd);
 
     void StartProgram(const QString &befehl, const Startanlass &anlass = {}) override;
+    // Recorded as "StartAction <befehl> <aktion>" and "OpenFolder <verzeichnis>",
+    // failing as StartProgram does; a folder that is not there fails too.
+    void StartAction(const QString &befehl, const QString &aktion, const Startanlass &anlass = {}) override;
+    void OpenFolder(const QString &verzeichnis, const Startanlass &anlass = {}) override;
     void ChangeDrive(const QString &text) override;
     void ChangeDirectory(const QString &pfad) override;
     QString CurrentDirectory() override;

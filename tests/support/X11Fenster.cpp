@@ -139,7 +139,7 @@ void zeiger(int x, int y)
     xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
 }
 
-QStringList tooltips(qint64 pid)
+QStringList fensterDerArt(qint64 pid, const QString &art)
 {
     QStringList gefunden;
     const QStringList fenster = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
@@ -147,10 +147,15 @@ QStringList tooltips(qint64 pid)
     for (const QString &f : fenster) {
         const QString typ = ausgabe(QStringLiteral("xprop"), {QStringLiteral("-id"), f, QStringLiteral("_NET_WM_WINDOW_TYPE")});
         const QString info = ausgabe(QStringLiteral("xwininfo"), {QStringLiteral("-id"), f});
-        if (typ.contains(QLatin1String("_NET_WM_WINDOW_TYPE_TOOLTIP")) && info.contains(QLatin1String("Override Redirect State: yes")))
+        if (typ.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_") + art) && info.contains(QLatin1String("Override Redirect State: yes")))
             gefunden << f;
     }
     return gefunden;
+}
+
+QStringList tooltips(qint64 pid)
+{
+    return fensterDerArt(pid, QStringLiteral("TOOLTIP"));
 }
 
 bool hatFokus(const QString &fenster)

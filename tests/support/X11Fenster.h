@@ -49,6 +49,9 @@ void zeiger(int x, int y);
 // The mapped tooltip windows of the process: windows of the tooltip type
 // that stand outside the window manager's care (override-redirect).
 QStringList tooltips(qint64 pid);
+// The same for any window type of the window manager's list, by the end of
+// its name ("TOOLTIP", "NORMAL").
+QStringList fensterDerArt(qint64 pid, const QString &art);
 // Gives the window the keyboard focus (through the window manager where
 // there is one) and waits until it has it; false if it never came.
 // The window has the keyboard focus and, where a window manager runs, is

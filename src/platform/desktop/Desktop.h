@@ -31,6 +31,15 @@ public:
     // Starts a program by full DOS path or bare command word in the current
     // drive and directory; returns once the child exists.
     virtual void StartProgram(const QString &befehl, const Startanlass &anlass = {}) = 0;
+    // Starts the action aktion (its id) of the application entry that befehl
+    // names, the way StartProgram starts the entry itself. A command that
+    // names no entry, or an action it does not offer, throws
+    // Fehlercode::KeinAnwendungseintrag.
+    virtual void StartAction(const QString &befehl, const QString &aktion, const Startanlass &anlass = {}) = 0;
+    // Opens the directory (a DOS path) in the desktop's file manager, as the
+    // "Explorer" tool opens the current one, changing no current drive or
+    // directory. Throws ENOENT / ENOTDIR / KeinLaufwerk where there is none.
+    virtual void OpenFolder(const QString &verzeichnis, const Startanlass &anlass = {}) = 0;
     // The first character of text names the drive.
     virtual void ChangeDrive(const QString &text) = 0;
     virtual void ChangeDirectory(const QString &pfad) = 0;

@@ -25,6 +25,7 @@
 
 namespace {
 const QString kTitel = QStringLiteral("KT-Flinko V1.0");
+const QString kExplorer = QStringLiteral("Explorer");
 }
 
 EchterDesktop::EchterDesktop()
@@ -75,6 +76,28 @@ void EchterDesktop::Starten(const QString &ziel, const QString &programm, const 
     gestartet_.push_back({ziel, pid, ProgrammStart::Prozessbeginn(pid), startId});
 }
 
+void EchterDesktop::EintragStarten(const QString &eintragPfad, const QString &aktion, const Startanlass &anlass)
+{
+    const Desktopeintrag::Aufruf aufruf = Desktopeintrag::Auswerten(Desktopeintrag::Lesen(QFile::encodeName(eintragPfad)),
+                                                                    eintragPfad, qEnvironmentVariable("PATH"), aktion);
+    // Only a program that says when it is ready, or whose window can be
+    // told by its class, gets a sequence: any other would leave the
+    // desktop's busy pointer waiting for a sign that never comes.
+    std::unique_ptr<Startmeldung> meldung;
+    if (aufruf.startmeldung)
+        meldung = Startmeldung::Beginnen({aufruf.name, aufruf.programm, aufruf.symbol, aufruf.fensterklasse, anlass.zeit});
+    Starten(eintragPfad, aufruf.programm, aufruf.argumente, aufruf.arbeitsverzeichnis, anlass, std::move(meldung));
+}
+
+bool EchterDesktop::DateimanagerStarten(const QString &nativOrdner, const Startanlass &anlass)
+{
+    const QString xdgOpen = ProgrammStart::SucheImPfad(QStringLiteral("xdg-open"), qEnvironmentVariable("PATH"));
+    if (xdgOpen.isEmpty())
+        return false;
+    Starten({}, xdgOpen, {nativOrdner}, {}, anlass);
+    return true;
+}
+
 void EchterDesktop::StartProgram(const QString &befehl, const Startanlass &anlass)
 {
     const QString suchPfad = qEnvironmentVariable("PATH");
@@ -82,31 +105,45 @@ void EchterDesktop::StartProgram(const QString &befehl, const Startanlass &anlas
     // command names what the slot button's tooltip named.
     const Startziel ziel = StartzielAufloesen(befehl, laufwerke_->AktuellesVerzeichnis(), *laufwerke_, suchPfad);
     if (ziel.eintrag) {
-        const Desktopeintrag::Aufruf aufruf =
-            Desktopeintrag::Auswerten(Desktopeintrag::Lesen(QFile::encodeName(ziel.pfad)), ziel.pfad, suchPfad);
-        // Only a program that says when it is ready, or whose window can be
-        // told by its class, gets a sequence: any other would leave the
-        // desktop's busy pointer waiting for a sign that never comes.
-        std::unique_ptr<Startmeldung> meldung;
-        if (aufruf.startmeldung)
-            meldung = Startmeldung::Beginnen({aufruf.name, aufruf.programm, aufruf.symbol, aufruf.fensterklasse, anlass.zeit});
-        Starten(ziel.pfad, aufruf.programm, aufruf.argumente, aufruf.arbeitsverzeichnis, anlass, std::move(meldung));
+        EintragStarten(ziel.pfad, {}, anlass);
         return;
     }
     if (!ziel.pfad.isEmpty()) {
         Starten(ziel.pfad, ziel.pfad, {}, {}, anlass);
         return;
     }
-    if (befehl == QLatin1String("Explorer")) {
-        // No program of that name here: the desktop's file manager stands in,
-        // opened on the current directory.
-        const QString xdgOpen = ProgrammStart::SucheImPfad(QStringLiteral("xdg-open"), suchPfad);
-        if (!xdgOpen.isEmpty()) {
-            Starten({}, xdgOpen, {QDir::currentPath()}, {}, anlass);
-            return;
-        }
-    }
+    // No program of that name here: the desktop's file manager stands in,
+    // opened on the current directory.
+    if (befehl == kExplorer && DateimanagerStarten(QDir::currentPath(), anlass))
+        return;
     throw PlatformError(ENOENT, befehl);
+}
+
+void EchterDesktop::StartAction(const QString &befehl, const QString &aktion, const Startanlass &anlass)
+{
+    const Startziel ziel =
+        StartzielAufloesen(befehl, laufwerke_->AktuellesVerzeichnis(), *laufwerke_, qEnvironmentVariable("PATH"));
+    if (!ziel.eintrag)
+        throw PlatformError(Fehlercode::KeinAnwendungseintrag, befehl);
+    EintragStarten(ziel.pfad, aktion, anlass);
+}
+
+void EchterDesktop::OpenFolder(const QString &verzeichnis, const Startanlass &anlass)
+{
+    // Read, not entered: the current drive and directory are the ones the
+    // tools and the next launch count on. No folder is no folder, not the
+    // current one.
+    if (verzeichnis.isEmpty())
+        throw PlatformError(ENOENT, verzeichnis);
+    const QString nativ = laufwerke_->ZuNativ(laufwerke_->Verzeichnis(verzeichnis));
+    // What the Explorer tool would start: a program of that name, here
+    // started in the folder as the tool starts it in the current one, or
+    // the desktop's file manager on the folder.
+    const Startziel explorer = StartzielAufloesen(kExplorer, verzeichnis, *laufwerke_, qEnvironmentVariable("PATH"));
+    if (!explorer.pfad.isEmpty())
+        Starten({}, explorer.pfad, {}, nativ, anlass);
+    else if (!DateimanagerStarten(nativ, anlass))
+        throw PlatformError(ENOENT, kExplorer);
 }
 
 quint32 EchterDesktop::FindWindow(const QString &befehl, const QString &verzeichnis)

@@ -19,6 +19,8 @@ public:
     ~EchterDesktop() override;
 
     void StartProgram(const QString &befehl, const Startanlass &anlass = {}) override;
+    void StartAction(const QString &befehl, const QString &aktion, const Startanlass &anlass = {}) override;
+    void OpenFolder(const QString &verzeichnis, const Startanlass &anlass = {}) override;
     void ChangeDrive(const QString &text) override;
     void ChangeDirectory(const QString &pfad) override;
     QString CurrentDirectory() override;
@@ -37,6 +39,9 @@ public:
 
 private:
     void FolgeAktuellemVerzeichnis();
+    void EintragStarten(const QString &eintragPfad, const QString &aktion, const Startanlass &anlass);
+    // The desktop's file manager on a folder (xdg-open); false without one.
+    bool DateimanagerStarten(const QString &nativOrdner, const Startanlass &anlass);
     // ziel: what the launch was for (the program's or the entry's native
     // path), to find its windows by later.
     void Starten(const QString &ziel, const QString &programm, const QStringList &argumente, const QString &verzeichnis,

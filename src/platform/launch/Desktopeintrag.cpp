@@ -7,6 +7,7 @@
 #include "platform/messages/PlatformError.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <glib.h>
@@ -14,6 +15,11 @@
 namespace {
 
 constexpr char kGruppe[] = "Desktop Entry";
+// The group of one of the entry's own actions.
+QByteArray AktionsGruppe(const QString &aktion)
+{
+    return "Desktop Action " + aktion.toUtf8();
+}
 // As for the settings file: an entry is a few hundred bytes, and whatever is
 // far beyond that is no entry a menu would show.
 constexpr qsizetype kGrenze = 64 * 1024;
@@ -41,14 +47,14 @@ GKeyFile *Laden(const QByteArray &inhalt)
 // A string key with its escapes undone: "" when it is missing; false when it
 // is there but cannot be read (a bad escape, no UTF-8), which makes the entry
 // one that no menu starts.
-bool Text(GKeyFile *datei, const char *schluessel, QString &wert)
+bool Text(GKeyFile *datei, const char *schluessel, QString &wert, const char *gruppe = kGruppe)
 {
     wert.clear();
-    if (!g_key_file_has_key(datei, kGruppe, schluessel, nullptr))
+    if (!g_key_file_has_key(datei, gruppe, schluessel, nullptr))
         return true;
     // A bad escape still gives a string, with the error beside it.
     g_autoptr(GError) fehler = nullptr;
-    g_autofree gchar *roh = g_key_file_get_string(datei, kGruppe, schluessel, &fehler);
+    g_autofree gchar *roh = g_key_file_get_string(datei, gruppe, schluessel, &fehler);
     if (fehler || !roh)
         return false;
     wert = QString::fromUtf8(roh);
@@ -70,11 +76,11 @@ bool Schalter(GKeyFile *datei, const char *schluessel, bool &wert)
 // Name[de], else Name; "" without either. False when Name is there but
 // cannot be read: GLib (2.74) loses the error of such a name when it falls
 // back to it, so it is not asked then.
-bool DeutscherName(GKeyFile *datei, QString &name)
+bool DeutscherName(GKeyFile *datei, QString &name, const char *gruppe = kGruppe)
 {
-    if (!Text(datei, "Name", name))
+    if (!Text(datei, "Name", name, gruppe))
         return false;
-    g_autofree gchar *deutsch = g_key_file_get_locale_string(datei, kGruppe, "Name", "de", nullptr);
+    g_autofree gchar *deutsch = g_key_file_get_locale_string(datei, gruppe, "Name", "de", nullptr);
     name = deutsch ? QString::fromUtf8(deutsch) : QString();
     return true;
 }
@@ -158,6 +164,27 @@ QString Finden(const QString &programm, const QString &suchPfad)
     return ProgrammStart::SucheImPfad(programm, suchPfad, ProgrammStart::Schreibung::Genau);
 }
 
+// The actions the Actions key lists, in its order, each once: those whose
+// group is there with a name and an Exec. An action without an Exec is
+// started over D-Bus, which the bar does not do, so no menu should offer it.
+QList<Desktopeintrag::Aktion> AktionenIn(GKeyFile *datei)
+{
+    QList<Desktopeintrag::Aktion> aktionen;
+    gsize anzahl = 0;
+    g_auto(GStrv) ids = g_key_file_get_string_list(datei, kGruppe, "Actions", &anzahl, nullptr);
+    for (gsize i = 0; i < anzahl; ++i) {
+        const QString id = QString::fromUtf8(ids[i]);
+        const QByteArray gruppe = AktionsGruppe(id);
+        QString name, exec;
+        if (id.isEmpty() || std::any_of(aktionen.cbegin(), aktionen.cend(), [&](const auto &a) { return a.id == id; })
+            || !g_key_file_has_group(datei, gruppe.constData()) || !DeutscherName(datei, name, gruppe.constData())
+            || !Text(datei, "Exec", exec, gruppe.constData()) || name.isEmpty() || exec.isEmpty())
+            continue;
+        aktionen.append({id, name});
+    }
+    return aktionen;
+}
+
 }
 
 namespace Desktopeintrag {
@@ -175,7 +202,7 @@ QByteArray Lesen(const QByteArray &nativPfad)
     return lesung.inhalt;
 }
 
-Aufruf Auswerten(const QByteArray &inhalt, const QString &eintragPfad, const QString &suchPfad)
+Aufruf Auswerten(const QByteArray &inhalt, const QString &eintragPfad, const QString &suchPfad, const QString &aktion)
 {
     g_autoptr(GKeyFile) datei = Laden(inhalt);
     if (!datei)
@@ -194,6 +221,14 @@ Aufruf Auswerten(const QByteArray &inhalt, const QString &eintragPfad, const QSt
         Ungueltig(eintragPfad);
     if (typ != QLatin1String("Application") || versteckt)
         Ungueltig(eintragPfad);
+    // An action is the same program started another way: everything but
+    // its command line is the entry's.
+    if (!aktion.isEmpty()) {
+        const QList<Aktion> aktionen = AktionenIn(datei);
+        if (std::none_of(aktionen.cbegin(), aktionen.cend(), [&](const Aktion &a) { return a.id == aktion; }))
+            Ungueltig(eintragPfad);
+        Text(datei, "Exec", exec, AktionsGruppe(aktion).constData());
+    }
     // TryExec says whether the program is installed at all: a menu does not
     // show an entry whose TryExec is not there.
     if (!tryExec.isEmpty() && !Ausfuehrbar::IstAusfuehrbar(Finden(tryExec, suchPfad)))
@@ -237,6 +272,12 @@ QString Name(const QByteArray &nativPfad)
     g_autoptr(GKeyFile) datei = Laden(inhalt);
     QString name;
     return datei && DeutscherName(datei, name) ? name : QString();
+}
+
+QList<Aktion> Aktionen(const QByteArray &inhalt)
+{
+    g_autoptr(GKeyFile) datei = Laden(inhalt);
+    return datei ? AktionenIn(datei) : QList<Aktion>();
 }
 
 bool IstEintrag(const QString &nativPfad)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -31,14 +32,30 @@ struct Aufruf {
 // Fehlercode::KeinAnwendungseintrag.
 QByteArray Lesen(const QByteArray &nativPfad);
 
-// What a menu starts for the entry's text; eintragPfad is what %k gives.
+// One of the entry's own actions ("Neues Fenster"): its id in the entry's
+// Actions key, and the name a menu shows, Name[de], else Name.
+struct Aktion {
+    QString id;
+    QString name;
+};
+
+// The actions a menu offers for the entry's text, in the order its Actions
+// key lists them: those with their own group, a name and an Exec. None for
+// a text that is no entry.
+QList<Aktion> Aktionen(const QByteArray &inhalt);
+
+// What a menu starts for the entry's text, or for its action aktion (an id
+// that Aktionen() gives; any other throws as an invalid entry does): the
+// action's Exec, expanded by the same rules, in the entry's Path, terminal
+// and feedback. eintragPfad is what %k gives.
 // Only the look-ups of the program and of TryExec touch the disk. An entry that is no
 // application to start (not parsed, no "Desktop Entry" group first, a key
 // that cannot be read, Type not Application, Hidden, no Exec, its TryExec
 // missing, an unknown field code)
 // throws PlatformError with Fehlercode::KeinAnwendungseintrag; a program not
 // found on suchPfad, or a terminal asked for and none there, throws ENOENT.
-Aufruf Auswerten(const QByteArray &inhalt, const QString &eintragPfad, const QString &suchPfad);
+Aufruf Auswerten(const QByteArray &inhalt, const QString &eintragPfad, const QString &suchPfad,
+                 const QString &aktion = {});
 
 // The name a menu shows in German: Name[de], else Name; "" when the entry
 // cannot be read or has none.

@@ -86,6 +86,19 @@ inline Meldung NurFehlercode(int code)
     return {QStringLiteral("Fehlercode: ") + QString::number(code), Symbol::Keins};
 }
 
+// A slot's menu: its last entry, and what a folder that cannot be opened
+// is told with (then the code alone, as for the slot's program).
+inline QString OrdnerOeffnen()
+{
+    return QStringLiteral("Ordner öffnen");
+}
+inline Meldung OrdnerNichtOeffenbar(const QString &verzeichnis)
+{
+    return {QStringLiteral("Sie können den Ordner > ") + verzeichnis
+                + QStringLiteral(" < nicht öffnen, kontrollieren Sie ihre Einstellungen!"),
+            Symbol::Information};
+}
+
 // A tool button: no code, as nothing in the settings names the tool.
 inline Meldung WerkzeugNichtAufrufbar(const QString &befehl)
 {
