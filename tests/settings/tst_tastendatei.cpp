@@ -116,6 +116,8 @@ private slots:
         QTest::newRow("keine Datei") << "fehlt" << kStandard << 0;
         QTest::newRow("Datei") << "datei" << "F1 Super+2 Super+3 Super+4 Super+5 Super+6" << 0;
         QTest::newRow("eigene Verknüpfung") << "verknuepfung" << "F1 Super+2 Super+3 Super+4 Super+5 Super+6" << 0;
+        // Another user's link in a shared start folder: never followed.
+        QTest::newRow("fremde Verknüpfung") << "fremd" << kStandard << int(Fehlercode::KeineDatei);
         QTest::newRow("Ordner") << "ordner" << kStandard << int(Fehlercode::KeineDatei);
         QTest::newRow("FIFO") << "fifo" << kStandard << int(Fehlercode::KeineDatei);
         QTest::newRow("zu groß") << "gross" << kStandard << int(Fehlercode::DateiZuGross);
@@ -136,7 +138,12 @@ private slots:
             tmp.datei(QStringLiteral("start/KtFlinko-Tasten.ini"), "Taste1=F1\n");
         else if (art == u"verknuepfung")
             QVERIFY(::symlink(QFile::encodeName(tmp.datei(QStringLiteral("woanders.ini"), "Taste1=F1\n")).constData(), ziel.constData()) == 0);
-        else if (art == u"ordner")
+        else if (art == u"fremd") {
+            if (::geteuid() != 0)
+                QSKIP("a link of another user's needs root to make");
+            QVERIFY(::symlink(QFile::encodeName(tmp.datei(QStringLiteral("privat.ini"), "Taste1=F1\n")).constData(), ziel.constData()) == 0);
+            QVERIFY(::lchown(ziel.constData(), 65534, 65534) == 0);
+        } else if (art == u"ordner")
             tmp.ordner(QStringLiteral("start/KtFlinko-Tasten.ini"));
         else if (art == u"fifo")
             QVERIFY(::mkfifo(ziel.constData(), 0600) == 0);
