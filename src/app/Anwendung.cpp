@@ -103,6 +103,9 @@ void Anwendung::SchirmGewechselt()
 
 void Anwendung::StartAblauf()
 {
+    // Watched from here on: a message box of the start-up may be the first
+    // window drawn, and the keys must not wait for the bar's next drawing.
+    NachDemErstenBild(this, [this] { slotTasten_.Einrichten(); });
     StartVerzeichnisMerken(daten_, desktop_.CurrentDirectory(), desktop_.CurrentNativeDirectory());
     const auto fehlerPfad = [this](const PlatformError &f) { FehlerBeimStart(f); };
     SchritteAusfuehren({
@@ -119,7 +122,6 @@ void Anwendung::StartAblauf()
     // event loop runs; with the dialog not loaded (the position step
     // failed) the stored one stays.
     leistenwahl_.Nachziehen();
-    NachDemErstenBild(this, [this] { slotTasten_.Einrichten(); });
 }
 
 void Anwendung::Vorholen()

@@ -7,6 +7,7 @@
 #include "settings/Tastendatei.h"
 
 #include <QAccessible>
+#include <algorithm>
 
 namespace {
 // The numbers of the keys with Shift: 11 … 16 for slots 1 … 6.
@@ -29,15 +30,18 @@ void SlotTasten::Einrichten()
     const Tastenwahl wahl = TastenLesen(daten_);
     tasten_ = wahl.tasten;
     QVector<std::pair<int, QKeyCombination>> tasten{{0, StandardTaste(0)}};
+    for (int n = 1; n <= 6; ++n)
+        if (tasten_[n - 1])
+            tasten.append({n, *tasten_[n - 1]});
+    // With Shift a key starts the program even where it runs; a key that
+    // has Shift already, or whose Shift twin is another key of the bar's,
+    // has no such twin.
     for (int n = 1; n <= 6; ++n) {
-        if (!tasten_[n - 1])
+        if (!tasten_[n - 1] || (tasten_[n - 1]->keyboardModifiers() & Qt::ShiftModifier))
             continue;
-        const QKeyCombination taste = *tasten_[n - 1];
-        tasten.append({n, taste});
-        // With Shift the key starts the program even where it runs; a key
-        // that has Shift already has no such twin.
-        if (!(taste.keyboardModifiers() & Qt::ShiftModifier))
-            tasten.append({kImmerStarten + n, QKeyCombination(taste.keyboardModifiers() | Qt::ShiftModifier, taste.key())});
+        const QKeyCombination zwilling(tasten_[n - 1]->keyboardModifiers() | Qt::ShiftModifier, tasten_[n - 1]->key());
+        if (std::none_of(tasten.begin(), tasten.end(), [&](const auto &t) { return t.second == zwilling; }))
+            tasten.append({kImmerStarten + n, zwilling});
     }
     fang_.Fangen(tasten);
     HinweiseErneuern();
@@ -49,7 +53,7 @@ QString SlotTasten::Hinweis(int n) const
 {
     if (n < 1 || n > 6 || !tasten_[n - 1] || !fang_.Haelt(n))
         return {};
-    return QStringLiteral(" (%1)").arg(Tastentext::Schreiben(*tasten_[n - 1]));
+    return Meldungen::TasteImHinweis(Tastentext::Schreiben(*tasten_[n - 1]));
 }
 
 void SlotTasten::LeisteBedienen(int nummer, quint32 zeit)

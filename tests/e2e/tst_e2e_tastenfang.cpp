@@ -124,7 +124,15 @@ private slots:
         Tastenfang fang;
         QSignalSpy gedrueckt(&fang, &Tastenfang::Gedrueckt);
         fang.Fangen({{2, QKeyCombination(Qt::MetaModifier, Qt::Key_2)}});
-        // The server's own repeat starts after 660 ms and runs at 25 a second.
+        // The server's own repeat starts after 660 ms and runs at 25 a second;
+        // without it the test would show nothing.
+        {
+            Display *d = XOpenDisplay(nullptr);
+            XKeyboardState zustand{};
+            XGetKeyboardControl(d, &zustand);
+            XCloseDisplay(d);
+            QCOMPARE(zustand.global_auto_repeat, AutoRepeatModeOn);
+        }
         X11::xdotool({QStringLiteral("keydown"), QStringLiteral("super+2")});
         QTest::qWait(1500);
         X11::xdotool({QStringLiteral("keyup"), QStringLiteral("2")});
@@ -171,7 +179,8 @@ private slots:
             xmodmap(QStringLiteral("keycode 10 = 1 exclam"));
             xmodmap(QStringLiteral("keycode 200 ="));
         });
-        QTest::qWait(300);
+        // "1" is on key 200 alone now: held there once the bar has followed.
+        QVERIFY(X11::warteBisGehalten(QStringLiteral("super+1")));
         X11::druecke(QStringLiteral("super+1"));
         QTRY_COMPARE(gedrueckt.size(), 1);
         QVERIFY(fang.Haelt(1));
@@ -205,6 +214,8 @@ private slots:
         StartVerzeichnisMerken(daten, QStringLiteral("C:\\"), QFile::encodeName(tmp.pfad()));
         FakeDesktop desktop({{QLatin1Char('C'), QStringLiteral("/"), {}}}, tmp.pfad());
         Leisten leisten;
+        // The session this test runs in has no say.
+        qunsetenv("XDG_SESSION_TYPE");
         if (wayland)
             qputenv("WAYLAND_DISPLAY", "wayland-0");
         const auto ohneWayland = qScopeGuard([] { qunsetenv("WAYLAND_DISPLAY"); });

@@ -88,19 +88,29 @@ private slots:
     {
         QTest::addColumn<QString>("taste");
         QTest::addColumn<QString>("titel");
-        QTest::newRow("Eintrag mit StartupWMClass") << "super+1" << kEintrag;
-        QTest::newRow("Programm, das die Leiste startete") << "super+2" << kProgramm;
+        QTest::addColumn<bool>("vonDerLeiste");
+        // Started by the user, not the bar: only its class tells it.
+        QTest::newRow("Eintrag mit StartupWMClass") << "super+1" << kEintrag << false;
+        // A plain xterm: only the process the bar started tells it.
+        QTest::newRow("Programm, das die Leiste startete") << "super+2" << kProgramm << true;
     }
     void minimiertUndVerdeckt()
     {
         QFETCH(QString, taste);
         QFETCH(QString, titel);
+        QFETCH(bool, vonDerLeiste);
         Aufraeumen aufraeumen;
+        QProcess selbst;
+        if (!vonDerLeiste)
+            selbst.start(QStringLiteral("xterm"), {QStringLiteral("-class"), kEintrag, QStringLiteral("-title"), kEintrag});
         Flinko flinko;
         QVERIFY2(!starteMit(flinko, einrichten(flinko)).isEmpty(), "no bar");
         QVERIFY(X11::warteBisGehalten(QStringLiteral("super+1")));
-        const QString fenster = startePerTaste(taste, titel);
+        const QString fenster = vonDerLeiste ? startePerTaste(taste, titel) : [&] {
+            return warteBis([&] { return verwaltet(titel).size() == 1; }, 10000) ? verwaltet(titel).first() : QString();
+        }();
         QVERIFY2(!fenster.isEmpty(), "the slot's program did not start");
+        X11::warteBisVerwaltet(fenster);
         X11::xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), fenster});
         FremdesProgramm fremd(X11::hauptbildschirm().center());
         QVERIFY(X11::fokussiere(fremd.fenster));
@@ -163,6 +173,12 @@ private slots:
             }
         });
         QVERIFY(warteBis([] { return verwaltet(QStringLiteral("Aehnlich")).size() == 3; }, 10000));
+        // The program behind the entry, as itself: an entry that names its
+        // windows' class is taken at its word.
+        auto *xterm = new QProcess(this);
+        xterm->start(QStringLiteral("xterm"), {QStringLiteral("-title"), QStringLiteral("Aehnlich")});
+        andere << xterm;
+        QVERIFY(warteBis([] { return verwaltet(QStringLiteral("Aehnlich")).size() == 4; }, 10000));
         const QStringList aehnlich = verwaltet(QStringLiteral("Aehnlich"));
         Flinko flinko;
         QVERIFY2(!starteMit(flinko, einrichten(flinko)).isEmpty(), "no bar");

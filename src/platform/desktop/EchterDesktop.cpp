@@ -73,6 +73,7 @@ void EchterDesktop::Starten(const QString &ziel, const QString &programm, const 
     beobachtung_->Verfolgen(pid, std::move(meldung), anlass.fertig);
     // Kept while the process runs: a program the user keeps open for days
     // is one entry, and the ended ones go at the next look.
+    Aufraeumen();
     gestartet_.push_back({ziel, pid, ProgrammStart::Prozessbeginn(pid), startId});
 }
 
@@ -159,7 +160,10 @@ quint32 EchterDesktop::FindWindow(const QString &befehl, const QString &verzeich
             const Desktopeintrag::Aufruf aufruf =
                 Desktopeintrag::Auswerten(Desktopeintrag::Lesen(QFile::encodeName(ziel)), ziel, suchPfad);
             merkmale.fensterklasse = aufruf.fensterklasse;
-            merkmale.dateiname = aufruf.programm;
+            // An entry that names its windows' class is taken at its word:
+            // the program behind it may show the windows of other entries
+            // too (an office suite, a browser's web apps).
+            merkmale.dateiname = aufruf.fensterklasse.isEmpty() ? aufruf.programm : QString();
         }
     } catch (const PlatformError &) {
         // Nothing that would start: nothing of it runs either, as far as
@@ -169,7 +173,7 @@ quint32 EchterDesktop::FindWindow(const QString &befehl, const QString &verzeich
     if (ziel.isEmpty())
         return 0;
     merkmale.dateiname = QFileInfo(merkmale.dateiname).fileName();
-    std::erase_if(gestartet_, [](const Gestartet &g) { return !g.beginn || ProgrammStart::Prozessbeginn(g.pid) != g.beginn; });
+    Aufraeumen();
     for (const Gestartet &g : gestartet_) {
         if (g.ziel != ziel)
             continue;
@@ -178,6 +182,11 @@ quint32 EchterDesktop::FindWindow(const QString &befehl, const QString &verzeich
         merkmale.prozesse << qint64(g.pid);
     }
     return FensterSuchen(merkmale);
+}
+
+void EchterDesktop::Aufraeumen()
+{
+    std::erase_if(gestartet_, [](const Gestartet &g) { return !g.beginn || ProgrammStart::Prozessbeginn(g.pid) != g.beginn; });
 }
 
 void EchterDesktop::ActivateWindow(quint32 fenster, quint32 zeit)

@@ -59,4 +59,6 @@ private:
         QByteArray startId;
     };
     std::vector<Gestartet> gestartet_;
+    // Forgets the programs that have ended.
+    void Aufraeumen();
 };

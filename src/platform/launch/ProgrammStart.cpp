@@ -125,7 +125,7 @@ quint64 Prozessbeginn(pid_t pid)
     // The name in parentheses may hold blanks and parentheses itself: the
     // fields are counted from the last ')'. State, then field 22, the start.
     const QList<QByteArray> felder = zeile.mid(zeile.lastIndexOf(')') + 2).split(' ');
-    if (felder.size() < 20 || felder[0] == "Z" || felder[0] == "X")
+    if (felder.size() < 20 || felder[0] == "Z" || felder[0] == "X" || felder[0] == "x")
         return 0;
     return felder[19].toULongLong();
 }

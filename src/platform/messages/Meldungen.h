@@ -189,8 +189,12 @@ inline Meldung ErstProgrammWaehlen()
     return {QStringLiteral("Wählen Sie zuerst ein Programm aus!"), Symbol::Warnung};
 }
 
-// A slot button's tooltip, after the file and the key, while its program
-// shows a window.
+// A slot button's tooltip, after the file: the key that starts it.
+inline QString TasteImHinweis(const QString &taste)
+{
+    return QStringLiteral(" (%1)").arg(taste);
+}
+// And after the key, while its program shows a window.
 inline QString Laeuft()
 {
     return QStringLiteral(" – läuft");

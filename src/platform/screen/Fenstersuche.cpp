@@ -14,11 +14,19 @@ namespace {
 
 // The windows the user sees as programs, bottom first: the window manager's
 // list, or without one the root's mapped children.
+// Whether a window manager runs now: the window it names as its own still
+// names itself. One that was killed leaves its lists on the root window.
+bool FensterverwaltungDa(const Xcb &x)
+{
+    const std::vector<quint32> pruef = Werte(x, x.wurzel, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+    return !pruef.empty() && Werte(x, pruef.front(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) == pruef;
+}
+
 std::vector<quint32> Fenster(const Xcb &x)
 {
-    std::vector<quint32> fenster = Werte(x, x.wurzel, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
-    if (!fenster.empty())
-        return fenster;
+    if (FensterverwaltungDa(x))
+        return Werte(x, x.wurzel, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
+    std::vector<quint32> fenster;
     xcb_query_tree_reply_t *baum = x.xcb_query_tree_reply(x.c, x.xcb_query_tree(x.c, x.wurzel), nullptr);
     if (!baum)
         return fenster;
@@ -92,7 +100,12 @@ int Rang(const Angaben &a, const Fenstermerkmale &m, const QByteArray &rechner, 
     // Our own windows are never a slot's program.
     if (hier && !a.pid.empty() && a.pid.front() == quint32(::getpid()))
         return 0;
-    if (!a.startId.isEmpty() && m.startIds.contains(a.startId))
+    // A program that does not take its startup id for itself hands it on
+    // to what it starts (a terminal to the editor opened in it): the id
+    // counts only for a window of a process the bar started, or of none
+    // it names.
+    if (!a.startId.isEmpty() && m.startIds.contains(a.startId)
+        && (a.pid.empty() || (hier && m.prozesse.contains(qint64(a.pid.front())))))
         return 1;
     // WM_CLASS: the instance's name and the class's, each ended by a zero byte.
     const QList<QByteArray> klasse = a.klasse.split('\0');
@@ -137,7 +150,7 @@ void FensterHolen(quint32 fenster, quint32 zeit)
     const Xcb *x = XcbVerbindung();
     if (!x || !fenster)
         return;
-    if (!Versteht(*x, "_NET_ACTIVE_WINDOW")) {
+    if (!FensterverwaltungDa(*x) || !Versteht(*x, "_NET_ACTIVE_WINDOW")) {
         const quint32 oben = XCB_STACK_MODE_ABOVE;
         x->xcb_configure_window(x->c, fenster, XCB_CONFIG_WINDOW_STACK_MODE, &oben);
         x->xcb_set_input_focus(x->c, XCB_INPUT_FOCUS_POINTER_ROOT, fenster, zeit);

@@ -1,6 +1,7 @@
 #include "platform/screen/Tastatur.h"
 
 #include <QChar>
+#include <algorithm>
 #include <cstdlib>
 
 quint32 Tastensymbol(Qt::Key taste)
@@ -54,7 +55,9 @@ Tastatur::Tastatur(const Xcb &x)
     if (karte) {
         proCode_ = karte->keysyms_per_keycode;
         const xcb_keysym_t *s = x.xcb_get_keyboard_mapping_keysyms(karte);
-        symbole_.assign(s, s + anzahl * proCode_);
+        // As many as the server sent, whatever was asked for.
+        const int gesendet = x.xcb_get_keyboard_mapping_keysyms_length(karte);
+        symbole_.assign(s, s + std::min(gesendet, anzahl * proCode_));
     }
     if (mods) {
         const xcb_keycode_t *k = x.xcb_get_modifier_mapping_keycodes(mods);
@@ -69,11 +72,18 @@ Tastatur::Tastatur(const Xcb &x)
 
 QVector<quint8> Tastatur::Codes(quint32 symbol) const
 {
-    QVector<quint8> codes;
-    for (int i = 0; proCode_ && i < int(symbole_.size()) / proCode_; ++i)
-        if (symbole_[i * proCode_] == symbol)
-            codes << quint8(erster_ + i);
-    return codes;
+    // Without Shift first; where no key gives it so, the keys that give it
+    // with Shift: on a French keyboard the digits lie there, and Super+1 is
+    // the key marked 1 all the same.
+    for (int ebene = 0; ebene < std::min(proCode_, 2); ++ebene) {
+        QVector<quint8> codes;
+        for (int i = 0; i < int(symbole_.size()) / proCode_; ++i)
+            if (symbole_[size_t(i * proCode_ + ebene)] == symbol)
+                codes << quint8(erster_ + i);
+        if (!codes.isEmpty())
+            return codes;
+    }
+    return {};
 }
 
 quint16 Tastatur::Modifikator(quint32 symbol) const

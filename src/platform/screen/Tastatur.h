@@ -16,7 +16,8 @@ class Tastatur {
 public:
     explicit Tastatur(const Xcb &x);
 
-    // The codes whose key gives symbol without Shift.
+    // The codes whose key gives symbol without Shift; where none does, those
+    // that give it with Shift.
     QVector<quint8> Codes(quint32 symbol) const;
     // The modifier bit a key of that symbol sets; 0 where none does.
     quint16 Modifikator(quint32 symbol) const;

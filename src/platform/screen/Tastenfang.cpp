@@ -4,6 +4,7 @@
 #include "platform/screen/Xcb.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,6 +23,7 @@ Tastenfang::~Tastenfang()
 void Tastenfang::Fangen(const QVector<std::pair<int, QKeyCombination>> &tasten)
 {
     gewuenscht_ = tasten;
+    nochmal_ = false;
     Ergreifen();
 }
 
@@ -56,12 +58,15 @@ void Tastenfang::Ergreifen()
         xkbEreignis_ = xkb && xkb->present ? xkb->first_event : 0;
         std::free(xkb);
     }
+    // The map asked for before anything is let go: the old grabs and the
+    // new ones then go out together, and no other program that grabs again
+    // on the same change finds our keys free in between.
+    const Tastatur tastatur(*x);
     QSet<int> vorher;
     for (const Griff &g : griffe_)
         vorher << g.nummer;
     Loslassen();
 
-    const Tastatur tastatur(*x);
     const QVector<quint16> varianten = tastatur.Sperrvarianten();
     quint16 sperren = 0;
     for (const quint16 v : varianten)
@@ -109,10 +114,17 @@ void Tastenfang::Ergreifen()
         }
     }
     x->xcb_flush(x->c);
-    unten_.clear();
-    losgelassen_.clear();
+    // A key held down through a new map stays down: its repeats are no
+    // new presses.
     if (jetzt != vorher)
         emit Geaendert();
+    // A key another program held at that moment may have been let go since
+    // (two programs that grab on the same start or change): asked once more,
+    // a moment later, and then left to it.
+    if (jetzt.size() < gewuenscht_.size() && !nochmal_) {
+        nochmal_ = true;
+        QTimer::singleShot(1000, this, [this] { Ergreifen(); });
+    }
 }
 
 bool Tastenfang::nativeEventFilter(const QByteArray &typ, void *nachricht, qintptr *)

@@ -15,7 +15,8 @@
 // (CapsLock, NumLock, ScrollLock), since the server matches a grab's
 // modifiers exactly and a plain grab would miss every press with NumLock on.
 // A key is held in all its variants or in none, and a key another program
-// holds stays that program's. Grabbed again when the keyboard's mapping
+// holds stays that program's (asked for once more a second later, for two
+// programs that start together). Grabbed again when the keyboard's mapping
 // changes. Without an X server it holds nothing.
 class Tastenfang : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
@@ -55,5 +56,7 @@ private:
     QSet<quint8> unten_;
     QHash<quint8, quint32> losgelassen_;
     int xkbEreignis_ = -1;
+    // Whether the keys another program held have been asked for once more.
+    bool nochmal_ = false;
     EinmalDanach neuGreifen_{this, [this] { Ergreifen(); }};
 };

@@ -1,6 +1,8 @@
 #include "platform/screen/Xcb.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
+#include <QHash>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
@@ -38,6 +40,7 @@ const Xcb *XcbVerbindung()
             && Hole(bibliothek, "xcb_generate_id", x.xcb_generate_id)
             && Hole(bibliothek, "xcb_get_keyboard_mapping", x.xcb_get_keyboard_mapping)
             && Hole(bibliothek, "xcb_get_keyboard_mapping_keysyms", x.xcb_get_keyboard_mapping_keysyms)
+            && Hole(bibliothek, "xcb_get_keyboard_mapping_keysyms_length", x.xcb_get_keyboard_mapping_keysyms_length)
             && Hole(bibliothek, "xcb_get_keyboard_mapping_reply", x.xcb_get_keyboard_mapping_reply)
             && Hole(bibliothek, "xcb_get_modifier_mapping", x.xcb_get_modifier_mapping)
             && Hole(bibliothek, "xcb_get_modifier_mapping_keycodes", x.xcb_get_modifier_mapping_keycodes)
@@ -74,9 +77,16 @@ const Xcb *XcbVerbindung()
 
 xcb_atom_t XcbAtom(const Xcb &x, const char *name)
 {
+    // An atom stays what it is for as long as the server runs: asked once.
+    // The program has the one connection.
+    static QHash<QByteArray, xcb_atom_t> bekannt;
+    if (const auto it = bekannt.constFind(QByteArray(name)); it != bekannt.constEnd())
+        return *it;
     xcb_intern_atom_reply_t *antwort =
         x.xcb_intern_atom_reply(x.c, x.xcb_intern_atom(x.c, 0, uint16_t(std::strlen(name)), name), nullptr);
     const xcb_atom_t atom = antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(antwort);
+    if (atom != XCB_ATOM_NONE)
+        bekannt.insert(QByteArray(name), atom);
     return atom;
 }

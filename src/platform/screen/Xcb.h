@@ -21,6 +21,7 @@ struct Xcb {
     decltype(&::xcb_generate_id) xcb_generate_id = nullptr;
     decltype(&::xcb_get_keyboard_mapping) xcb_get_keyboard_mapping = nullptr;
     decltype(&::xcb_get_keyboard_mapping_keysyms) xcb_get_keyboard_mapping_keysyms = nullptr;
+    decltype(&::xcb_get_keyboard_mapping_keysyms_length) xcb_get_keyboard_mapping_keysyms_length = nullptr;
     decltype(&::xcb_get_keyboard_mapping_reply) xcb_get_keyboard_mapping_reply = nullptr;
     decltype(&::xcb_get_modifier_mapping) xcb_get_modifier_mapping = nullptr;
     decltype(&::xcb_get_modifier_mapping_keycodes) xcb_get_modifier_mapping_keycodes = nullptr;
