@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# A slot started by its key against the same slot started by a click, up to
+# A slot started by its key (Super+1, which first looks for a window of the
+# slot's program to bring back, and Shift+Super+1, which starts at once, as
+# the click does) against the same slot started by a click, up to
 # the exec of the slot's program, which notes the moment it runs: from the
 # xdotool call that presses the key (Super+1) or clicks the button, which
 # includes xdotool's own start (without its default 12 ms pause between the
@@ -64,7 +66,11 @@ once() {
     local t0 t1 ereignis i
     rm -f "$KTF_STEMPEL"
     t0=$(date +%s%N)
-    if [[ $1 == key ]]; then xdotool key --delay 0 super+1; else xdotool click 1; fi
+    case $1 in
+    key) xdotool key --delay 0 super+1 ;;
+    shiftkey) xdotool key --delay 0 shift+super+1 ;;
+    *) xdotool click 1 ;;
+    esac
     for ((i = 0; i < 2000; i++)); do
         [[ -s $KTF_STEMPEL ]] && break
         sleep 0.005
@@ -74,28 +80,30 @@ once() {
     awk -v a="$t0" -v b="$t1" -v e="$ereignis" 'BEGIN { printf "%.3f %d\n", (b - a) / 1e6, e }'
 }
 
-once key >/dev/null
-once click >/dev/null
-: >"$BENCH_TMP/key.dat"
-: >"$BENCH_TMP/click.dat"
+ways=(key shiftkey click)
+for way in "${ways[@]}"; do
+    once "$way" >/dev/null
+    : >"$BENCH_TMP/$way.dat"
+done
 for ((r = 0; r < rounds; r++)); do
-    # Alternating which goes first, so that neither always follows the other.
-    if ((r % 2)); then order=(click key); else order=(key click); fi
+    # Rotating which goes first, so that none always follows another.
+    order=("${ways[@]:r%3}" "${ways[@]:0:r%3}")
     for way in "${order[@]}"; do
         once "$way" >>"$BENCH_TMP/$way.dat"
         sleep 0.2
     done
 done
 
-read -r km kmin kmax < <(cut -d' ' -f1 "$BENCH_TMP/key.dat" | bench_stats)
-read -r cm cmin cmax < <(cut -d' ' -f1 "$BENCH_TMP/click.dat" | bench_stats)
-read -r kem kemin kemax < <(cut -d' ' -f2 "$BENCH_TMP/key.dat" | bench_stats)
-read -r cem cemin cemax < <(cut -d' ' -f2 "$BENCH_TMP/click.dat" | bench_stats)
+stats() { cut -d' ' -f"$2" "$BENCH_TMP/$1.dat" | bench_stats; }
 echo "$(bench_machine); load average $(bench_load)"
-echo "$rounds rounds, key and click in turn; Xvfb 1280x1024x24, no window manager"
-printf '%-30s %10s %10s %8s\n' "" "key" "click" "key/click"
-printf '%-30s %10.2f %10.2f %8s\n' "call -> exec, median [ms]" "$km" "$cm" "$(bench_ratio "$km" "$cm")"
-printf '%-30s %10s %10s\n' "call -> exec, range [ms]" "$kmin-$kmax" "$cmin-$cmax"
-printf '%-30s %10.0f %10.0f %8s\n' "event -> exec, median [ms]" "$kem" "$cem" "$(bench_ratio "$kem" "$cem")"
-printf '%-30s %10s %10s\n' "event -> exec, range [ms]" "$kemin-$kemax" "$cemin-$cemax"
+echo "$rounds rounds, the three in turn; Xvfb 1280x1024x24, no window manager"
+printf '%-30s %12s %12s %12s %10s %10s\n' "" "Super+1" "Shift+Super+1" "click" "key/click" "shift/click"
+for field in 1 2; do
+    read -r km kmin kmax < <(stats key "$field")
+    read -r sm smin smax < <(stats shiftkey "$field")
+    read -r cm cmin cmax < <(stats click "$field")
+    if ((field == 1)); then what="call -> exec"; else what="event -> exec"; fi
+    printf '%-30s %12.2f %12.2f %12.2f %10s %10s\n' "$what, median [ms]" "$km" "$sm" "$cm" "$(bench_ratio "$km" "$cm")" "$(bench_ratio "$sm" "$cm")"
+    printf '%-30s %12s %12s %12s\n' "$what, range [ms]" "$kmin-$kmax" "$smin-$smax" "$cmin-$cmax"
+done
 echo "Rerun: bench/tasten.sh ${1} $rounds"

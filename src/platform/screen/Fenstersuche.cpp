@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -12,34 +13,68 @@ using namespace Fensterverwaltung;
 
 namespace {
 
-// The windows the user sees as programs, bottom first: the window manager's
-// list, or without one the root's mapped children.
-// Whether a window manager runs now: the window it names as its own still
-// names itself. One that was killed leaves its lists on the root window.
-bool FensterverwaltungDa(const Xcb &x)
+// The 32-bit values of a property's reply, which it frees; empty where the
+// property is missing.
+std::vector<quint32> Zahlen(const Xcb &x, xcb_get_property_reply_t *antwort)
 {
-    const std::vector<quint32> pruef = Werte(x, x.wurzel, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
-    return !pruef.empty() && Werte(x, pruef.front(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) == pruef;
+    std::vector<quint32> werte;
+    if (antwort && antwort->format == 32) {
+        const auto *daten = static_cast<const quint32 *>(x.xcb_get_property_value(antwort));
+        werte.assign(daten, daten + x.xcb_get_property_value_length(antwort) / 4);
+    }
+    std::free(antwort);
+    return werte;
 }
 
+// The windows the user sees as programs, bottom first: the window manager's
+// list while one runs (the window it names as its own still names itself:
+// a killed one leaves its lists on the root window), else the root's mapped
+// children. Asked in two waves, each sent whole before its answers are
+// read: the key that looks for a window waits for the server twice here.
 std::vector<quint32> Fenster(const Xcb &x)
 {
-    if (FensterverwaltungDa(x))
-        return Werte(x, x.wurzel, "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);
+    const xcb_atom_t pruefung = XcbAtom(x, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_atom_t liste = XcbAtom(x, "_NET_CLIENT_LIST_STACKING");
+    const auto eigenschaft = [&x](xcb_window_t f, xcb_atom_t a) {
+        return x.xcb_get_property(x.c, 0, f, a, XCB_ATOM_WINDOW, 0, 1024);
+    };
+    const auto pruefFrage = eigenschaft(x.wurzel, pruefung);
+    const auto listenFrage = eigenschaft(x.wurzel, liste);
+    const auto baumFrage = x.xcb_query_tree(x.c, x.wurzel);
+    const std::vector<quint32> verwalter = Zahlen(x, x.xcb_get_property_reply(x.c, pruefFrage, nullptr));
+    std::vector<quint32> verwaltet = Zahlen(x, x.xcb_get_property_reply(x.c, listenFrage, nullptr));
+    xcb_query_tree_reply_t *baum = x.xcb_query_tree_reply(x.c, baumFrage, nullptr);
+
+    const xcb_window_t *kinder = baum ? x.xcb_query_tree_children(baum) : nullptr;
+    const int anzahl = baum ? x.xcb_query_tree_children_length(baum) : 0;
+    std::optional<xcb_get_property_cookie_t> selbstFrage;
+    if (!verwalter.empty())
+        selbstFrage = eigenschaft(verwalter.front(), pruefung);
+    std::vector<xcb_get_window_attributes_cookie_t> fragen;
+    for (int i = 0; i < anzahl; ++i)
+        fragen.push_back(x.xcb_get_window_attributes(x.c, kinder[i]));
+    const bool verwalterDa = selbstFrage && Zahlen(x, x.xcb_get_property_reply(x.c, *selbstFrage, nullptr)) == verwalter;
     std::vector<quint32> fenster;
-    xcb_query_tree_reply_t *baum = x.xcb_query_tree_reply(x.c, x.xcb_query_tree(x.c, x.wurzel), nullptr);
-    if (!baum)
-        return fenster;
-    const xcb_window_t *kinder = x.xcb_query_tree_children(baum);
-    for (int i = 0; i < x.xcb_query_tree_children_length(baum); ++i) {
-        xcb_get_window_attributes_reply_t *a =
-            x.xcb_get_window_attributes_reply(x.c, x.xcb_get_window_attributes(x.c, kinder[i]), nullptr);
+    for (int i = 0; i < anzahl; ++i) {
+        if (verwalterDa) {
+            x.xcb_discard_reply(x.c, fragen[size_t(i)].sequence);
+            continue;
+        }
+        xcb_get_window_attributes_reply_t *a = x.xcb_get_window_attributes_reply(x.c, fragen[size_t(i)], nullptr);
         if (a && a->map_state == XCB_MAP_STATE_VIEWABLE && !a->override_redirect)
             fenster.push_back(kinder[i]);
         std::free(a);
     }
     std::free(baum);
-    return fenster;
+    return verwalterDa ? verwaltet : fenster;
+}
+
+// Whether a window manager runs now, as above; for the way a window is
+// brought back.
+bool FensterverwaltungDa(const Xcb &x)
+{
+    const std::vector<quint32> pruef = Werte(x, x.wurzel, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+    return !pruef.empty() && Werte(x, pruef.front(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) == pruef;
 }
 
 QByteArray Rechnername()
