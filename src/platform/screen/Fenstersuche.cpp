@@ -13,15 +13,10 @@ using namespace Fensterverwaltung;
 
 namespace {
 
-// The 32-bit values of a property's reply, which it frees; empty where the
-// property is missing.
-std::vector<quint32> Zahlen(const Xcb &x, xcb_get_property_reply_t *antwort)
+// The 32-bit values of a property's reply, which it frees.
+std::vector<quint32> ZahlenAus(const Xcb &x, xcb_get_property_reply_t *antwort)
 {
-    std::vector<quint32> werte;
-    if (antwort && antwort->format == 32) {
-        const auto *daten = static_cast<const quint32 *>(x.xcb_get_property_value(antwort));
-        werte.assign(daten, daten + x.xcb_get_property_value_length(antwort) / 4);
-    }
+    std::vector<quint32> werte = Zahlen(x, antwort);
     std::free(antwort);
     return werte;
 }
@@ -41,8 +36,8 @@ std::vector<quint32> Fenster(const Xcb &x)
     const auto pruefFrage = eigenschaft(x.wurzel, pruefung);
     const auto listenFrage = eigenschaft(x.wurzel, liste);
     const auto baumFrage = x.xcb_query_tree(x.c, x.wurzel);
-    const std::vector<quint32> verwalter = Zahlen(x, x.xcb_get_property_reply(x.c, pruefFrage, nullptr));
-    std::vector<quint32> verwaltet = Zahlen(x, x.xcb_get_property_reply(x.c, listenFrage, nullptr));
+    const std::vector<quint32> verwalter = ZahlenAus(x, x.xcb_get_property_reply(x.c, pruefFrage, nullptr));
+    std::vector<quint32> verwaltet = ZahlenAus(x, x.xcb_get_property_reply(x.c, listenFrage, nullptr));
     xcb_query_tree_reply_t *baum = x.xcb_query_tree_reply(x.c, baumFrage, nullptr);
 
     const xcb_window_t *kinder = baum ? x.xcb_query_tree_children(baum) : nullptr;
@@ -53,7 +48,7 @@ std::vector<quint32> Fenster(const Xcb &x)
     std::vector<xcb_get_window_attributes_cookie_t> fragen;
     for (int i = 0; i < anzahl; ++i)
         fragen.push_back(x.xcb_get_window_attributes(x.c, kinder[i]));
-    const bool verwalterDa = selbstFrage && Zahlen(x, x.xcb_get_property_reply(x.c, *selbstFrage, nullptr)) == verwalter;
+    const bool verwalterDa = selbstFrage && ZahlenAus(x, x.xcb_get_property_reply(x.c, *selbstFrage, nullptr)) == verwalter;
     std::vector<quint32> fenster;
     for (int i = 0; i < anzahl; ++i) {
         if (verwalterDa) {
@@ -107,14 +102,10 @@ std::vector<Angaben> AngabenVon(const Xcb &x, const std::vector<quint32> &fenste
         if (antwort && antwort->type != XCB_ATOM_NONE) {
             const auto *wert = static_cast<const char *>(x.xcb_get_property_value(antwort));
             const int laenge = x.xcb_get_property_value_length(antwort);
-            const auto zahlen = [&] {
-                const auto *z = reinterpret_cast<const quint32 *>(wert);
-                return antwort->format == 32 ? std::vector<quint32>(z, z + laenge / 4) : std::vector<quint32>();
-            };
             const QByteArray text = antwort->format == 8 ? QByteArray(wert, laenge) : QByteArray();
             switch (i % namen.size()) {
-            case 0: a.typ = zahlen(); break;
-            case 1: a.pid = zahlen(); break;
+            case 0: a.typ = Zahlen(x, antwort); break;
+            case 1: a.pid = Zahlen(x, antwort); break;
             case 2: a.rechner = text; break;
             case 3: a.startId = text; break;
             default: a.klasse = text; break;

@@ -5,18 +5,22 @@
 
 namespace Fensterverwaltung {
 
+std::vector<quint32> Zahlen(const Xcb &x, const xcb_get_property_reply_t *antwort)
+{
+    if (!antwort || antwort->format != 32)
+        return {};
+    const auto *daten = static_cast<const quint32 *>(x.xcb_get_property_value(antwort));
+    return std::vector<quint32>(daten, daten + x.xcb_get_property_value_length(antwort) / 4);
+}
+
 std::vector<quint32> Werte(const Xcb &x, xcb_window_t fenster, const char *name, xcb_atom_t typ)
 {
-    std::vector<quint32> werte;
     const xcb_atom_t atom = XcbAtom(x, name);
     if (atom == XCB_ATOM_NONE)
-        return werte;
+        return {};
     xcb_get_property_reply_t *antwort =
         x.xcb_get_property_reply(x.c, x.xcb_get_property(x.c, 0, fenster, atom, typ, 0, 1024), nullptr);
-    if (antwort && antwort->format == 32) {
-        const auto *daten = static_cast<const quint32 *>(x.xcb_get_property_value(antwort));
-        werte.assign(daten, daten + x.xcb_get_property_value_length(antwort) / 4);
-    }
+    std::vector<quint32> werte = Zahlen(x, antwort);
     std::free(antwort);
     return werte;
 }

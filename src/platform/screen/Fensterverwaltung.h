@@ -14,6 +14,10 @@ namespace Fensterverwaltung {
 // an application's request may be refused as a focus theft.
 constexpr quint32 kWieEinPager = 2;
 
+// The 32-bit values in a property's reply (not freed here); empty where the
+// property is missing or of another format.
+std::vector<quint32> Zahlen(const Xcb &x, const xcb_get_property_reply_t *antwort);
+
 // The 32-bit values of a property of a window; empty where it has none.
 std::vector<quint32> Werte(const Xcb &x, xcb_window_t fenster, const char *name, xcb_atom_t typ);
 
